@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rb {
+
+namespace {
+
+// Flags and valued options served by other parts of the game; parsed here so a typo is caught.
+const std::vector<std::string> kExtraFlags = {"--autoplay", "--fullscreen"};
+const std::vector<std::string> kExtraValued = {"--lang", "--size", "--screenshot", "--skill"};
+
+double parsePositive(const std::string& option, const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used == text.size() && v > 0) return v;
+  } catch (const std::exception&) {
+  }
+  throw std::invalid_argument(option + " needs a number above 0, got \"" + text + "\"");
+}
+
+}  // namespace
+
+bool CommandLine::has(const std::string& flag) const { return std::find(extra.begin(), extra.end(), flag) != extra.end(); }
+
+std::optional<std::string> CommandLine::value(const std::string& option) const {
+  for (std::size_t i = 0; i + 1 < extra.size(); ++i)
+    if (extra[i] == option) return extra[i + 1];
+  return std::nullopt;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  std::size_t i = 0;
+  auto next = [&](const std::string& option) -> std::string {
+    if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
+    return args[++i];
+  };
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") cl.headless = true;
+    else if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--version") cl.version = true;
+    else if (a == "--quiet") cl.quiet = true;
+    else if (a == "--fresh-data-dir") cl.freshDataDir = true;
+    else if (a == "--script") cl.script = next(a);
+    else if (a == "--data-dir") cl.dataDir = next(a);
+    else if (a == "--scene") cl.scene = next(a);
+    else if (a == "--seconds") cl.seconds = parsePositive(a, next(a));
+    else if (a == "--frame-interval") cl.frameInterval = parsePositive(a, next(a));
+    else if (std::find(kExtraFlags.begin(), kExtraFlags.end(), a) != kExtraFlags.end()) cl.extra.push_back(a);
+    else if (std::find(kExtraValued.begin(), kExtraValued.end(), a) != kExtraValued.end()) {
+      cl.extra.push_back(a);
+      cl.extra.push_back(next(a));
+    } else {
+      throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
+    }
+  }
+  if (cl.dataDir && cl.freshDataDir) throw std::invalid_argument("--data-dir and --fresh-data-dir exclude each other");
+  return cl;
+}
+
+std::string commandLineHelp() {
+  return R"(usage: ridgeball [options]
+
+  --headless            no window: null renderer, scripted input, fixed frame interval
+  --script FILE         run a console script, print "N passed, N failed", exit 0/1/2
+  --scene NAME          start in this scene (default: the menu)
+  --seconds S           run S seconds of real time, then quit
+  --data-dir DIR        keep progress in DIR (default $XDG_DATA_HOME/ridgeball)
+  --fresh-data-dir      use a new empty data folder, removed at exit (tests)
+  --frame-interval S    headless frame interval in seconds (default 1/60)
+  --autoplay            the steering bot plays the race
+  --lang English|Russian  the language for this run
+  --size WxH            window size (default 1280x720)
+  --fullscreen          start in fullscreen
+  --screenshot FILE     write a PNG of the last frame at exit
+  --quiet               log warnings and errors only
+  --version             print the version
+  --help                this text
+)";
+}
+
+}  // namespace rb

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the ridgeball binary.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rb {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  bool quiet = false;
+  bool freshDataDir = false;  // a new empty data folder, removed at exit (tests)
+  std::optional<std::string> script;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> scene;
+  std::optional<double> seconds;
+  double frameInterval = 1.0 / 60.0;
+  std::vector<std::string> extra;  // options later parts of the game read (--autoplay, --lang, ...)
+
+  bool has(const std::string& flag) const;
+  std::optional<std::string> value(const std::string& option) const;
+};
+
+// Throws std::invalid_argument with a message for the player on a bad option.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+std::string commandLineHelp();
+
+}  // namespace rb

@@ -1,0 +1,38 @@
+#pragma once
+// The composition of the game: the engine, the platform back ends it runs on, the scenes and
+// the console verbs. main() makes one, headless or windowed, and hands it to a runner.
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "platform/console/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiInput.h"
+
+namespace rb {
+
+class GameApp {
+ public:
+  GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out);
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+  ~GameApp();
+
+  Engine& engine() { return engine_; }
+  Console& console() { return console_; }
+  const CommandLine& options() const { return options_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  // The scene a run starts in: --scene, else the menu, else the first course that exists.
+  std::string startScene() const;
+
+ private:
+  CommandLine options_;
+  std::filesystem::path dataDir_;
+  Engine engine_;
+  Console console_;
+  UiInput uiInput_;
+};
+
+}  // namespace rb

@@ -1,0 +1,43 @@
+#include "app/HeadlessRunner.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "app/GameApp.h"
+
+namespace rb {
+
+namespace {
+
+constexpr double kDefaultDemoSeconds = 10.0;
+
+int runScriptFile(GameApp& app, const std::string& path, std::ostream& out) {
+  std::ifstream in(path);
+  if (!in) {
+    out << "error: cannot open script \"" << path << "\"\n";
+    return 2;
+  }
+  return app.console().runScript(in, path);
+}
+
+}  // namespace
+
+int runHeadless(GameApp& app, std::ostream& out) {
+  Console& console = app.console();
+  console.setFrameInterval(toTicks(app.options().frameInterval));
+  // A script picks its own scenes unless --scene names one.
+  const bool scripted = app.options().script.has_value();
+  const std::string scene = scripted && !app.options().scene ? std::string() : app.startScene();
+  if (!scene.empty() && !app.engine().loadScene(scene)) return 2;
+  if (scripted) return runScriptFile(app, *app.options().script, out);
+
+  const double seconds = app.options().seconds.value_or(kDefaultDemoSeconds);
+  const Ticks end = app.engine().time().realTicks() + toTicks(seconds);
+  while (app.engine().time().realTicks() < end && !console.quit()) console.runFrame();
+  const Time& t = app.engine().time();
+  out << "ran " << t.frameCount() << " frames, " << t.realtimeSinceStartup() << " s in scene "
+      << (app.engine().scene() ? app.engine().scene()->name() : "(none)") << '\n';
+  return app.engine().componentErrors() > 0 ? 1 : 0;
+}
+
+}  // namespace rb

@@ -1,0 +1,70 @@
+// ridgeball: the game, its headless runner and its console.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/DataDir.h"
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
+
+namespace {
+
+// A fresh data folder lives as long as the run.
+struct ScopedFolder {
+  std::filesystem::path path;
+  ~ScopedFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+bool displayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rb::CommandLine options;
+  try {
+    options = rb::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "ridgeball: " << e.what() << '\n';
+    return 2;
+  }
+  if (options.help) {
+    std::cout << rb::commandLineHelp();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "ridgeball " << RB_VERSION << '\n';
+    return 0;
+  }
+  try {
+    ScopedFolder fresh;
+    std::filesystem::path dataDir;
+    if (options.freshDataDir) {
+      fresh.path = rb::makeFreshDataDir();
+      dataDir = fresh.path;
+    } else {
+      dataDir = rb::prepareDataDir(options.dataDir);
+    }
+    if (!options.headless && !displayAvailable()) {
+      std::cerr << "ridgeball: no display found; running headless\n";
+      options.headless = true;
+    }
+    if (!options.headless) {
+      std::cerr << "ridgeball: the windowed game is not part of this build yet; running headless\n";
+      options.headless = true;
+    }
+    rb::GameApp app(options, dataDir, std::cout);
+    return rb::runHeadless(app, std::cout);
+  } catch (const std::exception& e) {
+    std::cerr << "ridgeball: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,28 @@
+#include "content/PagesDemoScene.h"
+
+#include "menu/AnimDisable.h"
+#include "menu/CanvSwitchGame.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiText.h"
+
+namespace rb {
+
+void buildPagesDemoScene(Scene& scene) {
+  GameObject& canvas = scene.createObject("Canvas");
+  auto& switcher = canvas.addComponent<CanvSwitchGame>();
+  const auto fade = makeFadeController(0.25f);
+  for (const char* name : {"Page0", "Page1", "Page2"}) {
+    GameObject& page = canvas.createChild(name);
+    auto& group = page.addComponent<CanvasGroup>(0.0f);
+    page.addComponent<Animator>(fade);
+    auto& disable = page.addComponent<AnimDisable>();
+    GameObject& label = page.createChild("Label");
+    label.addComponent<UiText>(name);
+    disable.animChild.push_back(&label.addComponent<Animator>(fade));
+    switcher.canv_groups.push_back(&group);
+  }
+}
+
+}  // namespace rb

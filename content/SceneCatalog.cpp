@@ -1,0 +1,12 @@
+#include "content/SceneCatalog.h"
+
+#include "content/PagesDemoScene.h"
+#include "platform/core/Engine.h"
+
+namespace rb {
+
+void registerScenes(Engine& engine) {
+  engine.registerScene("pages_demo", buildPagesDemoScene);
+}
+
+}  // namespace rb

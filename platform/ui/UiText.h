@@ -1,0 +1,30 @@
+#pragma once
+// A UI text: UTF-8 content, size in reference pixels (the canvas is 1280x720 at scale 1),
+// colour and alignment. The renderer lays it out; headless it is plain state.
+#include <glm/glm.hpp>
+#include <string>
+
+#include "platform/anim/AnimatedProperties.h"
+#include "platform/core/Component.h"
+
+namespace rb {
+
+enum class TextAlign { Left, Center, Right };
+
+class UiText : public Component, public AnimatedProperties {
+  RB_COMPONENT(UiText)
+
+ public:
+  explicit UiText(std::string initialText = {}, float initialSize = 28.0f)
+      : text(std::move(initialText)), size(initialSize) {}
+
+  std::string text;
+  float size;
+  glm::vec4 color{1.0f};
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+
+  bool setAnimatedProperty(std::string_view property, float value) override;
+};
+
+}  // namespace rb
