@@ -1,0 +1,58 @@
+#pragma once
+// Collider shapes. A collider on an object with a Rigidbody (on it or above it) is part of
+// that body; alone it is static. A trigger reports enter and exit instead of colliding.
+// The private sections belong to the physics back end.
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/render/Mesh.h"
+
+namespace rb {
+
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  bool isTrigger = false;
+  float friction = 0.6f;    // combined with the other collider's by averaging
+  float bounciness = 0.0f;  // likewise
+
+  void awake() override;
+  void onDestroy() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ protected:
+  Collider();
+
+ private:
+  friend class PhysicsWorld;
+  struct Shape;
+  std::unique_ptr<Shape> shape_;
+};
+
+class SphereCollider : public Collider {
+  RB_COMPONENT(SphereCollider)
+
+ public:
+  float radius = 0.5f;
+  glm::vec3 center{0.0f};
+};
+
+class BoxCollider : public Collider {
+  RB_COMPONENT(BoxCollider)
+
+ public:
+  glm::vec3 size{1.0f};
+  glm::vec3 center{0.0f};
+};
+
+class MeshCollider : public Collider {
+  RB_COMPONENT(MeshCollider)
+
+ public:
+  MeshRef mesh;  // static only; shared vertices keep contacts smooth across seams
+};
+
+}  // namespace rb

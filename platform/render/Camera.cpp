@@ -1,0 +1,50 @@
+#include "platform/render/Camera.h"
+
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Scene.h"
+
+namespace rb {
+
+glm::mat4 Camera::view() const { return glm::inverse(gameObject().worldMatrix()); }
+
+glm::mat4 Camera::projection() const {
+  return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+Ray Camera::screenPointToRay(glm::vec2 normalized) const {
+  const glm::mat4 inverse = glm::inverse(projection() * view());
+  const glm::vec2 ndc{normalized.x * 2.0f - 1.0f, 1.0f - normalized.y * 2.0f};
+  glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+  glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+  nearPoint /= nearPoint.w;
+  farPoint /= farPoint.w;
+  return Ray{glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
+}
+
+bool Camera::seesSphere(const glm::vec3& centre, float radius) const {
+  // Gribb-Hartmann planes from the view-projection matrix.
+  const glm::mat4 m = glm::transpose(projection() * view());
+  const std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                           m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (const glm::vec4& p : planes) {
+    const float length = glm::length(glm::vec3(p));
+    if ((glm::dot(glm::vec3(p), centre) + p.w) / length < -radius) return false;
+  }
+  return true;
+}
+
+Camera* Camera::main(const Scene& scene) {
+  Camera* first = nullptr;
+  Camera* tagged = nullptr;
+  scene.forEachObject([&](GameObject& object) {
+    auto* camera = object.getComponent<Camera>();
+    if (camera == nullptr || !camera->isActiveAndEnabled()) return;
+    if (first == nullptr) first = camera;
+    if (tagged == nullptr && object.tag() == "MainCamera") tagged = camera;
+  });
+  return tagged ? tagged : first;
+}
+
+}  // namespace rb

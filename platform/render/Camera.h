@@ -1,0 +1,34 @@
+#pragma once
+// A camera on a scene object: it looks along its object's -z axis with +y up. The scene's main
+// camera (the first enabled one tagged "MainCamera", else the first enabled one) is drawn.
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace rb {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, -1.0f};  // unit
+};
+
+class Camera : public Component {
+  RB_COMPONENT(Camera)
+
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 1.0f;      // world units
+  float farClip = 20000.0f;
+  float aspect = 16.0f / 9.0f;  // width / height; the window keeps it current
+
+  glm::mat4 view() const;
+  glm::mat4 projection() const;
+  // A ray from the camera through a screen point given in 0..1 (x right, y down).
+  Ray screenPointToRay(glm::vec2 normalized) const;
+  // True when a sphere lies at least partly inside the view frustum.
+  bool seesSphere(const glm::vec3& centre, float radius) const;
+
+  static Camera* main(const class Scene& scene);
+};
+
+}  // namespace rb

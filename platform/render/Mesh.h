@@ -1,0 +1,23 @@
+#pragma once
+// Triangle mesh data shared by renderers and mesh colliders. Vertices are shared between
+// triangles (indexed), which a smooth track needs both for shading and for seam-free contacts.
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace rb {
+
+struct Mesh {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;   // one per position, or empty (flat shading)
+  std::vector<glm::vec4> colors;    // one per position, or empty (material colour only)
+  std::vector<glm::vec2> uvs;       // one per position, or empty
+  std::vector<std::uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
+
+  std::size_t triangleCount() const { return indices.size() / 3; }
+};
+
+using MeshRef = std::shared_ptr<const Mesh>;
+
+}  // namespace rb
