@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "race/ball/BallConsole.h"
+#include "race/ball/AutopilotSkill.h"
 
 namespace rb {
 
@@ -10,6 +12,9 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(uiInput_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  engine_.services().provide(tilt_);
+  skill_ = parseAutopilotSkill(options_.value("--skill"));
+  registerBallVerbs(console_, tilt_, skill_);
 }
 
 GameApp::~GameApp() = default;

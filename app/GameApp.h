@@ -9,6 +9,7 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
+#include "race/ball/TiltInput.h"
 
 namespace rb {
 
@@ -26,6 +27,8 @@ class GameApp {
 
   // The scene a run starts in: --scene, else the menu, else the first course that exists.
   std::string startScene() const;
+  // The autopilot's skill: --skill (0..1), else 1.
+  float autopilotSkill() const { return skill_; }
 
  private:
   CommandLine options_;
@@ -33,6 +36,8 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  TiltInput tilt_;
+  float skill_ = 1.0f;
 };
 
 }  // namespace rb
