@@ -1,0 +1,57 @@
+#pragma once
+// A small race course for the ball's tests, on real physics: flat ground running downhill
+// along -z, the rigged ball and the race buttons, plus whatever a test adds (walls, water
+// zones, a ledge). The scene's name sets the level index and so the ball's parameters.
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace rb {
+
+class ControlManager;
+class GameObject;
+class Rigidbody;
+class player_control;
+
+struct LabSetup {
+  std::string sceneName = "level_03";  // an ordinary race
+  glm::vec3 ballAt{0.0f, 5.0f, 0.0f};
+  float groundY = 0.0f;
+  bool ground = true;
+  std::function<void(Scene&)> extras;  // more objects, built with the scene
+};
+
+class BallLab {
+ public:
+  explicit BallLab(LabSetup setup = {});
+  ~BallLab();
+
+  Engine& engine() { return engine_; }
+  Scene& scene() { return engine_.currentScene(); }
+  player_control& ball();
+  Rigidbody& body();
+  ControlManager& buttons();
+
+  void frames(int count);
+  void seconds(double gameSeconds);
+  // Past the ball's parameter read (1 s after the scene starts), then releases it.
+  void release();
+
+  // Objects for the extras.
+  static GameObject& box(Scene& scene, const char* name, glm::vec3 at, glm::vec3 size, const char* tag = "Untagged",
+                         bool trigger = false);
+
+ private:
+  Engine engine_;
+};
+
+// Record-store access for tests.
+std::string gameValue(int record, const std::string& key);
+void setGameValue(int record, const std::string& key, const std::string& value);
+void setPlainValue(int record, const std::string& key, const std::string& value);
+// Back to the state of a new player.
+void resetStore();
+
+}  // namespace rb

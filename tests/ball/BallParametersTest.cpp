@@ -1,0 +1,145 @@
+// The ball's stored parameters by race mode: steering force, drag and start push, the look
+// and the ability of the selected ball.
+#include <gtest/gtest.h>
+
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "race/ball/ControlManager.h"
+#include "race/ball/player_affect.h"
+#include "race/ball/player_control.h"
+#include "race/ball/player_control_mobile.h"
+#include "tests/ball/BallLab.h"
+#include "tests/ball/TestDoubles.h"
+
+namespace rb {
+namespace {
+
+struct ModeCase {
+  const char* name;
+  const char* scene;
+  bool special;
+  int missionKind;  // -1: no mission component
+  const char* mul1;
+  float speed;   // button steering force
+  float tilt;    // tilt steering force
+  float drag;
+  float push;    // start push
+};
+
+// Record 27 (fixed ball): speed_rot 2000, drag 0.3, speed_start 700.
+// Record 28 (player's ball): speed_rot 1700, drag 0.25, speed_start 900.
+const ModeCase kModes[] = {
+    {"training", "level_00", false, -1, "1", 6000.0f, 6000.0f, 0.3f, 700.0f},
+    {"training with card 1", "level_00", false, -1, "1.2", 7200.0f, 7200.0f, 0.3f, 700.0f},
+    {"training reactive", "level_00", false, 3, "1", 11000.0f, 11000.0f, 0.015f, 700.0f},
+    {"special mission", "level_03", true, 1, "1", 2000.0f, 2000.0f, 0.3f, 700.0f},
+    {"reactive mission with card 1", "level_03", true, 3, "1.2", 13200.0f, 13200.0f, 0.015f, 700.0f},
+    {"ordinary race", "level_03", false, -1, "1", 1700.0f, 1700.0f, 0.25f, 900.0f},
+    {"ordinary race with card 1", "level_03", false, -1, "1.2", 2040.0f, 2040.0f, 0.25f, 900.0f},
+    // A mission component alone does not make a special mission.
+    {"ordinary race beside a reactive mission", "level_03", false, 3, "1", 1700.0f, 1700.0f, 0.25f, 900.0f},
+};
+
+class BallParameters : public ::testing::TestWithParam<ModeCase> {
+ protected:
+  void SetUp() override {
+    resetStore();
+    setGameValue(27, "speed_rot", "2000");
+    setGameValue(27, "drag", "0.3");
+    setGameValue(27, "speed_start", "700");
+    setGameValue(28, "speed_rot", "1700");
+    setGameValue(28, "drag", "0.25");
+    setGameValue(28, "speed_start", "900");
+  }
+};
+
+TEST_P(BallParameters, SetSpeedPicksTheRecordOfTheRaceMode) {
+  const ModeCase& c = GetParam();
+  setGameValue(1, "mul1", c.mul1);
+  setPlainValue(0, "isSpecOn", c.special ? "1" : "0");
+  LabSetup setup;
+  setup.sceneName = c.scene;
+  const int kind = c.missionKind;
+  setup.extras = [kind](Scene& scene) {
+    if (kind >= 0) scene.createObject("Mission").addComponent<MissionDouble>(kind);
+  };
+  BallLab lab(setup);
+  lab.seconds(0.5);
+  EXPECT_EQ(lab.ball().speed, 0.0f) << "the parameters are read 1 s after the start";
+  lab.release();
+  EXPECT_FLOAT_EQ(lab.ball().speed, c.speed);
+  EXPECT_FLOAT_EQ(lab.body().drag, c.drag);
+  EXPECT_FLOAT_EQ(player_control_mobile::Instance()->speed, c.tilt);
+  EXPECT_FLOAT_EQ(player_affect::Instance()->push.z, -c.push);
+  EXPECT_EQ(player_affect::Instance()->push.x, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BallParameters, ::testing::ValuesIn(kModes),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+struct LookCase {
+  const char* name;
+  const char* scene;
+  bool special;
+  const char* ball1;
+  const char* ball2;
+  int breakNumber;
+  int ability;   // -1: no ability button set
+  int material;  // -1: default look
+};
+
+const LookCase kLooks[] = {
+    {"ball 2 in a race", "level_03", false, "29", "29", 2, 1, 1},
+    {"ball 4 in a race", "level_03", false, "31", "31", 4, 3, 3},
+    {"fixed ball in training", "level_00", false, "27", "30", 0, -1, -1},
+    {"own ability in a mission", "level_03", true, "27", "30", 0, 2, -1},
+};
+
+class BallLooks : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(BallLooks, TheSelectedBallSetsLookBreakPiecesAndAbility) {
+  const LookCase& c = GetParam();
+  resetStore();
+  setGameValue(6, "pl_ball1", c.ball1);
+  setGameValue(6, "pl_ball2", c.ball2);
+  setPlainValue(0, "isSpecOn", c.special ? "1" : "0");
+  LabSetup setup;
+  setup.sceneName = c.scene;
+  BallLab lab(setup);
+  ControlManager& buttons = lab.buttons();
+  buttons.abilState = -1;  // before the ball's start
+  const Material before = lab.ball().ballRenderer->material;
+  lab.frames(2);
+  player_control& ball = lab.ball();
+  EXPECT_EQ(ball.break_number, c.breakNumber);
+  EXPECT_EQ(buttons.abilState, c.ability);
+  const glm::vec4 expected =
+      c.material < 0 ? before.color : ball.ballMaterials[static_cast<std::size_t>(c.material)].color;
+  EXPECT_EQ(ball.ballRenderer->material.color, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balls, BallLooks, ::testing::ValuesIn(kLooks), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+TEST(BallDrag, AnAlteredDragIsPutBack) {
+  resetStore();
+  BallLab lab;
+  lab.release();
+  const float drag = lab.body().drag;
+  lab.body().drag = 0.0f;
+  lab.seconds(1.05);
+  EXPECT_FLOAT_EQ(lab.body().drag, drag);
+  EXPECT_TRUE(lab.engine().log().anyMatches("ball drag altered"));
+}
+
+}  // namespace
+}  // namespace rb
