@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
-#include "race/ball/BallConsole.h"
 #include "race/ball/AutopilotSkill.h"
+#include "race/ball/BallConsole.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 
 namespace rb {
 
@@ -10,8 +12,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerStoreVerbs(console_);
   engine_.services().provide(tilt_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, tilt_, skill_);

@@ -13,6 +13,8 @@
 
 namespace rb {
 
+class RecordStoreServices;
+
 class GameApp {
  public:
   GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out);
@@ -36,6 +38,7 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  std::unique_ptr<RecordStoreServices> store_;
   TiltInput tilt_;
   float skill_ = 1.0f;
 };
