@@ -119,6 +119,7 @@ ControlManager& buildRaceButtons(Scene& scene) {
   controls.spr_abil = &ability.addComponent<MeshRenderer>(quad(11.0f, 11.0f), buttonLook("abil_protect", 0.0f));
   controls.spr_abil_col = &ability.addComponent<SphereCollider>();
   controls.spr_abil_col->radius = 11.0f;
+  controls.spr_abil_col->setEnabled(false);  // hidden until the race shows it
   return controls;
 }
 

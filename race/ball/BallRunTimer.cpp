@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "race/ball/ControlManager.h"
 #include "race/ball/CourseLine.h"
 #include "race/ball/player_affect.h"
 #include "race/ball/player_control.h"
@@ -42,6 +43,10 @@ void BallRunTimer::release() {
   if (ball != nullptr) {
     ball->startSpr();
     ball->enableCart1Spr();
+  }
+  if (ControlManager* controls = ControlManager::Instance()) {
+    controls->menuState(1);
+    controls->showAbil();
   }
   invoke("stopPlayerAffect", 1.0);
   released_ = true;

@@ -4,6 +4,7 @@
 // zones, a ledge). The scene's name sets the level index and so the ball's parameters.
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -21,10 +22,15 @@ struct LabSetup {
   float groundY = 0.0f;
   bool ground = true;
   std::function<void(Scene&)> extras;  // more objects, built with the scene
+  bool gameCourse = false;  // load the game's own course of that name instead of the lab
 };
 
 class BallLab {
  public:
+  static constexpr Ticks kFrameTicks = 16'667;  // 60 frames a second
+
+  // Builds and loads the scene: the record store starts afresh (a new player's state), the
+  // components are awake and none has started. Set records now, before the first frame.
   explicit BallLab(LabSetup setup = {});
   ~BallLab();
 
@@ -44,14 +50,14 @@ class BallLab {
                          bool trigger = false);
 
  private:
+  struct Holder;
   Engine engine_;
+  std::unique_ptr<Holder> holder_;  // the record store's files, gone before the engine
 };
 
 // Record-store access for tests.
 std::string gameValue(int record, const std::string& key);
 void setGameValue(int record, const std::string& key, const std::string& value);
 void setPlainValue(int record, const std::string& key, const std::string& value);
-// Back to the state of a new player.
-void resetStore();
 
 }  // namespace rb

@@ -40,23 +40,10 @@ const ModeCase kModes[] = {
     {"ordinary race beside a reactive mission", "level_03", false, 3, "1", 1700.0f, 1700.0f, 0.25f, 900.0f},
 };
 
-class BallParameters : public ::testing::TestWithParam<ModeCase> {
- protected:
-  void SetUp() override {
-    resetStore();
-    setGameValue(27, "speed_rot", "2000");
-    setGameValue(27, "drag", "0.3");
-    setGameValue(27, "speed_start", "700");
-    setGameValue(28, "speed_rot", "1700");
-    setGameValue(28, "drag", "0.25");
-    setGameValue(28, "speed_start", "900");
-  }
-};
+class BallParameters : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(BallParameters, SetSpeedPicksTheRecordOfTheRaceMode) {
   const ModeCase& c = GetParam();
-  setGameValue(1, "mul1", c.mul1);
-  setPlainValue(0, "isSpecOn", c.special ? "1" : "0");
   LabSetup setup;
   setup.sceneName = c.scene;
   const int kind = c.missionKind;
@@ -64,6 +51,14 @@ TEST_P(BallParameters, SetSpeedPicksTheRecordOfTheRaceMode) {
     if (kind >= 0) scene.createObject("Mission").addComponent<MissionDouble>(kind);
   };
   BallLab lab(setup);
+  setGameValue(27, "speed_rot", "2000");
+  setGameValue(27, "drag", "0.3");
+  setGameValue(27, "speed_start", "700");
+  setGameValue(28, "speed_rot", "1700");
+  setGameValue(28, "drag", "0.25");
+  setGameValue(28, "speed_start", "900");
+  setGameValue(1, "mul1", c.mul1);
+  setPlainValue(0, "isSpecOn", c.special ? "1" : "0");
   lab.seconds(0.5);
   EXPECT_EQ(lab.ball().speed, 0.0f) << "the parameters are read 1 s after the start";
   lab.release();
@@ -104,13 +99,12 @@ class BallLooks : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(BallLooks, TheSelectedBallSetsLookBreakPiecesAndAbility) {
   const LookCase& c = GetParam();
-  resetStore();
-  setGameValue(6, "pl_ball1", c.ball1);
-  setGameValue(6, "pl_ball2", c.ball2);
-  setPlainValue(0, "isSpecOn", c.special ? "1" : "0");
   LabSetup setup;
   setup.sceneName = c.scene;
   BallLab lab(setup);
+  setGameValue(6, "pl_ball1", c.ball1);
+  setGameValue(6, "pl_ball2", c.ball2);
+  setPlainValue(0, "isSpecOn", c.special ? "1" : "0");
   ControlManager& buttons = lab.buttons();
   buttons.abilState = -1;  // before the ball's start
   const Material before = lab.ball().ballRenderer->material;
@@ -131,7 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Balls, BallLooks, ::testing::ValuesIn(kLooks), [](const
 });
 
 TEST(BallDrag, AnAlteredDragIsPutBack) {
-  resetStore();
   BallLab lab;
   lab.release();
   const float drag = lab.body().drag;

@@ -15,7 +15,6 @@ namespace {
 class Steering : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetStore();
     LabSetup setup;
     setup.extras = [](Scene& scene) { scene.createObject("Camera").addComponent<CameraDouble>(
                                           std::initializer_list<const char*>{"setLeft", "setRight", "stopTurn"}); };
@@ -105,7 +104,6 @@ TEST(TiltSteering, TheDeviceTiltSetsTheSteeringValue) {
 }
 
 TEST(TiltSteering, TiltPushesTheBallAndAFirmTiltCountsForTheTurningSound) {
-  resetStore();
   TiltInput tilt;
   BallLab lab;
   lab.engine().services().provide(tilt);
