@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "platform/physics/PhysicsConsole.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace rb {
 
@@ -8,8 +10,12 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  worldScale_ = WorldScale::load(WorldScale::defaultFile());
+  engine_.services().provide(worldScale_);
+  installPhysics(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerPhysicsConsole(console_);
 }
 
 GameApp::~GameApp() = default;
