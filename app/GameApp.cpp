@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "platform/physics/PhysicsConsole.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
 #include "store/RecordStoreServices.h"
@@ -13,9 +15,13 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
+  worldScale_ = WorldScale::load(WorldScale::defaultFile());
+  engine_.services().provide(worldScale_);
+  installPhysics(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);
+  registerPhysicsConsole(console_);
   engine_.services().provide(tilt_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, tilt_, skill_);

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
 #include "race/ball/TiltInput.h"
 
@@ -39,6 +40,7 @@ class GameApp {
   Console console_;
   UiInput uiInput_;
   std::unique_ptr<RecordStoreServices> store_;
+  WorldScale worldScale_;
   TiltInput tilt_;
   float skill_ = 1.0f;
 };
