@@ -1,12 +1,11 @@
 #include "race/ball/ControlManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "race/ball/BallRecords.h"
@@ -15,62 +14,6 @@
 
 namespace rb {
 
-namespace {
-
-// Distance along the ray to a sphere, if the ray meets it ahead of its origin.
-std::optional<float> raySphere(const Ray& ray, const glm::vec3& centre, float radius) {
-  const glm::vec3 oc = ray.origin - centre;
-  const float b = glm::dot(oc, ray.direction);
-  const float c = glm::dot(oc, oc) - radius * radius;
-  const float disc = b * b - c;
-  if (disc < 0.0f) return std::nullopt;
-  const float root = std::sqrt(disc);
-  const float t = -b - root >= 0.0f ? -b - root : -b + root;
-  if (t < 0.0f) return std::nullopt;
-  return t;
-}
-
-// Moller-Trumbore, both faces.
-std::optional<float> rayTriangle(const Ray& ray, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
-  const glm::vec3 e1 = b - a;
-  const glm::vec3 e2 = c - a;
-  const glm::vec3 p = glm::cross(ray.direction, e2);
-  const float det = glm::dot(e1, p);
-  if (std::fabs(det) < 1e-9f) return std::nullopt;
-  const float inv = 1.0f / det;
-  const glm::vec3 s = ray.origin - a;
-  const float u = glm::dot(s, p) * inv;
-  if (u < 0.0f || u > 1.0f) return std::nullopt;
-  const glm::vec3 q = glm::cross(s, e1);
-  const float v = glm::dot(ray.direction, q) * inv;
-  if (v < 0.0f || u + v > 1.0f) return std::nullopt;
-  const float t = glm::dot(e2, q) * inv;
-  if (t < 0.0f) return std::nullopt;
-  return t;
-}
-
-std::optional<float> rayCollider(const Ray& ray, const Collider& collider) {
-  const glm::mat4 world = collider.gameObject().worldMatrix();
-  if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-    const glm::vec3 centre = glm::vec3(world * glm::vec4(sphere->center, 1.0f));
-    const float scale = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
-                                  glm::length(glm::vec3(world[2]))});
-    return raySphere(ray, centre, sphere->radius * scale);
-  }
-  if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
-    if (!meshCollider->mesh) return std::nullopt;
-    const Mesh& mesh = *meshCollider->mesh;
-    std::optional<float> nearest;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      auto at = [&](std::size_t k) { return glm::vec3(world * glm::vec4(mesh.positions[mesh.indices[i + k]], 1.0f)); };
-      if (auto t = rayTriangle(ray, at(0), at(1), at(2)); t && (!nearest || *t < *nearest)) nearest = t;
-    }
-    return nearest;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 void ControlManager::awake() {
   registerInstance(*this);
@@ -250,24 +193,13 @@ Collider* ControlManager::colliderOf(std::string_view tag) const {
   return nullptr;
 }
 
-// The buttons are the only colliders in front of their camera, on the layers of the touch
-// mask; a ray from the touch point finds the nearest one that is switched on.
+// A ray from the touch point against the layers of the touch mask; the nearest button hit.
 std::optional<std::string> ControlManager::hitTest(glm::vec2 screenPoint) const {
-  if (cam == nullptr) return std::nullopt;
-  const Ray ray = cam->screenPointToRay(screenPoint);
-  std::optional<std::string> hit;
-  float nearest = kRayLength;
-  for (const Collider* collider : {static_cast<const Collider*>(control_left), static_cast<const Collider*>(control_right),
-                                   static_cast<const Collider*>(spr_menu_col), static_cast<const Collider*>(spr_abil_col)}) {
-    if (collider == nullptr || !collider->isActiveAndEnabled()) continue;
-    const GameObject& object = collider->gameObject();
-    if (object.layer() < 0 || object.layer() > 31 || (touchInputMask & (1u << object.layer())) == 0) continue;
-    if (auto t = rayCollider(ray, *collider); t && *t <= nearest) {
-      nearest = *t;
-      hit = object.tag();
-    }
-  }
-  return hit;
+  PhysicsWorld* world = PhysicsWorld::of(scene());
+  if (cam == nullptr || world == nullptr) return std::nullopt;
+  const auto hit = world->raycastFromCamera(*cam, screenPoint, kRayLength, touchInputMask);
+  if (!hit || hit->object == nullptr) return std::nullopt;
+  return hit->object->tag();
 }
 
 std::optional<glm::vec2> ControlManager::buttonScreenPoint(std::string_view tag) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Scene.h"
+
 namespace rb {
 
 namespace {
@@ -37,6 +39,12 @@ float CourseLine::slopeAtZ(float z) const {
   (void)f;
   const float dz = centre[i + 1].z - centre[i].z;
   return dz != 0.0f ? (centre[i + 1].x - centre[i].x) / dz : 0.0f;
+}
+
+std::optional<CourseLine> courseLineOf(const Scene& scene) {
+  const auto* holder = scene.findComponent<CourseLineHolder>();
+  if (holder == nullptr || holder->line.empty()) return std::nullopt;
+  return holder->line;
 }
 
 }  // namespace rb

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Component.h"
+
 namespace rb {
 
 class Scene;
@@ -20,6 +22,14 @@ struct CourseLine {
   glm::vec2 atZ(float z) const;
   // The centre's slope dx/dz there.
   float slopeAtZ(float z) const;
+};
+
+// Holds the line of the course a race scene was built from.
+class CourseLineHolder : public Component {
+  RB_COMPONENT(CourseLineHolder)
+
+ public:
+  CourseLine line;
 };
 
 // The line of the course the scene was built from; nullopt for scenes without a course.

@@ -32,7 +32,7 @@ Flight flyOffLedge(float height, const char* mul4) {
   setGameValue(1, "mul4", mul4);
   lab.release();
   player_control& ball = lab.ball();
-  lab.body().setVelocity({0.0f, 0.0f, -600.0f});
+  lab.roll({0.0f, 0.0f, -600.0f});
   lab.seconds(0.2);
   const int exp0 = std::stoi(gameValue(0, "exp"));
   const int trees0 = std::stoi(gameValue(0, "all_trees"));

@@ -12,6 +12,7 @@
 #include "race/ball/BallRig.h"
 #include "race/ball/BallRunTimer.h"
 #include "race/ball/ControlManager.h"
+#include "race/ball/CourseLine.h"
 #include "race/ball/player_control.h"
 #include "store/RecordStoreScene.h"
 #include "store/RecordStoreServices.h"
@@ -65,6 +66,12 @@ BallLab::BallLab(LabSetup setup) : holder_(std::make_unique<Holder>()) {
     body.maxAngularVelocity = 2000.0f;
     ball.addComponent<SphereCollider>().radius = 5.0f;
     ball.addComponent<MeshRenderer>();
+    // The lab's course line runs straight down the middle of the ground.
+    CourseLine line;
+    line.centre = {{0.0f, setup.groundY, 100.0f}, {0.0f, setup.groundY, -4000.0f}};
+    line.halfWidth = {2000.0f, 2000.0f};
+    line.finishZ = -3500.0f;
+    scene.createObject("Course").addComponent<CourseLineHolder>().line = line;
     if (setup.extras) setup.extras(scene);
     rigRaceScene(scene);
   });
@@ -91,6 +98,11 @@ void BallLab::release() {
   if (waited < 1.05) seconds(1.05 - waited);
   ball().gameObject().getComponent<BallRunTimer>()->release();
   frames(1);
+}
+
+void BallLab::roll(glm::vec3 velocity) {
+  body().setVelocity(velocity);
+  body().setAngularVelocity(glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), velocity) / 5.0f);
 }
 
 GameObject& BallLab::box(Scene& scene, const char* name, glm::vec3 at, glm::vec3 size, const char* tag, bool trigger) {

@@ -42,6 +42,8 @@ class BallLab {
 
   void frames(int count);
   void seconds(double gameSeconds);
+  // Sets the ball rolling on level ground at this velocity (spinning to match, not sliding).
+  void roll(glm::vec3 velocity);
   // Past the ball's parameter read (1 s after the scene starts), then releases it.
   void release();
 

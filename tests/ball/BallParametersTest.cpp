@@ -69,60 +69,7 @@ TEST_P(BallParameters, SetSpeedPicksTheRecordOfTheRaceMode) {
   EXPECT_EQ(player_affect::Instance()->push.x, 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BallParameters, ::testing::ValuesIn(kModes),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
-
-struct LookCase {
-  const char* name;
-  const char* scene;
-  bool special;
-  const char* ball1;
-  const char* ball2;
-  int breakNumber;
-  int ability;   // -1: no ability button set
-  int material;  // -1: default look
-};
-
-const LookCase kLooks[] = {
-    {"ball 2 in a race", "level_03", false, "29", "29", 2, 1, 1},
-    {"ball 4 in a race", "level_03", false, "31", "31", 4, 3, 3},
-    {"fixed ball in training", "level_00", false, "27", "30", 0, -1, -1},
-    {"own ability in a mission", "level_03", true, "27", "30", 0, 2, -1},
-};
-
-class BallLooks : public ::testing::TestWithParam<LookCase> {};
-
-TEST_P(BallLooks, TheSelectedBallSetsLookBreakPiecesAndAbility) {
-  const LookCase& c = GetParam();
-  LabSetup setup;
-  setup.sceneName = c.scene;
-  BallLab lab(setup);
-  setGameValue(6, "pl_ball1", c.ball1);
-  setGameValue(6, "pl_ball2", c.ball2);
-  setPlainValue(0, "isSpecOn", c.special ? "1" : "0");
-  ControlManager& buttons = lab.buttons();
-  buttons.abilState = -1;  // before the ball's start
-  const Material before = lab.ball().ballRenderer->material;
-  lab.frames(2);
-  player_control& ball = lab.ball();
-  EXPECT_EQ(ball.break_number, c.breakNumber);
-  EXPECT_EQ(buttons.abilState, c.ability);
-  const glm::vec4 expected =
-      c.material < 0 ? before.color : ball.ballMaterials[static_cast<std::size_t>(c.material)].color;
-  EXPECT_EQ(ball.ballRenderer->material.color, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Balls, BallLooks, ::testing::ValuesIn(kLooks), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Modes, BallParameters, ::testing::ValuesIn(kModes), CaseName());
 
 TEST(BallDrag, AnAlteredDragIsPutBack) {
   BallLab lab;

@@ -46,11 +46,12 @@ TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
   BallLab lab(setup);
   setGameValue(1, "crtv5", c.unbreakableCard ? "1" : "0");
   lab.release();
-  // Roll at the wall from 60 units in front of it at 1200 units/s.
+  // Roll at the wall from just in front of it, slower than continuous collision starts.
   const float a = glm::radians(c.angleDegrees);
-  const float speed = 1200.0f;
-  lab.body().teleport({0.0f, 5.0f, kWallZ + 60.0f});
-  lab.body().setVelocity({speed * std::cos(a), 0.0f, -speed * std::sin(a)});
+  const float speed = 240.0f;
+  const glm::vec3 v{speed * std::cos(a), 0.0f, -speed * std::sin(a)};
+  lab.body().teleport({0.0f, 5.0f, kWallZ + 8.0f});
+  lab.roll(v);
   lab.seconds(1.0);
   player_control& ball = lab.ball();
   EXPECT_EQ(ball.isBallBreak, c.breaks);
@@ -62,12 +63,7 @@ TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hits, Impacts, ::testing::ValuesIn(kImpacts), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Hits, Impacts, ::testing::ValuesIn(kImpacts), CaseName());
 
 TEST(BrokenBall, ShowsItsPiecesHidesItselfAndStaysBroken) {
   BallLab lab;

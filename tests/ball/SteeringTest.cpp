@@ -46,6 +46,7 @@ TEST_F(Steering, AHeldButtonPushesTheBallSideways) {
 
 TEST_F(Steering, ReleasingOneOfTwoButtonsSteersTheOtherWayAtOnce) {
   ControlManager& buttons = lab->buttons();
+  const int turnsStopped = camera().count("stopTurn");
   buttons.pressButton("left");
   buttons.pressButton("right");
   lab->frames(1);
@@ -58,7 +59,7 @@ TEST_F(Steering, ReleasingOneOfTwoButtonsSteersTheOtherWayAtOnce) {
   lab->frames(1);
   EXPECT_EQ(ball().vect, 0.0f);
   EXPECT_FALSE(ball().enabled()) << "no steering force without a held button";
-  EXPECT_EQ(camera().count("stopTurn"), 1);
+  EXPECT_EQ(camera().count("stopTurn"), turnsStopped + 1);
   // Without the force, drag only slows the sideways motion.
   const float vx = lab->body().velocity().x;
   lab->seconds(0.5);

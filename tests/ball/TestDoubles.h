@@ -48,3 +48,21 @@ class MissionDouble : public Component, public MissionTypeSource {
 };
 
 }  // namespace rb
+
+#include <cctype>
+#include <gtest/gtest.h>
+
+namespace rb {
+
+// A test name from a case's "name" field: letters and digits, the rest as '_'.
+struct CaseName {
+  template <class Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
+    std::string name = p.param.name;
+    for (char& ch : name)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+  }
+};
+
+}  // namespace rb

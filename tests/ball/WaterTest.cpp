@@ -25,7 +25,7 @@ std::vector<float> dragsThroughWater(const char* scene, int missionKind) {
   };
   BallLab lab(setup);
   lab.release();
-  lab.body().setVelocity({0.0f, 0.0f, -800.0f});
+  lab.roll({0.0f, 0.0f, -800.0f});
   std::vector<float> drags{lab.body().drag};
   for (int frame = 0; frame < 90; ++frame) {
     lab.frames(1);
@@ -55,20 +55,29 @@ TEST(Water, AReactiveMissionSlowsLess) {
 }
 
 TEST(Water, DragSlowsTheBall) {
-  // The same push through water and through dry air: the wet ball ends slower.
+  // The same throw through the air, once through a water zone: the wet ball slows more, by
+  // the engine's linear drag of 0.1 per second more.
   float ends[2] = {0.0f, 0.0f};
+  float drags[2] = {0.0f, 0.0f};
   for (int wet = 0; wet < 2; ++wet) {
     LabSetup setup;
+    setup.ground = false;
+    setup.ballAt = {0.0f, 1000.0f, 0.0f};
     setup.extras = [wet](Scene& s) {
-      if (wet) BallLab::box(s, "Lake", {0.0f, 20.0f, -1000.0f}, {400.0f, 60.0f, 2200.0f}, "water", true);
+      if (wet) BallLab::box(s, "Fall", {0.0f, 0.0f, -600.0f}, {400.0f, 4000.0f, 1000.0f}, "water", true);
     };
     BallLab lab(setup);
     lab.release();
+    lab.body().teleport({0.0f, 1000.0f, -150.0f});
     lab.body().setVelocity({0.0f, 0.0f, -800.0f});
-    lab.seconds(1.0);
-    ends[wet] = glm::length(lab.body().velocity());
+    lab.seconds(0.5);
+    ends[wet] = -lab.body().velocity().z;
+    drags[wet] = lab.body().drag;
   }
-  EXPECT_LT(ends[1], ends[0] * 0.95f);
+  EXPECT_NEAR(drags[1], drags[0] + 0.1f, 1e-5f);
+  const float stepsInWater = 0.5f / 0.02f - 2.0f;  // give or take the steps around the entry
+  EXPECT_LT(ends[1], ends[0] * std::pow(1.0f - 0.1f * 0.02f, stepsInWater - 2.0f));
+  EXPECT_GT(ends[1], ends[0] * std::pow(1.0f - 0.2f * 0.02f, stepsInWater + 2.0f));
 }
 
 }  // namespace
