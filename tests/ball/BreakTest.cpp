@@ -38,28 +38,32 @@ class Impacts : public ::testing::TestWithParam<ImpactCase> {};
 
 TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
   const ImpactCase& c = GetParam();
-  LabSetup setup;
-  setup.extras = [&c](Scene& scene) {
-    BallLab::box(scene, "Wall", {0.0f, 50.0f, kWallZ - 50.0f}, {3000.0f, 100.0f, 100.0f}, c.tag);
-    scene.createObject("Menu").addComponent<MenuDouble>(std::initializer_list<const char*>{"setGameOver"});
-  };
-  BallLab lab(setup);
-  setGameValue(1, "crtv5", c.unbreakableCard ? "1" : "0");
-  lab.release();
-  // Roll at the wall from just in front of it, slower than continuous collision starts.
-  const float a = glm::radians(c.angleDegrees);
-  const float speed = 240.0f;
-  const glm::vec3 v{speed * std::cos(a), 0.0f, -speed * std::sin(a)};
-  lab.body().teleport({0.0f, 5.0f, kWallZ + 8.0f});
-  lab.roll(v);
-  lab.seconds(1.0);
-  player_control& ball = lab.ball();
-  EXPECT_EQ(ball.isBallBreak, c.breaks);
-  auto& menu = *lab.scene().findComponent<MenuDouble>();
-  EXPECT_EQ(menu.count("setGameOver"), c.breaks ? 1 : 0);
-  if (c.tag != std::string("Untagged") && !c.unbreakableCard) {
-    // The test really measured the hit: the largest normal speed is about the approach's.
-    EXPECT_NEAR(ball.force, speed * std::sin(a), 0.15f * speed);
+  // A slow roll and a race-speed one, fast enough for the continuous sweep.
+  for (const float speed : {240.0f, 1500.0f}) {
+    SCOPED_TRACE("at " + std::to_string(speed) + " units/s");
+    LabSetup setup;
+    setup.extras = [&c](Scene& scene) {
+      BallLab::box(scene, "Wall", {0.0f, 50.0f, kWallZ - 50.0f}, {3000.0f, 100.0f, 100.0f}, c.tag);
+      scene.createObject("Menu").addComponent<MenuDouble>(std::initializer_list<const char*>{"setGameOver"});
+    };
+    BallLab lab(setup);
+    setGameValue(1, "crtv5", c.unbreakableCard ? "1" : "0");
+    lab.release();
+    // Roll at the wall from just in front of it.
+    const float a = glm::radians(c.angleDegrees);
+    const glm::vec3 v{speed * std::cos(a), 0.0f, -speed * std::sin(a)};
+    lab.body().teleport({0.0f, 5.0f, kWallZ + 8.0f + 0.02f * speed * std::sin(a)});
+    lab.roll(v);
+    lab.seconds(0.5);
+    player_control& ball = lab.ball();
+    EXPECT_EQ(ball.isBallBreak, c.breaks);
+    auto& menu = *lab.scene().findComponent<MenuDouble>();
+    EXPECT_EQ(menu.count("setGameOver"), c.breaks ? 1 : 0);
+    if (c.tag != std::string("Untagged") && !c.unbreakableCard && c.angleDegrees >= 15.0f) {
+      // The test really measured the hit: the largest normal speed is about the approach's.
+      // (A shallower graze can touch the wall again later, more softly.)
+      EXPECT_NEAR(ball.force, speed * std::sin(a), 0.15f * speed * std::sin(a));
+    }
   }
 }
 
