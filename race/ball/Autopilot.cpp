@@ -12,8 +12,30 @@ namespace rb {
 
 namespace {
 
-constexpr float kPredictSeconds = 0.35f;  // how far ahead the bot judges the ball's line
+constexpr float kPredictSeconds = 0.9f;   // how far ahead the bot judges the ball's line
 constexpr float kEdgeMargin = 12.0f;      // keeps the aim this far inside the track's edges
+constexpr float kLookAheadSeconds = 3.0f; // obstacles this far ahead change the aim
+constexpr float kBallClearance = 45.0f;   // passes obstacles with this much room
+
+// Moves the aim off any obstacle the ball will reach soon, to the side the ball is heading for
+// (unless the track has no room there).
+float avoidObstacles(const CourseLine& line, const glm::vec3& position, const glm::vec3& velocity, float aim) {
+  const float forward = std::max(-velocity.z, 100.0f);
+  const float reach = forward * kLookAheadSeconds;
+  for (const CourseLine::Obstacle& o : line.obstacles) {
+    const float ahead = position.z - o.at.z;
+    if (ahead < -o.radius || ahead > reach) continue;
+    const float clear = o.radius + kBallClearance;
+    const float arrivalX = position.x + velocity.x * std::max(ahead, 0.0f) / forward;
+    if (std::fabs(aim - o.at.x) >= clear && std::fabs(arrivalX - o.at.x) >= clear) continue;
+    const glm::vec2 track = line.atZ(o.at.z);
+    const bool roomLeft = o.at.x + clear < track.x + track.y - kEdgeMargin;
+    const bool roomRight = o.at.x - clear > track.x - track.y + kEdgeMargin;
+    const bool passLeft = roomLeft && (!roomRight || arrivalX >= o.at.x);
+    aim = passLeft ? std::max(aim, o.at.x + clear) : std::min(aim, o.at.x - clear);
+  }
+  return aim;
+}
 
 }  // namespace
 
@@ -41,7 +63,7 @@ Autopilot::Steer Autopilot::decide(const glm::vec3& position, const glm::vec3& v
   const glm::vec2 track = line_.atZ(predictZ);
   const float room = std::max(track.y - kEdgeMargin, 0.0f);
   wanderOffset_ = wanderOffset_ * 0.9f + wander() * clumsiness * room * 0.1f;
-  const float aim = track.x + std::clamp(wanderOffset_, -room, room);
+  const float aim = avoidObstacles(line_, position, velocity, track.x + std::clamp(wanderOffset_, -room, room));
   const float deadBand = 4.0f + clumsiness * 40.0f;
   const float error = aim - predictX;
   if (error > deadBand) return Steer::Left;

@@ -17,6 +17,13 @@ struct CourseLine {
   std::vector<float> halfWidth;   // one per centre point, world units
   float finishZ = 0.0f;           // the finish line's plane (z = finishZ)
 
+  // What a careful player steers around: obstacles that break the ball.
+  struct Obstacle {
+    glm::vec3 at{0.0f};
+    float radius = 0.0f;  // half its width across the track
+  };
+  std::vector<Obstacle> obstacles;
+
   bool empty() const { return centre.size() < 2; }
   // The centre's x and the half width where the track passes a given z (clamped at the ends).
   glm::vec2 atZ(float z) const;
