@@ -20,6 +20,11 @@ struct Flight {
   bool pulledDown = false;
   float landingVolume = 0.0f;
   int landings = 0;
+  float widestTrail = 0.0f;   // during the flight
+  float highestWind = 0.0f;   // during the flight
+  float windAfter = 0.0f;     // a second after the landing
+  float rollingAfter = 0.0f;
+  float trailAfter = 0.0f;
 };
 
 Flight flyOffLedge(float height, const char* mul4) {
@@ -47,12 +52,20 @@ Flight flyOffLedge(float height, const char* mul4) {
     if (flying && takeOff < 0.0) takeOff = now;
     if (!flying && takeOff >= 0.0) landing = now;
     flight.pulledDown = flight.pulledDown || player_down::Instance()->enabled();
+    if (takeOff >= 0.0 && landing < 0.0) {
+      flight.widestTrail = std::max(flight.widestTrail, ball.trails.front().startWidth);
+      flight.highestWind = std::max(flight.highestWind, ball.windSound.volume);
+    }
   }
   flight.seconds = static_cast<float>(landing - takeOff);
   flight.landings = ball.landingSound.oneShots - oneShots0;
   flight.units = std::stoi(gameValue(0, "all_trees")) - trees0;
   flight.experience = std::stoi(gameValue(0, "exp")) - exp0;
   flight.landingVolume = ball.landingSound.lastOneShotVolume;
+  lab.seconds(1.0);
+  flight.windAfter = ball.windSound.volume;
+  flight.rollingAfter = ball.rollingSound.volume;
+  flight.trailAfter = ball.trails.front().startWidth;
   return flight;
 }
 
@@ -86,6 +99,13 @@ TEST(AirTime, OneUnitLandsSoftlyAndLongerFlightsLandLoud) {
     EXPECT_EQ(flight.experience, 2 * flight.units) << "the experience card doubles air time";
     EXPECT_FLOAT_EQ(flight.landingVolume, c.volume);
     EXPECT_TRUE(flight.pulledDown);
+    // In the air the trails widen and the wind rises; on the ground both settle back, the
+    // wind no lower than 0.15.
+    EXPECT_FLOAT_EQ(flight.widestTrail, 0.5f);
+    EXPECT_GT(flight.highestWind, 0.15f);
+    EXPECT_FLOAT_EQ(flight.windAfter, 0.15f);
+    EXPECT_FLOAT_EQ(flight.rollingAfter, 1.0f);
+    EXPECT_NEAR(flight.trailAfter, 0.1f, 1e-6f);
   }
 }
 
