@@ -1,8 +1,11 @@
 #include "content/SceneCatalog.h"
 
+#include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
 #include "content/PagesDemoScene.h"
 #include "platform/core/Engine.h"
+#include "race/ball/RaceLinks.h"
+#include "store/RecordStoreScene.h"
 
 namespace rb {
 
@@ -10,7 +13,12 @@ void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
   // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
   // objects attach through these hooks (see content/CourseBuilder.h).
+  // Every race scene starts with the record store, before the course is built.
+  engine.addSceneSetup([](Scene& scene) {
+    if (race::levelIndex(scene.name()) >= 0) addRecordStore(scene);
+  });
   auto courseHooks = std::make_shared<CourseHooks>();
+  courseHooks->addBall = attachBallToCourse;
   registerCourseScenes(engine, courseHooks);
 }
 
