@@ -13,6 +13,7 @@
 #include "race/ball/ControlManager.h"
 #include "race/ball/TiltInput.h"
 #include "race/ball/player_control.h"
+#include "race/ball/player_control_mobile.h"
 #include "race/ball/player_water.h"
 
 namespace rb {
@@ -62,6 +63,8 @@ std::map<std::string, std::string> ballValues(player_control& ball) {
   values["steer"] = number(ball.speed);
   values["vect"] = number(ball.vect);
   values["force"] = number(ball.movement.x);
+  const player_control_mobile* tilt = ball.gameObject().getComponent<player_control_mobile>();
+  values["tiltforce"] = number(tilt != nullptr ? tilt->movement.x : 0.0f);
   values["inair"] = ball.inAir ? "1" : "0";
   values["airunits"] = std::to_string(ball.inAirCount);
   values["broken"] = ball.isBallBreak ? "1" : "0";

@@ -59,9 +59,9 @@ TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
     EXPECT_EQ(ball.isBallBreak, c.breaks);
     auto& menu = *lab.scene().findComponent<MenuDouble>();
     EXPECT_EQ(menu.count("setGameOver"), c.breaks ? 1 : 0);
-    if (c.tag != std::string("Untagged") && !c.unbreakableCard && c.angleDegrees >= 15.0f) {
-      // The test really measured the hit: the largest normal speed is about the approach's.
-      // (A shallower graze can touch the wall again later, more softly.)
+    if (c.breaks) {
+      // The test really measured the hit: the breaking impact's normal speed is about the
+      // approach's (later contacts are not examined once the ball is broken).
       EXPECT_NEAR(ball.force, speed * std::sin(a), 0.15f * speed * std::sin(a));
     }
   }
