@@ -62,7 +62,7 @@ Autopilot::Steer Autopilot::decide(const glm::vec3& position, const glm::vec3& v
   const float predictX = position.x + velocity.x * kPredictSeconds;
   const glm::vec2 track = line_.atZ(predictZ);
   const float room = std::max(track.y - kEdgeMargin, 0.0f);
-  wanderOffset_ = wanderOffset_ * 0.9f + wander() * clumsiness * room * 0.1f;
+  wanderOffset_ = wanderOffset_ * 0.95f + wander() * clumsiness * room * 0.15f;
   const float aim = avoidObstacles(line_, position, velocity, track.x + std::clamp(wanderOffset_, -room, room));
   const float deadBand = 4.0f + clumsiness * 40.0f;
   const float error = aim - predictX;
@@ -81,7 +81,7 @@ void Autopilot::update() {
   if (framesToDecision_ > 0) {
     --framesToDecision_;
   } else {
-    framesToDecision_ = static_cast<int>(std::lround((1.0f - std::clamp(skill, 0.0f, 1.0f)) * 8.0f));
+    framesToDecision_ = static_cast<int>(std::lround((1.0f - std::clamp(skill, 0.0f, 1.0f)) * 12.0f));
     held_ = decide(ball->body()->position(), ball->body()->velocity());
   }
   apply(held_);
