@@ -165,6 +165,9 @@ TEST(Determinism, SameSceneSameStepsSameBits) {
   std::printf("state hash after 300 steps: %016llx\n", static_cast<unsigned long long>(first));
   EXPECT_EQ(first, second);
   EXPECT_NE(first, runFixedScene(299)) << "the hash sees the state move";
+  // Recorded with Debian 12's Bullet 3.24 float build; the same in Debug and RelWithDebInfo.
+  // A change means the simulation changed: make sure that is intended, then record the new value.
+  EXPECT_EQ(first, 0x3bc4af4e9622a7b2ull);
 }
 
 }  // namespace
