@@ -82,10 +82,16 @@ class Build {
     track();
     scenery();
     gameOverZones();
-    std::map<std::string, int, std::less<>> counts;
+    // Names: the file's id, else the kind when it is the only one of its kind, else kind_N.
+    std::map<std::string, int, std::less<>> total;
+    std::map<std::string, int, std::less<>> seen;
+    for (const PlacedObject& placed : spec_.objects) ++total[placed.kind];
     for (const PlacedObject& placed : spec_.objects) {
-      const int n = counts[placed.kind]++;
-      built_.push_back({&placedObject(placed, placed.id.empty() ? placed.kind + "_" + std::to_string(n) : placed.id), &placed});
+      const int n = seen[placed.kind]++;
+      std::string name = !placed.id.empty() ? placed.id
+                         : total[placed.kind] == 1 ? placed.kind
+                                                   : placed.kind + "_" + std::to_string(n);
+      built_.push_back({&placedObject(placed, std::move(name)), &placed});
     }
     startAndBall();
     camera();

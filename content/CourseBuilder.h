@@ -15,7 +15,9 @@
 //                     Rigidbody (world mass, continuous collision); CourseHooks::addBall adds
 //                     the rest
 //   "Main Camera" [MainCamera]   behind the start, looking down the course
-//   one object per placed object (its "id", else kind_N), with the kind's tag, collider and look
+//   one object per placed object, named by its "id", else by its kind when it is the only one
+//   of its kind, else kind_N (from 0, in file order); with the kind's tag, collider and look,
+//   and a CoursePlaced component holding what the file said
 //
 // Attachment points for later work: CourseHooks. registerCourseScenes (content/SceneCatalog.cpp)
 // passes one CourseHooks to every course scene; set addBall for the ball's components and an

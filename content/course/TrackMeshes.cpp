@@ -107,7 +107,7 @@ float terrainHeight(const CoursePath& path, const TerrainSpec& terrain, float s,
 
 MeshRef makeTerrain(const CoursePath& path, const TerrainSpec& terrain, const CourseLook& look, int side) {
   auto mesh = std::make_shared<Mesh>();
-  if (terrain.width <= 0) return mesh;
+  if (terrain.width <= 0 || path.samples().size() < 2) return mesh;
   const glm::vec3 grass = look.color("grass", {0.37f, 0.61f, 0.24f});
   const glm::vec3 rock = look.color("rock", {0.55f, 0.55f, 0.53f});
   const glm::vec3 snow = look.color("snow", {0.95f, 0.96f, 0.98f});
@@ -115,7 +115,7 @@ MeshRef makeTerrain(const CoursePath& path, const TerrainSpec& terrain, const Co
   const auto& samples = path.samples();
   std::vector<std::size_t> rows;
   for (std::size_t i = 0; i < samples.size(); i += 3) rows.push_back(i);
-  if (rows.back() != samples.size() - 1) rows.push_back(samples.size() - 1);
+  if (rows.empty() || rows.back() != samples.size() - 1) rows.push_back(samples.size() - 1);
   for (std::size_t i : rows) {
     const PathSample& p = samples[i];
     const glm::vec3 flatLeft = glm::normalize(glm::vec3(p.left.x, 0.0f, p.left.z));
