@@ -394,6 +394,7 @@ bool SavingManager::saveData() {
     gameDataAll += s.gameDataNotEncoded[i];
   }
   s.prefs->setString("gameData", D64X::Encrypt(gameDataAll, s.config.cipherKey));
+  gameDataAll = std::string();
   return s.prefs->flush();
 }
 
