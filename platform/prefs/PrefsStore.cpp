@@ -177,8 +177,14 @@ PrefsStore::~PrefsStore() {
 void PrefsStore::lock() {
   const std::string path = (folder_ / "lock").string();
   lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lockFd_ < 0)
-    throw std::runtime_error("cannot open the data folder's lock " + path + ": " + std::strerror(errno));
+  // A read-only folder still loads (and every commit fails and says so); a lock file that
+  // exists there can still be locked through a read-only descriptor.
+  if (lockFd_ < 0 && (errno == EROFS || errno == EACCES)) lockFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lockFd_ < 0) {
+    log_->warning("cannot lock the data folder " + folder_.string() + " (" + std::strerror(errno) +
+                  "); it looks read-only, so nothing will be saved");
+    return;
+  }
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     ::close(lockFd_);
