@@ -509,6 +509,23 @@ std::string SavingManager::getLevelExpGoal() { return std::to_string(state().lev
 
 std::string SavingManager::checkID(std::string_view data) { return boundIdentifier(data); }
 
+std::string SavingManager::storedCopy() {
+  const StoreState& s = state();
+  return s.prefs != nullptr ? s.prefs->getString("gameData") : std::string();
+}
+
+bool SavingManager::installCopy(std::string_view copy) {
+  StoreState& s = state();
+  if (s.prefs == nullptr || s.device == nullptr) return false;
+  const auto plain = D64X::TryDecrypt(copy, s.config.cipherKey);
+  if (!plain || !splitState(*plain)) {
+    warn("record store: the copy to install is not a stored state; nothing was changed");
+    return false;
+  }
+  s.prefs->setString("gameData", D64X::Encrypt(rebind(*plain, s.device->identifier()), s.config.cipherKey));
+  return s.prefs->flush();
+}
+
 const std::string& SavingManager::activeScene() { return state().activeScene; }
 const std::string& SavingManager::cipherKey() { return state().config.cipherKey; }
 

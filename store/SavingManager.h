@@ -92,6 +92,13 @@ class SavingManager : public Component, public SingleInstance<SavingManager> {
   // The device identifier bound to a stored-state text (the value of its first "app_id").
   static std::string checkID(std::string_view data);
 
+  // The cloud copy: the enciphered "gameData" exactly as stored ("" before the first start).
+  static std::string storedCopy();
+  // Installs a copy made on any device: checks that it deciphers and splits, binds it to this
+  // device, stores it and flushes. The records in memory are untouched; the next start-up (a
+  // scene load) uses the copy. Returns false, changing nothing, for a copy that is not a state.
+  static bool installCopy(std::string_view copy);
+
   // The store object of the current scene (delayed calls are scheduled on it), or nullptr.
   static SavingManager* instance() { return Instance(); }
   // The scene whose start-up ran last.
