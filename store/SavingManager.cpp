@@ -125,8 +125,6 @@ SavingManager::~SavingManager() {
   }
 }
 
-void SavingManager::onDestroy() {}
-
 void SavingManager::awake() {
   registerInstance(*this);
   startUp();
