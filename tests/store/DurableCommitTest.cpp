@@ -107,5 +107,18 @@ TEST(DurableCommit, ASecondGameOnTheSameFolderIsRefused) {
   EXPECT_EQ(second.services().find<PrefsStore>(), nullptr);
 }
 
+TEST(DurableCommit, ACommitAfterTheServicesWentDownIsRefusedNotACrash) {
+  TempFolder folder;
+  Engine engine;
+  auto services = std::make_unique<RecordStoreServices>(engine, folder.path());
+  engine.registerScene("level_05", [](Scene& scene) { addRecordStore(scene); });
+  engine.loadScene("level_05");
+  ASSERT_TRUE(SavingManager::saveData());
+  services.reset();  // the app shuts down its platform pieces before the last scene ends
+  EXPECT_FALSE(SavingManager::saveData());
+  EXPECT_FALSE(SavingManager::installCopy(SavingManager::storedCopy()));
+  EXPECT_EQ(SavingManager::storedCopy(), "");
+}
+
 }  // namespace
 }  // namespace rb::test
