@@ -11,12 +11,12 @@ namespace rb {
 
 void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
-  // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
-  // objects attach through these hooks (see content/CourseBuilder.h).
   // Every race scene starts with the record store, before the course is built.
   engine.addSceneSetup([](Scene& scene) {
     if (race::levelIndex(scene.name()) >= 0) addRecordStore(scene);
   });
+  // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
+  // objects attach through these hooks (see content/CourseBuilder.h).
   auto courseHooks = std::make_shared<CourseHooks>();
   courseHooks->addBall = attachBallToCourse;
   registerCourseScenes(engine, courseHooks);
