@@ -9,6 +9,7 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
+#include "platform/window/GamePlatform.h"
 
 namespace rb {
 
@@ -23,6 +24,7 @@ class GameApp {
   Console& console() { return console_; }
   const CommandLine& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  GamePlatform& platform() { return *platform_; }
 
   // The scene a run starts in: --scene, else the menu, else the first course that exists.
   std::string startScene() const;
@@ -33,6 +35,7 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  std::unique_ptr<GamePlatform> platform_;
 };
 
 }  // namespace rb
