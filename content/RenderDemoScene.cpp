@@ -95,7 +95,7 @@ MeshRef trackMesh() {
       m->positions.emplace_back(c.x + s.x, c.y + s.y, z);
       m->uvs.emplace_back(std::clamp((s.x + hw) / (2.0f * hw), 0.0f, 1.0f), static_cast<float>(i) * step / 400.0f);
       const bool bank = std::abs(s.x) > hw;
-      m->colors.push_back(bank ? rgb(0.62f, 0.6f, 0.58f) : rgb(0.86f, 0.86f, 0.88f));
+      m->colors.push_back(bank ? rgb(0.8f, 0.78f, 0.76f) : rgb(0.95f, 0.95f, 0.97f));
     }
   }
   const auto n = static_cast<std::uint32_t>(section.size());
@@ -220,12 +220,13 @@ GameObject& buildBall(Scene& scene) {
   skin.glossiness = 0.7f;
   body.addComponent<MeshRenderer>(shapes::sphere(kBallRadius, 24, 16), skin);
   GameObject& trail = ball.createChild("Trail");
+  trail.transform().position = {0.0f, -kBallRadius + 0.6f, 0.0f};  // a streak on the ground behind the ball
   auto& t = trail.addComponent<TrailRenderer>();
-  t.startWidth = 7.0f;
+  t.startWidth = 4.5f;
   t.endWidth = 0.0f;
-  t.time = 0.45f;
+  t.time = 0.22f;
   t.minVertexDistance = 3.0f;
-  t.startColor = glm::vec4(1.0f, 0.85f, 0.55f, 0.55f);
+  t.startColor = glm::vec4(1.0f, 0.9f, 0.7f, 0.35f);
   t.endColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
   GameObject& spray = ball.createChild("Spray");
   spray.transform().position = {0.0f, -kBallRadius + 1.0f, 0.0f};
@@ -359,7 +360,7 @@ void buildRenderDemoScene(Scene& scene) {
   GameObject& sun = scene.createObject("Sun");
   sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(-0.5f, -0.62f, -0.6f)), glm::vec3(0, 1, 0));
   auto& light = sun.addComponent<Light>();
-  light.intensity = 1.1f;
+  light.intensity = 1.0f;
 
   GameObject& terrain = scene.createObject("Terrain");
   Material grass;
@@ -387,7 +388,7 @@ void buildRenderDemoScene(Scene& scene) {
   cameraObject.addComponent<DemoChaseCamera>().target = &ball;
   cameraObject.addComponent<ColorCorrection>();
   auto& bloom = cameraObject.addComponent<Bloom>();
-  bloom.threshold = 0.82f;
+  bloom.threshold = 0.86f;
   bloom.intensity = 0.45f;
   auto& fade = cameraObject.addComponent<ScreenFade>();
   fade.alpha = 1.0f;

@@ -194,12 +194,22 @@ std::filesystem::path GamePlatform::nextScreenshotPath() const {
   return path;
 }
 
-bool GamePlatform::screenshot(const std::string& path, std::string& error) {
+bool GamePlatform::drawOffscreen(std::string& error) {
   if (!renderer_ && !ensureOffscreenRenderer(error)) return false;
-  if (offscreenOnly_) {
-    // Headless frames are not drawn: draw the current state now.
-    renderer_->setSurfaceSize(screen_.width, screen_.height);
-    renderer_->renderFrame(engine_);
+  if (!offscreenOnly_) {
+    error = "the game window draws its own frames";
+    return false;
+  }
+  renderer_->setSurfaceSize(screen_.width, screen_.height);
+  renderer_->renderFrame(engine_);
+  renderer_->finish();
+  return true;
+}
+
+bool GamePlatform::screenshot(const std::string& path, std::string& error) {
+  // Headless frames are not drawn: draw the current state now.
+  if (!hasWindow()) {
+    if (!drawOffscreen(error)) return false;
   }
   Image image;
   if (!renderer_->capture(image)) {

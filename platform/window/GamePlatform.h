@@ -44,7 +44,7 @@ class GamePlatform : public EngineHook {
 
   // Opens the game window; false with the reason when there is no display or GL.
   bool openWindow(const WindowOptions& options, std::string& error);
-  bool hasWindow() const { return window_ != nullptr; }
+  bool hasWindow() const { return window_ != nullptr && !offscreenOnly_; }
   // Window and device events since the last call. Returns false once the window was closed.
   bool pumpEvents();
   // The window is out of focus (the loop holds the game).
@@ -59,6 +59,9 @@ class GamePlatform : public EngineHook {
 
   // Writes a PNG of the current frame. Headless, the scene is drawn offscreen for it.
   bool screenshot(const std::string& path, std::string& error);
+  // Headless: draws the current state through the offscreen GL context and waits until the GPU
+  // has finished (screenshots and the render benchmark). False when there is no GL.
+  bool drawOffscreen(std::string& error);
   std::filesystem::path nextScreenshotPath() const;
   const std::filesystem::path& screenshotDir() const { return screenshotDir_; }
 
