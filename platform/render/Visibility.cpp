@@ -3,10 +3,28 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
 namespace rb {
+
+float visibleDistance(const RenderSettings& settings, const QualityPreset& preset) {
+  float fogged = preset.drawDistance;
+  if (settings.fog) {
+    constexpr float kLastShade = 5.54f;  // ln 255: the fog factor of the last visible shade
+    switch (settings.fogMode) {
+      case FogMode::Linear: fogged = settings.fogEndDistance; break;
+      case FogMode::Exponential: fogged = kLastShade / std::max(settings.fogDensity, 1e-9f); break;
+      case FogMode::ExponentialSquared: fogged = std::sqrt(kLastShade) / std::max(settings.fogDensity, 1e-9f); break;
+    }
+  }
+  return std::min(preset.drawDistance, fogged);
+}
 
 int updateVisibility(Scene& scene, float screenAspect, float maxDistance) {
   Camera* camera = Camera::main(scene);

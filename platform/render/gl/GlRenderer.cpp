@@ -4,6 +4,9 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Bloom.h"
@@ -26,6 +29,17 @@
 namespace rb {
 
 namespace {
+
+// RB_GL_PROFILE=1 prints how long each pass of every frame took (each waits for the GPU).
+void mark(const char* what) {
+  static bool on = std::getenv("RB_GL_PROFILE") != nullptr;
+  if (!on) return;
+  static auto last = std::chrono::steady_clock::now();
+  glFinish();
+  auto now = std::chrono::steady_clock::now();
+  std::fprintf(stderr, "%s %.2f  ", what, std::chrono::duration<double, std::milli>(now - last).count());
+  last = now;
+}
 
 std::string versionHeader() {
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -98,7 +112,7 @@ GlRenderer::Impl::Impl(Log& logRef, std::vector<std::filesystem::path> fontDirs)
   };
   build(lit, glsl::kLitVertex, glsl::kLitFragment, "lit");
   build(shadow, glsl::kShadowVertex, glsl::kShadowFragment, "shadow");
-  build(sky, glsl::kFullscreenVertex, glsl::kSkyFragment, "sky");
+  build(sky, glsl::kSkyVertex, glsl::kSkyFragment, "sky");
   build(effect, glsl::kEffectVertex, glsl::kEffectFragment, "effect");
   build(ui, glsl::kUiVertex, glsl::kUiFragment, "ui");
   build(bright, glsl::kFullscreenVertex, glsl::kBrightFragment, "bright");
@@ -166,7 +180,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const QualityPreset preset = qualityService ? qualityService->preset() : GraphicsQuality::presetFor(2);
   RenderSettings& settings = RenderSettings::of(scene);
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
-  updateVisibility(scene, aspect, preset.drawDistance);
+  updateVisibility(scene, aspect, visibleDistance(settings, preset));
 
   glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget.fbo);
   glViewport(0, 0, width, height);
@@ -260,27 +274,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
     glViewport(0, 0, width, height);
   }
 
-  // Sky.
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  if (settings.skybox) {
-    const SkyMaterial& s = *settings.skybox;
-    glm::mat4 viewRotation = view;
-    viewRotation[3] = glm::vec4(0, 0, 0, 1);
-    sky.use();
-    sky.set("uInvViewProj", glm::inverse(projection * viewRotation));
-    sky.set("uZenith", s.zenithColor);
-    sky.set("uHorizon", s.horizonColor);
-    sky.set("uGround", s.groundColor);
-    sky.set("uSunColor", s.sunColor);
-    sky.set("uSunDir", -lightDir);
-    sky.set("uSunSize", s.sunSize);
-    sky.set("uIntensity", s.intensity);
-    sky.set("uFogColor", settings.fogColor);
-    sky.set("uHaze", settings.fog ? 0.65f : 0.0f);
-    fullscreen();
-  }
-
+  mark("shadow");
   // Meshes.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -330,6 +324,32 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glCullFace(GL_BACK);
   std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) { return a.distance < b.distance; });
   for (const MeshItem& item : opaque) drawMesh(item);
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  // Sky.
+  if (settings.skybox) {
+    const SkyMaterial& s = *settings.skybox;
+    const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    sky.use();
+    sky.set("uCameraToWorld", glm::mat3(camRight, camUp, -forward));
+    sky.set("uTanHalf", glm::vec2(tanHalf * aspect, tanHalf));
+    sky.set("uZenith", s.zenithColor);
+    sky.set("uHorizon", s.horizonColor);
+    sky.set("uGround", s.groundColor);
+    sky.set("uSunColor", s.sunColor);
+    sky.set("uSunDir", -lightDir);
+    sky.set("uSunSize", s.sunSize);
+    sky.set("uIntensity", s.intensity);
+    sky.set("uFogColor", settings.fogColor);
+    sky.set("uHaze", settings.fog ? 0.65f : 0.0f);
+    glDepthMask(GL_FALSE);
+    fullscreen();
+    glDepthMask(GL_TRUE);
+  }
+
+  mark("sky");
+  lit.use();
+  glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -337,6 +357,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   for (const MeshItem& item : blended) drawMesh(item);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
+  mark("meshes");
 
   // Effects, back to front.
   std::sort(effects.begin(), effects.end(), [](const EffectItem& a, const EffectItem& b) { return a.distance > b.distance; });
@@ -415,6 +436,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
+  mark("effects");
 }
 
 GlRenderer::GlRenderer(Log& log, std::vector<std::filesystem::path> fontDirs)
@@ -469,7 +491,7 @@ void GlRenderer::renderFrame(Engine& engine) {
     g.fullscreen();
     g.blur.use();
     g.blur.set("uSource", 0);
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 1; ++pass) {
       glBindFramebuffer(GL_FRAMEBUFFER, g.bloomB.fbo);
       g.blur.set("uStep", glm::vec2(1.0f / static_cast<float>(g.bloomA.width), 0.0f) * (1.0f + pass));
       glBindTexture(GL_TEXTURE_2D, g.bloomA.color);
@@ -500,11 +522,14 @@ void GlRenderer::renderFrame(Engine& engine) {
   glBindTexture(GL_TEXTURE_2D, g.sceneTarget.color);
   g.fullscreen();
 
+  mark("post");
   if (scene != nullptr) {
     g.drawUi(engine, *scene, width, height);
     g.drawFade(*scene, width, height);
   }
   g.drawOverlay(width, height);
+  mark("ui");
+  if (std::getenv("RB_GL_PROFILE")) std::fprintf(stderr, "\n");
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (g.frame % 60 == 0) g.resources.collect(g.frame);
   g.lastWidth = width;
