@@ -32,6 +32,8 @@ GamePlatform::~GamePlatform() {
   renderer_.reset();  // GL objects go while their context is alive
   sdlInput_.reset();
   window_.reset();
+  // SDL's own helpers (the session bus it inhibits the screensaver through) go with it.
+  if (SDL_WasInit(0) != 0) SDL_Quit();
 }
 
 bool GamePlatform::openWindow(const WindowOptions& options, std::string& error) {
