@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "platform/physics/PhysicsConsole.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <stdexcept>
 
@@ -12,6 +14,9 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  worldScale_ = WorldScale::load(WorldScale::defaultFile());
+  engine_.services().provide(worldScale_);
+  installPhysics(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   platform_ = std::make_unique<GamePlatform>(engine_, dataDir_ / "screenshots",
@@ -23,6 +28,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
+  registerPhysicsConsole(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
 #include "platform/window/GamePlatform.h"
 
@@ -35,6 +36,7 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  WorldScale worldScale_;
   std::unique_ptr<GamePlatform> platform_;
 };
 

@@ -18,7 +18,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenFade.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
@@ -61,7 +61,7 @@ MeshRef terrainMesh(int firstRow, int lastRow) {
       const auto b = a + static_cast<std::uint32_t>(cols);
       m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
-  shapes::computeNormals(*m);
+  geometry::computeNormals(*m);
   std::mt19937 random(7);
   std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
   for (std::size_t k = 0; k < m->positions.size(); ++k) {
@@ -106,18 +106,18 @@ MeshRef trackMesh(int firstRow, int lastRow) {
       const std::uint32_t a = i * n + j, b = a + n;
       m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
-  shapes::computeNormals(*m);
+  geometry::computeNormals(*m);
   return m;
 }
 
 Mesh treeMesh(float scale, float hue) {
   Mesh tree;
-  shapes::append(tree, *shapes::cylinder(9.0f, 80.0f, 5, rgb(0.4f, 0.28f, 0.18f)), glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
+  geometry::append(tree, *geometry::cylinder(9.0f, 80.0f, 5, rgb(0.4f, 0.28f, 0.18f)), glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
   const float tiers[3][3] = {{75, 120, 55}, {58, 105, 115}, {40, 90, 170}};
   for (int k = 0; k < 3; ++k) {
     const glm::vec4 leaf = rgb(0.12f + 0.03f * static_cast<float>(k) + hue, 0.32f + 0.04f * static_cast<float>(k), 0.16f + hue * 0.5f);
     const glm::mat4 at = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, tiers[k][2] * scale, 0)), glm::vec3(scale));
-    shapes::append(tree, *shapes::cone(tiers[k][0], tiers[k][1], 7, leaf), at);
+    geometry::append(tree, *geometry::cone(tiers[k][0], tiers[k][1], 7, leaf), at);
   }
   return tree;
 }
@@ -156,7 +156,7 @@ void buildScenery(Scene& scene) {
     const float x = centreX(z) + side * off;
     const float y = groundHeight(x, z) - 4.0f;
     const glm::mat4 at = glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z)), unit(random) * 6.28f, glm::vec3(0, 1, 0));
-    shapes::append(trees[chunkAt(x, z)], variants[k % 3], at, glm::vec4(glm::vec3(0.85f + 0.3f * unit(random)), 1.0f));
+    geometry::append(trees[chunkAt(x, z)], variants[k % 3], at, glm::vec4(glm::vec3(0.85f + 0.3f * unit(random)), 1.0f));
   }
   for (int k = 0; k < 90; ++k) {
     const float z = -unit(random) * kTrackLength;
@@ -165,7 +165,7 @@ void buildScenery(Scene& scene) {
     const float size = 12.0f + 40.0f * unit(random) * unit(random);
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(x, groundHeight(x, z) + size * 0.2f, z));
     const float g = 0.45f + 0.15f * unit(random);
-    shapes::append(rocks[chunkAt(x, z)], *shapes::rock(size, static_cast<std::uint32_t>(k), rgb(g, g * 0.97f, g * 0.93f)), at);
+    geometry::append(rocks[chunkAt(x, z)], *geometry::rock(size, static_cast<std::uint32_t>(k), rgb(g, g * 0.97f, g * 0.93f)), at);
   }
   // Red and white posts along both sides: they flick past and make the speed plain.
   for (float z = -200.0f; z > -kTrackLength; z -= 500.0f) {
@@ -173,7 +173,7 @@ void buildScenery(Scene& scene) {
       const glm::vec3 base = centreAt(z) + glm::vec3(side * (kTrackHalfWidth + 40.0f), 14.0f, 0.0f);
       for (int band = 0; band < 4; ++band) {
         const glm::vec4 colour = band % 2 == 0 ? rgb(0.85f, 0.1f, 0.08f) : rgb(0.96f, 0.96f, 0.96f);
-        shapes::append(posts[chunkAt(base.x, z)], *shapes::box({3.5f, 10.0f, 3.5f}, colour),
+        geometry::append(posts[chunkAt(base.x, z)], *geometry::box({3.5f, 10.0f, 3.5f}, colour),
                        glm::translate(glm::mat4(1.0f), base + glm::vec3(0, 5.0f + 10.0f * static_cast<float>(band), 0)));
       }
     }
@@ -203,14 +203,14 @@ void buildGate(Scene& scene, const std::string& name, float z, const std::string
   for (float side : {-1.0f, 1.0f}) {
     GameObject& p = gate.createChild(side < 0 ? "PostLeft" : "PostRight");
     p.transform().position = {side * span, 60.0f, 0.0f};
-    p.addComponent<MeshRenderer>(shapes::box({8.0f, 120.0f, 8.0f}), post);
+    p.addComponent<MeshRenderer>(geometry::box({8.0f, 120.0f, 8.0f}), post);
   }
   GameObject& banner = gate.createChild("Banner");
   banner.transform().position = {0.0f, 112.0f, 0.0f};
   Material checker;
   checker.texture = "checker";
   checker.textureScale = 1.0f;
-  banner.addComponent<MeshRenderer>(shapes::box({span * 2.0f + 8.0f, 22.0f, 3.0f}), checker);
+  banner.addComponent<MeshRenderer>(geometry::box({span * 2.0f + 8.0f, 22.0f, 3.0f}), checker);
   GameObject& text = gate.createChild("Label");
   text.transform().position = {0.0f, 138.0f, 0.0f};
   auto& words = text.addComponent<TextMesh>(label);
@@ -228,7 +228,7 @@ GameObject& buildBall(Scene& scene) {
   skin.texture = "ball";
   skin.color = rgb(1.0f, 0.5f, 0.1f);
   skin.glossiness = 0.7f;
-  body.addComponent<MeshRenderer>(shapes::sphere(kBallRadius, 24, 16), skin);
+  body.addComponent<MeshRenderer>(geometry::sphere(kBallRadius, 24, 16), skin);
   GameObject& trail = ball.createChild("Trail");
   trail.transform().position = {0.0f, -kBallRadius + 0.6f, 0.0f};  // a streak on the ground behind the ball
   auto& t = trail.addComponent<TrailRenderer>();

@@ -1,5 +1,6 @@
 #include "content/SceneCatalog.h"
 
+#include "content/CourseBuilder.h"
 #include "content/PagesDemoScene.h"
 #include "content/RenderDemoScene.h"
 #include "platform/core/Engine.h"
@@ -9,6 +10,10 @@ namespace rb {
 void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
   engine.registerScene("render_demo", buildRenderDemoScene);
+  // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
+  // objects attach through these hooks (see content/CourseBuilder.h).
+  auto courseHooks = std::make_shared<CourseHooks>();
+  registerCourseScenes(engine, courseHooks);
 }
 
 }  // namespace rb

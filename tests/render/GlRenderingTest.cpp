@@ -11,7 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenFade.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiText.h"
 
@@ -98,7 +98,7 @@ void buildProbe(Scene& scene) {
   box.transform().position = {0.0f, 0.0f, -50.0f};
   Material m;
   m.color = {0.2f, 0.8f, 0.2f, 1.0f};
-  box.addComponent<MeshRenderer>(shapes::box({20.0f, 20.0f, 20.0f}), m);
+  box.addComponent<MeshRenderer>(geometry::box({20.0f, 20.0f, 20.0f}), m);
   GameObject& canvas = scene.createObject("Canvas");
   canvas.addComponent<UiCanvas>();
   GameObject& label = canvas.createChild("Label");

@@ -11,7 +11,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScreenFade.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
 #include "platform/render/SkyMaterial.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -48,7 +48,7 @@ void buildVisibilityScene(Scene& scene) {
   scene.createObject("Camera").addComponent<Camera>();  // at the origin, looking along -z
   GameObject& rock = scene.createObject("Rock");
   rock.transform().position = {0.0f, 0.0f, -100.0f};
-  rock.addComponent<MeshRenderer>(shapes::box({10.0f, 10.0f, 10.0f}), Material{});
+  rock.addComponent<MeshRenderer>(geometry::box({10.0f, 10.0f, 10.0f}), Material{});
   rock.addComponent<VisibilityProbe>();
 }
 
