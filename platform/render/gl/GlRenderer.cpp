@@ -200,11 +200,12 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const glm::vec3 camUp = glm::normalize(glm::vec3(cameraWorld[1]));
   const glm::vec4 fog = fogParams(settings, farClip);
 
-  // The sun; without one a soft default keeps shapes readable.
+  // The sun: the scene's Light, else the settings' default sun.
   const Light* light = Light::main(scene);
-  const glm::vec3 lightDir = light ? light->direction() : glm::normalize(glm::vec3(0.35f, -1.0f, 0.25f));
-  const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.85f);
-  const bool shadows = light && light->shadows != ShadowMode::None && preset.shadowMapSize > 0;
+  const glm::vec3 lightDir = light ? light->direction() : glm::normalize(settings.defaultSunDirection);
+  const glm::vec3 lightColor = light ? light->color * light->intensity : settings.defaultSunColor * settings.defaultSunIntensity;
+  const bool shadows = (light ? light->shadows != ShadowMode::None : settings.defaultSunShadows) && preset.shadowMapSize > 0;
+  const float shadowStrength = light ? light->shadowStrength : 0.75f;
 
   // Collect the frame's draw lists.
   std::vector<MeshItem> opaque, blended, casters;
@@ -292,7 +293,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   lit.set("uFog", fog);
   lit.set("uEye", eye);
   lit.set("uShadowOn", shadows ? 1.0f : 0.0f);
-  lit.set("uShadowStrength", light ? light->shadowStrength : 0.0f);
+  lit.set("uShadowStrength", shadowStrength);
   lit.set("uShadowTexel", texel);
   lit.set("uTaps", light && light->shadows == ShadowMode::Hard ? 1 : preset.shadowFilterTaps);
   lit.set("uNormalBias", shadows ? 3.0f * 2.0f * shadowRadius * texel : 0.0f);

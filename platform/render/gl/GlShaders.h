@@ -93,6 +93,10 @@ void main() {
     }
   }
   color += uEmission;
+  // Light colours keep their values up to 0.8; brighter ones roll off towards white instead of
+  // clipping, so pale surfaces in full sun keep their shading.
+  vec3 over = max(color - 0.8, 0.0);
+  color = min(color, 0.8) + over / (1.0 + over * 5.0);
   fragColor = vec4(mix(uFogColor, color, vFog), alpha);
 }
 )";
