@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds with warnings as errors under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test: unit tests, console scripts, and one pass of
-# each benchmark as a smoke test. Ends with the test runner's closing line.
+# UndefinedBehaviorSanitizer (benchmarks included, so they keep compiling), and runs every test:
+# unit tests and console scripts. Ends with the test runner's closing line.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ./tools/deps.sh || exit 1
