@@ -12,6 +12,8 @@
 
 namespace rb {
 
+class RecordStoreServices;
+
 class GameApp {
  public:
   GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out);
@@ -33,6 +35,7 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  std::unique_ptr<RecordStoreServices> store_;
 };
 
 }  // namespace rb
