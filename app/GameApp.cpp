@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "localization/LangVerbs.h"
+#include "localization/LocalizationSetup.h"
 
 namespace rb {
 
@@ -10,6 +12,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(uiInput_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  engine_.services().provide<LangRecordStore>(langRecord_);
+  installLocalization(engine_);
+  applyLanguageOption(options_.value("--lang"));
+  registerLangVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

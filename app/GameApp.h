@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "localization/LangRecord.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
@@ -33,6 +34,7 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  MemoryLangRecordStore langRecord_;  // until the record store serves plain record 0
 };
 
 }  // namespace rb
