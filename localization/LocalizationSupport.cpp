@@ -19,6 +19,9 @@ struct ProcessState {
   Language previousLanguage = Language::English;
   bool useSystemLanguage = true;
   std::optional<StringsTable> table;
+  // The language of `table`. The setters move previousLanguage along with every change, so after
+  // a failed load it would claim the old table belongs to the new language; this does not.
+  std::optional<Language> tableLanguage;
   std::optional<Language> languageOverride;
   std::function<std::string()> systemLanguageSource;
   std::filesystem::path folder = std::filesystem::path(RB_SOURCE_DATA_DIR) / "strings";
@@ -86,6 +89,7 @@ bool LocalizationSupport::LoadStrings() {
   for (const std::string& element : result.skipped)
     logError("Localization Support: Entry without an id skipped: <" + element + ">");
   s.table = std::move(result.table);
+  s.tableLanguage = s.currentLanguage;
   s.previousLanguage = s.currentLanguage;
   logInfo("Localization Support: loaded " + std::to_string(s.table->strings.size()) + " strings of " + language +
           " from " + s.stringsXMLPath);
@@ -93,7 +97,7 @@ bool LocalizationSupport::LoadStrings() {
 }
 
 bool LocalizationSupport::StringsLoaded() {
-  return state().currentLanguage == state().previousLanguage && state().table.has_value();
+  return state().table.has_value() && state().tableLanguage == state().currentLanguage;
 }
 
 const StringsTable* LocalizationSupport::table() { return state().table ? &*state().table : nullptr; }

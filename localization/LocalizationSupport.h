@@ -37,7 +37,7 @@ class LocalizationSupport : public Component {
   static std::string text(std::string_view id);
   // Loads the table of `currentLanguage` from the resource `stringsXMLPath`; false on failure.
   static bool LoadStrings();
-  // The table is that of the current language.
+  // A table is loaded and it is that of the current language.
   static bool StringsLoaded();
   static const StringsTable* table();
 
