@@ -109,6 +109,9 @@ TEST_F(Localization, LanguageSurvivesSceneChanges) {
   EXPECT_EQ(textAt(scene(), "Sign"), "Старт");  // 3D texts start in the current language
   EXPECT_EQ(textAt(scene(), "StartSign"), "Старт");
   EXPECT_TRUE(logged("Localization Support: loaded 4 strings of Russian from Russian"));
+  // The new scene's component reports into the game's log as well.
+  EXPECT_EQ(LocalizationSupport::GetString("t_none"), std::nullopt);
+  EXPECT_TRUE(logged("Localization Support: Tried to get string which does not exist: t_none"));
 }
 
 TEST_F(Localization, SwitchToTheLoadedLanguageRefreshesWithoutReloading) {
