@@ -3,6 +3,8 @@
 #include "content/SceneCatalog.h"
 #include "localization/LangVerbs.h"
 #include "localization/LocalizationSetup.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 
 namespace rb {
 
@@ -10,10 +12,12 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerStoreVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
-  installLocalization(engine_);
+  engine_.addHook(localization_);
   applyLanguageOption(options_.value("--lang"));
   registerLangVerbs(console_);
 }

@@ -7,11 +7,14 @@
 
 #include "app/CommandLine.h"
 #include "localization/LangRecord.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
 
 namespace rb {
+
+class RecordStoreServices;
 
 class GameApp {
  public:
@@ -34,7 +37,9 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
-  MemoryLangRecordStore langRecord_;  // until the record store serves plain record 0
+  std::unique_ptr<RecordStoreServices> store_;
+  SavingManagerLangRecord langRecord_;
+  LocalizationHook localization_;
 };
 
 }  // namespace rb

@@ -47,8 +47,9 @@ BENCHMARK(BM_GetString);
 // English to Russian and back on a scene of N localized texts: two file reads and 2N refreshes.
 void BM_SwitchLanguage(benchmark::State& state) {
   LocalizationSupport::resetProcessState();
+  LocalizationHook hook;
   Engine engine;
-  installLocalization(engine);
+  engine.addHook(hook);
   const auto count = static_cast<int>(state.range(0));
   engine.registerScene("texts", [count](Scene& scene) {
     GameObject& canvas = scene.createObject("Canvas");

@@ -10,12 +10,13 @@
 namespace rb {
 
 void addLocalizationObject(Scene& scene) {
+  if (scene.findComponent<LocalizationSupport>() != nullptr) return;
   GameObject& object = scene.createObject("Localization");
   object.addComponent<LocalizationSupport>();
   object.addComponent<LangManager>();
 }
 
-void installLocalization(Engine& engine) { engine.addSceneSetup(addLocalizationObject); }
+void LocalizationHook::sceneActivated(Engine& engine) { addLocalizationObject(engine.currentScene()); }
 
 void applyLanguageOption(const std::optional<std::string>& language) {
   if (!language) return;

@@ -27,7 +27,7 @@ class LocalizationFixture : public ::testing::Test {
     LocalizationSupport::setResourceFolder(folder);
     LocalizationSupport::setSystemLanguageSource([this] { return systemLanguage; });
     engine.services().provide<LangRecordStore>(record);
-    installLocalization(engine);
+    engine.addHook(hook);
   }
   void TearDown() override {
     LocalizationSupport::resetProcessState();
@@ -61,6 +61,7 @@ class LocalizationFixture : public ::testing::Test {
   std::filesystem::path folder;
   std::string systemLanguage = "English";
   MemoryLangRecordStore record;
+  LocalizationHook hook;
   Engine engine;
 };
 
