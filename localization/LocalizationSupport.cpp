@@ -6,7 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/device/EnvLanguage.h"
+#include "platform/device/Device.h"
 #include "platform/ui/UiText.h"
 
 namespace rb {
@@ -125,7 +125,7 @@ void LocalizationSupport::setCurrentLanguage(Language language) {
 
 std::string LocalizationSupport::systemLanguage() {
   const ProcessState& s = state();
-  return s.systemLanguageSource ? s.systemLanguageSource() : environmentLanguageName();
+  return s.systemLanguageSource ? s.systemLanguageSource() : systemLanguageName(Device::systemLanguage());
 }
 
 void LocalizationSupport::setSystemLanguageSource(std::function<std::string()> source) {

@@ -51,7 +51,7 @@ class LocalizationSupport : public Component {
   // Ignored while the system language is followed.
   static void setCurrentLanguage(Language language);
 
-  // The device's system language name ("Ukrainian"); the environment unless replaced.
+  // The device's system language name ("Ukrainian"): Device::systemLanguage unless replaced.
   static std::string systemLanguage();
   static void setSystemLanguageSource(std::function<std::string()> source);
   // A language chosen for this run only (--lang): it stands for the stored and the system
