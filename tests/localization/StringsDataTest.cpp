@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "localization/StringsFile.h"
 #include "localization/TextIds.h"
+#include "store/DefaultState.h"
+#include "store/RecordText.h"
+#include "store/StoreConfig.h"
 
 namespace rb {
 namespace {
@@ -129,6 +134,63 @@ TEST(StringsData, TextsAreWrittenInTheirLanguage) {
       EXPECT_NE(text, other->second) << id << " is not translated";
     }
   }
+}
+
+// The number a goal text asks for, with a thousands separator or none ("2,000", "2\u00a0000").
+std::optional<long> numberIn(const std::string& text) {
+  std::string digits;
+  bool seen = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch >= '0' && ch <= '9') {
+      digits += ch;
+      seen = true;
+    } else if (seen && ch == ',' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
+      continue;
+    } else if (seen && text.compare(i, 2, "\xC2\xA0") == 0 && i + 2 < text.size() && text[i + 2] >= '0' &&
+               text[i + 2] <= '9') {
+      ++i;  // a no-break space, two bytes in UTF-8
+    } else if (seen) {
+      break;
+    }
+  }
+  if (!seen) return std::nullopt;
+  return std::stol(digits);
+}
+
+TEST(StringsData, GoalTextsAskForTheTargetsOfANewPlayer) {
+  const StoreConfig config = loadStoreConfig(defaultGameConfigPath());
+  const std::string layout = defaultStateLayout(config.cipherKey);
+  std::vector<std::string> records;
+  std::size_t from = 0;
+  const std::string game = layout.substr(0, layout.find('$'));
+  for (std::size_t bar; (bar = game.find('|', from)) != std::string::npos; from = bar + 1)
+    records.push_back(game.substr(from, bar - from));
+  records.push_back(game.substr(from));
+  ASSERT_GT(records.size(), 4u);
+  const StringsFileResult english = loadLanguage("English");
+  const StringsFileResult russian = loadLanguage("Russian");
+  int counting = 0;
+  for (int goal = 0; goal < 40; ++goal) {
+    char key[8];
+    std::snprintf(key, sizeof key, "gl%02d", goal);
+    const auto target = record::lookup(records[4], key);
+    ASSERT_TRUE(target.has_value()) << key;
+    const long wanted = std::stol(std::string(*target));
+    const std::string id = goalTextId(goal);
+    const auto inEnglish = numberIn(english.table.strings.at(id));
+    const auto inRussian = numberIn(russian.table.strings.at(id));
+    if (wanted == 0) {
+      // A goal without a count names no number.
+      EXPECT_FALSE(inEnglish.has_value()) << id;
+      EXPECT_FALSE(inRussian.has_value()) << id;
+      continue;
+    }
+    ++counting;
+    EXPECT_EQ(inEnglish, wanted) << id << ": " << english.table.strings.at(id);
+    EXPECT_EQ(inRussian, wanted) << id << ": " << russian.table.strings.at(id);
+  }
+  EXPECT_EQ(counting, 30);
 }
 
 }  // namespace
