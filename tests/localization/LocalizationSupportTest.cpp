@@ -91,12 +91,27 @@ TEST_F(Localization, SwitchChangesEveryUiTextAtOnceAndKeeps3DTexts) {
   EXPECT_EQ(textAt(scene(), "StartSign"), "Start");
   EXPECT_EQ(record.lang, "Russian");
 
+  // A text its owner composed from a looked-up piece is the owner's to rebuild.
+  auto* title = scene().find("Canvas/Title")->getComponent<UiText>();
+  title->text += " 01:25.24";
+  LangManager::setLanguageIn(scene(), "English", false);
+  EXPECT_EQ(title->text, "Играть 01:25.24");
+  EXPECT_EQ(textAt(scene(), "Canvas/HiddenPage/Idle"), "Goal reached");
+  title->text = "Play";
+  LangManager::setLanguageIn(scene(), "Russian", false);
+  EXPECT_EQ(title->text, "Играть");
+
+  // A text that was given its bare id is resolved by the next switch.
+  auto& bare = scene().find("Canvas")->createChild("Bare").addComponent<UiText>("t_done");
+  bare.textId = "t_done";
+
   // A text filled by code at run time follows the switch too.
   auto& late = scene().find("Canvas")->createChild("Late").addComponent<UiText>();
   showTextId(late, "t_goal");
   EXPECT_EQ(late.text, "Цель достигнута");
   LangManager::setLanguageIn(scene(), "English", false);
   EXPECT_EQ(late.text, "Goal reached");
+  EXPECT_EQ(bare.text, "Done");
   EXPECT_EQ(textAt(scene(), "Canvas/Title"), "Play");
   EXPECT_EQ(record.lang, "Russian");  // not a change of the player's choice
 }
