@@ -98,6 +98,23 @@ TEST_F(LanguageButtons, LaterStartsTakeTheStoredChoiceAndButtonsChangeIt) {
   EXPECT_EQ(header(), "Язык");
 }
 
+TEST_F(LanguageButtons, MenuStartFollowsTheDeviceUntilTheTrainingWasStarted) {
+  systemLanguage = "Ukrainian";
+  record.lang = "English";
+  record.first = "0";
+  load("options");
+  selection().call("menuStart");
+  EXPECT_EQ(header(), "Язык");
+  EXPECT_EQ(record.lang, "Russian");
+  record.lang = "English";
+  record.first = "2";
+  load("options");
+  selection().call("menuStart");
+  EXPECT_EQ(header(), "Language");
+  EXPECT_EQ(record.lang, "English");
+  EXPECT_EQ(shown(), "en");
+}
+
 TEST_F(LanguageButtons, LangOptionShowsItsLanguageWithoutStoringIt) {
   record.lang = "Russian";
   systemLanguage = "Russian";
