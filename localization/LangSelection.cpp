@@ -39,7 +39,7 @@ void LangSelection::menuStart() {
 void LangSelection::changeLanguage(std::string_view lang) {
   callIfPresent(scene(), "AudioManager", "playSelect");
   LangManager::setLanguageIn(scene(), lang, true);
-  updateButtons(lang);
+  if (StringToLanguage(lang)) updateButtons(lang);  // a name that is not a language moves nothing
 }
 
 void LangSelection::selectedLanguage() {
