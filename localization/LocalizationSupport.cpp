@@ -101,6 +101,7 @@ bool LocalizationSupport::StringsLoaded() {
 }
 
 const StringsTable* LocalizationSupport::table() { return state().table ? &*state().table : nullptr; }
+std::optional<Language> LocalizationSupport::tableLanguage() { return state().tableLanguage; }
 
 const std::string& LocalizationSupport::stringsXMLPath() { return state().stringsXMLPath; }
 void LocalizationSupport::setStringsXMLPath(std::string name) { state().stringsXMLPath = std::move(name); }

@@ -40,6 +40,8 @@ class LocalizationSupport : public Component {
   // A table is loaded and it is that of the current language.
   static bool StringsLoaded();
   static const StringsTable* table();
+  // The language of that table; nothing before the first successful load.
+  static std::optional<Language> tableLanguage();
 
   static const std::string& stringsXMLPath();
   static void setStringsXMLPath(std::string name);

@@ -102,6 +102,16 @@ TEST(StringsData, EveryIdTheGameUsesIsInBothFiles) {
   EXPECT_EQ(std::find(inUse.begin(), inUse.end(), "hl25"), inUse.end());
 }
 
+TEST(StringsData, IdsBuiltAtRunTime) {
+  const std::pair<std::string, std::string> cases[] = {
+      {goalTextId(0), "gl1"},           {goalTextId(39), "gl40"},         {goalTextId(9), "gl10"},
+      {loadingTipId(0), "hl01"},        {loadingTipId(23), "hl24"},       {loadingTipId(24), "hl25gp"},
+      {loadingTipId(25), "hl26"},       {loadingTipId(35), "hl36"},       {stageTaskId(2, 1), "stgBlock1_03"},
+      {stageTaskId(7, 4), "stgBlock4_08"}, {stageTaskId(1, 3), "stgBlock3_02"}, {shopDescriptionId("Upg_5a"), "Upg_5a_desc"},
+  };
+  for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
+}
+
 TEST(StringsData, EveryIdLiteralInTheCodeIsListedAndWritten) {
   const std::vector<std::string> inUse = textIdsInUse();
   const std::set<std::string> listed(inUse.begin(), inUse.end());
