@@ -36,7 +36,10 @@ void LangManager::setLanguage(std::string_view language, bool isChanged) {
 
 bool LangManager::setLanguageIn(Scene& scene, std::string_view language, bool isChanged) {
   LocalizationSupport::setUseSystemLanguage(false);
-  const auto parsed = StringToLanguage(language);
+  // A --lang run keeps its language through every switch the game makes by itself (menu and race
+  // start-ups); only the player's own pick (isChanged) replaces it.
+  const auto forced = LocalizationSupport::languageOverride();
+  const auto parsed = forced && !isChanged ? forced : StringToLanguage(language);
   if (!parsed) {
     scene.engine().log().error("Localization Configuration: Language name is invalid!");
     return false;

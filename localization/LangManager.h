@@ -1,7 +1,8 @@
 #pragma once
 // Switches the language of the running game and refreshes every text on screen.
 //
-// setLanguage(language, isChanged): stop following the system language; make `language` current;
+// setLanguage(language, isChanged): stop following the system language; make `language` current
+// (during a --lang run the game's own switches, isChanged false, keep the run's language);
 // reload the strings only when the language changed or nothing is loaded; store the choice when
 // isChanged; then refresh every LangText and LangTextHidden of the scene, every UI text that
 // still shows exactly the text of its id (the scene-start pass and showTextId remember the id;

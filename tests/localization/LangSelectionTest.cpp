@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "localization/LangManager.h"
 #include "localization/LangSelection.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -125,6 +126,9 @@ TEST_F(LanguageButtons, LangOptionShowsItsLanguageWithoutStoringIt) {
   selection().systemLanguage();
   EXPECT_EQ(header(), "Language");
   EXPECT_EQ(record.lang, "Russian");
+  // A race's start-up applies the stored language the same way.
+  LangManager::setLanguageIn(scene(), record.lang, false);
+  EXPECT_EQ(header(), "Language");
   // The player's own pick wins and is stored; the override is over.
   selection().changeLanguage("Russian");
   EXPECT_EQ(record.lang, "Russian");
