@@ -162,11 +162,16 @@ TEST_F(Localization, FailedLoadsKeepThePreviousTable) {
       {"no Russian element", "<strings><English/></strings>",
        "Localization Support: Strings for current language (Russian) are not present. (" +
            (folder / "Russian.xml").string() + ")"},
+      {"a folder", "folder", unreadable},
+      {"binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", unreadable},
   };
   load("texts");
   for (const Case& c : cases) {
-    std::filesystem::remove(folder / "Russian.xml");
-    if (c.content != nullptr) writeFile("Russian.xml", c.content);
+    std::filesystem::remove_all(folder / "Russian.xml");
+    if (c.content != nullptr && std::string_view(c.content) == "folder")
+      std::filesystem::create_directory(folder / "Russian.xml");
+    else if (c.content != nullptr)
+      writeFile("Russian.xml", c.content);
     EXPECT_FALSE(LangManager::setLanguageIn(scene(), "Russian", true)) << c.what;
     EXPECT_TRUE(logged(c.logLine)) << c.what;
     EXPECT_FALSE(LocalizationSupport::StringsLoaded()) << c.what;
@@ -174,6 +179,7 @@ TEST_F(Localization, FailedLoadsKeepThePreviousTable) {
     EXPECT_EQ(textAt(scene(), "Canvas/Caption"), "Done") << c.what;
   }
   // Once the file is back, the same switch loads it.
+  std::filesystem::remove_all(folder / "Russian.xml");
   writeStrings("Russian", kRussian);
   EXPECT_TRUE(LangManager::setLanguageIn(scene(), "Russian", true));
   EXPECT_EQ(textAt(scene(), "Canvas/Caption"), "Выполнено");
