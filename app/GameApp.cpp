@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "localization/LangVerbs.h"
+#include "localization/LocalizationSetup.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
 
@@ -14,6 +16,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);
+  engine_.services().provide<LangRecordStore>(langRecord_);
+  engine_.addHook(localization_);
+  applyLanguageOption(options_.value("--lang"));
+  registerLangVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

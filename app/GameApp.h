@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "localization/LangRecord.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
@@ -36,6 +38,8 @@ class GameApp {
   Console console_;
   UiInput uiInput_;
   std::unique_ptr<RecordStoreServices> store_;
+  SavingManagerLangRecord langRecord_;
+  LocalizationHook localization_;
 };
 
 }  // namespace rb
