@@ -1,8 +1,12 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "localization/LangVerbs.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 
 #include <stdexcept>
 
@@ -14,11 +18,17 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerStoreVerbs(console_);
+  engine_.services().provide<LangRecordStore>(langRecord_);
+  engine_.addHook(localization_);
+  applyLanguageOption(options_.value("--lang"));
+  registerLangVerbs(console_);
   platform_ = std::make_unique<GamePlatform>(engine_, dataDir_ / "screenshots",
                                              std::vector<std::filesystem::path>{dataDir_ / "fonts", RB_SOURCE_DATA_DIR "/fonts"});
   if (auto size = options_.value("--size")) {

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "localization/LangRecord.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/WorldScale.h"
@@ -13,6 +15,8 @@
 #include "platform/window/GamePlatform.h"
 
 namespace rb {
+
+class RecordStoreServices;
 
 class GameApp {
  public:
@@ -37,6 +41,9 @@ class GameApp {
   Console console_;
   UiInput uiInput_;
   WorldScale worldScale_;
+  std::unique_ptr<RecordStoreServices> store_;
+  SavingManagerLangRecord langRecord_;
+  LocalizationHook localization_;
   std::unique_ptr<GamePlatform> platform_;
 };
 

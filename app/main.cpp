@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
+#include "store/StoreTool.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "store")
+    return rb::runStoreTool(std::vector<std::string>(argv + 2, argv + argc), rb::defaultDataDir(), std::cout, std::cerr);
   rb::CommandLine options;
   try {
     options = rb::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

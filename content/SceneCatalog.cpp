@@ -1,6 +1,7 @@
 #include "content/SceneCatalog.h"
 
 #include "content/CourseBuilder.h"
+#include "content/LangDemoScene.h"
 #include "content/PagesDemoScene.h"
 #include "content/RenderDemoScene.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@ void registerScenes(Engine& engine) {
   // objects attach through these hooks (see content/CourseBuilder.h).
   auto courseHooks = std::make_shared<CourseHooks>();
   registerCourseScenes(engine, courseHooks);
+  engine.registerScene("lang_demo", buildLangDemoScene);
 }
 
 }  // namespace rb
