@@ -1,12 +1,18 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "localization/LangVerbs.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
+
+#include <stdexcept>
+
+#include "platform/window/WindowSize.h"
 
 namespace rb {
 
@@ -21,10 +27,22 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);
+  engine_.services().provide<LangRecordStore>(langRecord_);
+  engine_.addHook(localization_);
+  applyLanguageOption(options_.value("--lang"));
+  registerLangVerbs(console_);
+  platform_ = std::make_unique<GamePlatform>(engine_, dataDir_ / "screenshots",
+                                             std::vector<std::filesystem::path>{dataDir_ / "fonts", RB_SOURCE_DATA_DIR "/fonts"});
+  if (auto size = options_.value("--size")) {
+    const auto parsed = parseWindowSize(*size);
+    if (!parsed) throw std::invalid_argument("--size needs WxH (for example 1280x720), got \"" + *size + "\"");
+    platform_->screen().width = parsed->width;
+    platform_->screen().height = parsed->height;
+  }
+  registerPlatformVerbs(console_, *platform_);
   registerPhysicsConsole(console_);
-  engine_.services().provide(tilt_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
-  registerBallVerbs(console_, tilt_, skill_);
+  registerBallVerbs(console_, skill_);
 }
 
 GameApp::~GameApp() = default;

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "localization/LangRecord.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
-#include "race/ball/TiltInput.h"
+#include "platform/window/GamePlatform.h"
 
 namespace rb {
 
@@ -27,6 +29,7 @@ class GameApp {
   Console& console() { return console_; }
   const CommandLine& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  GamePlatform& platform() { return *platform_; }
 
   // The scene a run starts in: --scene, else the menu, else the first course that exists.
   std::string startScene() const;
@@ -39,9 +42,11 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
-  std::unique_ptr<RecordStoreServices> store_;
   WorldScale worldScale_;
-  TiltInput tilt_;
+  std::unique_ptr<RecordStoreServices> store_;
+  SavingManagerLangRecord langRecord_;
+  LocalizationHook localization_;
+  std::unique_ptr<GamePlatform> platform_;
   float skill_ = 1.0f;
 };
 

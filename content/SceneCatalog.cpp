@@ -2,7 +2,9 @@
 
 #include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
+#include "content/LangDemoScene.h"
 #include "content/PagesDemoScene.h"
+#include "content/RenderDemoScene.h"
 #include "platform/core/Engine.h"
 #include "race/ball/RaceLinks.h"
 #include "store/RecordStoreScene.h"
@@ -11,6 +13,7 @@ namespace rb {
 
 void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
+  engine.registerScene("render_demo", buildRenderDemoScene);
   // Every race scene starts with the record store, before the course is built.
   engine.addSceneSetup([](Scene& scene) {
     if (race::levelIndex(scene.name()) >= 0) addRecordStore(scene);
@@ -20,6 +23,7 @@ void registerScenes(Engine& engine) {
   auto courseHooks = std::make_shared<CourseHooks>();
   courseHooks->addBall = attachBallToCourse;
   registerCourseScenes(engine, courseHooks);
+  engine.registerScene("lang_demo", buildLangDemoScene);
 }
 
 }  // namespace rb
