@@ -8,8 +8,11 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  const auto audioOption = options_.value("--audio");
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, audioOption ? &*audioOption : nullptr));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerAudioVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

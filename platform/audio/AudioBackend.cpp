@@ -6,6 +6,8 @@ namespace rb {
 
 void AudioBackend::endFrame(Engine& engine) { advance(engine.time().unscaledDeltaTime()); }
 
+void AudioBackend::sceneActivated(Engine& /*engine*/) { played_.clear(); }
+
 void AudioBackend::note(PlayEvent event) {
   event.at = clock_;
   if (played_.size() >= kJournalLimit) played_.erase(played_.begin(), played_.begin() + kJournalLimit / 2);

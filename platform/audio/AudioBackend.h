@@ -71,6 +71,8 @@ class AudioBackend : public EngineHook {
   // Advances playback by a real interval (finishes clips, releases one-shots).
   virtual void advance(double realSeconds) = 0;
   void endFrame(Engine& engine) override;
+  // The journal restarts with every scene, so it tells what this scene has played.
+  void sceneActivated(Engine& engine) override;
 
   const std::vector<PlayEvent>& played() const { return played_; }
   void clearPlayed() { played_.clear(); }
