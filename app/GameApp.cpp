@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 
 namespace rb {
 
@@ -8,10 +10,12 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   const auto audioOption = options_.value("--audio");
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, audioOption ? &*audioOption : nullptr));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerStoreVerbs(console_);
   registerAudioVerbs(console_);
 }
 

@@ -74,7 +74,7 @@ AudioManager& addAudioManager(Scene& scene, ClipLibrary& clips, const SoundSet& 
 
 void installSceneAudio(Engine& engine, ClipLibrary& clips, SoundSet set) {
   auto shared = std::make_shared<const SoundSet>(std::move(set));
-  engine.addSceneSetup([&clips, shared](Scene& scene) {
+  engine.addSceneFinish([&clips, shared](Scene& scene) {
     const std::string_view kind = sceneAudioKind(scene.name());
     if (!kind.empty()) addAudioManager(scene, clips, *shared, kind);
   });

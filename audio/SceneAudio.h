@@ -19,7 +19,8 @@ std::string_view sceneAudioKind(std::string_view sceneName);
 // Builds the manager in `scene` with the music of `musicKind` ("menu" or "race").
 AudioManager& addAudioManager(Scene& scene, ClipLibrary& clips, const SoundSet& set, std::string_view musicKind);
 
-// Every new menu or race scene gets its manager before its builder runs. The engine keeps the
+// Every new menu or race scene gets its manager after its builder has run (so the record
+// store stays the scene's first object; the manager reads the store only when the scene starts). The engine keeps the
 // set; `clips` must outlive the engine's scenes.
 void installSceneAudio(Engine& engine, ClipLibrary& clips, SoundSet set);
 
