@@ -49,7 +49,9 @@ ClipRef loadWav(const std::filesystem::path& file) {
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size < 16) throw fail("format chunk too short");
       const unsigned char* f = bytes.data() + body;
-      if (le16(f) != 1) throw fail("only PCM is supported");
+      // Plain PCM, or the extensible form with the PCM sub-format (what OpenAL's wave writer uses).
+      const bool extensiblePcm = le16(f) == 0xFFFE && size >= 40 && le16(f + 24) == 1;
+      if (le16(f) != 1 && !extensiblePcm) throw fail("only PCM is supported");
       clip->channels = le16(f + 2);
       clip->sampleRate = static_cast<int>(le32(f + 4));
       bits = le16(f + 14);
