@@ -1,6 +1,5 @@
 #include "audio/SoundSet.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
