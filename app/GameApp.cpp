@@ -11,8 +11,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
-  const auto audioOption = options_.value("--audio");
-  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, audioOption ? &*audioOption : nullptr));
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);

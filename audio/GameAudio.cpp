@@ -13,8 +13,8 @@
 
 namespace rb {
 
-AudioChoice chooseAudio(bool headless, const std::string* requested) {
-  if (requested != nullptr) return parseAudioChoice(*requested);
+AudioChoice chooseAudio(bool headless, const std::optional<std::string>& requested) {
+  if (requested) return parseAudioChoice(*requested);
   return headless ? AudioChoice::Null : AudioChoice::Device;
 }
 

@@ -7,6 +7,8 @@
 // example with ALSOFT_DRIVERS=null or a wave-writer config in ALSOFT_CONF. When no device opens,
 // the game runs silent on the null back end and says so once in the log.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioDevice.h"
@@ -23,7 +25,7 @@ struct GameAudio {
 };
 
 // headless, and the --audio value when given ("null" or "openal").
-AudioChoice chooseAudio(bool headless, const std::string* requested);
+AudioChoice chooseAudio(bool headless, const std::optional<std::string>& requested);
 // Opens the back end and provides everything to the engine. Keep the result alive longer than
 // the engine's scenes (declare it before the engine). Throws std::runtime_error when the sound
 // set cannot be read.
