@@ -66,6 +66,7 @@ Buffer menuLoop() {
       for (int i = 0; i < 8; ++i) hat(b, t0 + i * 2 * g.step(), i % 2 ? 0.05f : 0.08f, 400 + static_cast<std::uint32_t>(bar * 8 + i));
     }
   }
+  b.reverb(0.35, 0.7);
   b.foldLoop(bars * g.bar());
   b.normalize(0.8f);
   return b;
@@ -112,6 +113,7 @@ Buffer raceLoop() {
       }
     }
   }
+  b.reverb(0.2, 0.4);
   b.foldLoop(bars * g.bar());
   b.normalize(0.8f);
   return b;
@@ -147,6 +149,7 @@ Buffer introLoop() {
     }
     hat(b, t0 + g.beat(), 0.05f, 760 + static_cast<std::uint32_t>(bar), 0.2);
   }
+  b.reverb(0.3, 0.6);
   b.foldLoop(bars * g.bar());
   b.normalize(0.8f);
   return b;

@@ -128,6 +128,42 @@ void Buffer::crossfadeLoop(double seconds) {
   samples_.resize(tail);
 }
 
+void Buffer::reverb(double wet, double size) {
+  struct Comb {
+    std::vector<float> line;
+    std::size_t at = 0;
+    float low = 0.0f;
+  };
+  struct AllPass {
+    std::vector<float> line;
+    std::size_t at = 0;
+  };
+  std::vector<Comb> combs;
+  for (std::size_t length : {1116u, 1188u, 1277u, 1356u}) combs.push_back({std::vector<float>(length, 0.0f), 0, 0.0f});
+  std::vector<AllPass> passes;
+  for (std::size_t length : {556u, 441u}) passes.push_back({std::vector<float>(length, 0.0f), 0});
+  const auto feedback = static_cast<float>(0.7 + 0.28 * std::clamp(size, 0.0, 1.0));
+  constexpr float damp = 0.3f;
+  for (float& sample : samples_) {
+    const float in = sample * 0.25f;
+    float out = 0.0f;
+    for (Comb& c : combs) {
+      const float delayed = c.line[c.at];
+      c.low = delayed * (1.0f - damp) + c.low * damp;  // highs die first, as in a real room
+      c.line[c.at] = in + c.low * feedback;
+      c.at = (c.at + 1) % c.line.size();
+      out += delayed;
+    }
+    for (AllPass& a : passes) {
+      const float delayed = a.line[a.at];
+      a.line[a.at] = out + delayed * 0.5f;
+      a.at = (a.at + 1) % a.line.size();
+      out = delayed - out;
+    }
+    sample = static_cast<float>(sample * (1.0 - wet * 0.5) + out * wet);
+  }
+}
+
 void addTone(Buffer& buf, double start, double length, const Tone& tone) {
   const auto first = static_cast<std::size_t>(start * kRate);
   const auto count = static_cast<std::size_t>(length * kRate);

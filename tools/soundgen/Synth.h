@@ -86,6 +86,9 @@ class Buffer {
   void foldLoop(double loopSeconds);
   // Crossfades the last `seconds` into the first ones (noise and drone loops).
   void crossfadeLoop(double seconds);
+  // A small room: four damped feedback combs and two all-passes (a Schroeder reverb), mixed in
+  // at `wet` (0..1). `size` 0..1 sets the decay. Leave room at the end for the tail.
+  void reverb(double wet, double size);
 
  private:
   std::vector<float> samples_;
