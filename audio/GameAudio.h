@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound, composed once by the app: the back end (an engine service and frame hook),
-// the clip library (a service) and the AudioManager of every menu and race scene.
+// the clip library and the sound set (services) and the AudioManager of every menu and race
+// scene.
 //
 // Which back end: the windowed game opens OpenAL Soft's default device; headless runs use the
 // null back end (deterministic, state only) unless --audio openal asks for the device, for
@@ -12,6 +13,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioDevice.h"
+#include "audio/SoundSet.h"
 #include "platform/audio/ClipLibrary.h"
 
 namespace rb {
@@ -22,6 +24,7 @@ class Engine;
 struct GameAudio {
   std::unique_ptr<AudioBackend> backend;
   std::unique_ptr<ClipLibrary> clips;
+  std::unique_ptr<SoundSet> sounds;  // data/audio/sounds.json
 };
 
 // headless, and the --audio value when given ("null" or "openal").
