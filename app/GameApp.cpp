@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "localization/LangVerbs.h"
+#include "localization/LocalizationSetup.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
 
@@ -16,6 +18,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);
   registerAudioVerbs(console_);
+  engine_.services().provide<LangRecordStore>(langRecord_);
+  engine_.addHook(localization_);
+  applyLanguageOption(options_.value("--lang"));
+  registerLangVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -7,6 +7,8 @@
 
 #include "app/CommandLine.h"
 #include "audio/GameAudio.h"
+#include "localization/LangRecord.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
@@ -38,6 +40,8 @@ class GameApp {
   Console console_;
   UiInput uiInput_;
   std::unique_ptr<RecordStoreServices> store_;
+  SavingManagerLangRecord langRecord_;
+  LocalizationHook localization_;
 };
 
 }  // namespace rb

@@ -1,5 +1,6 @@
 #include "content/SceneCatalog.h"
 
+#include "content/LangDemoScene.h"
 #include "content/PagesDemoScene.h"
 #include "platform/core/Engine.h"
 
@@ -7,6 +8,7 @@ namespace rb {
 
 void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
+  engine.registerScene("lang_demo", buildLangDemoScene);
 }
 
 }  // namespace rb
