@@ -258,8 +258,27 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
+  static ShapeSource sourceOf(const Collider& c) {
+    ShapeSource source;
+    source.scale = lossyScale(c.gameObject().worldMatrix());
+    source.trigger = c.isTrigger;
+    source.friction = c.friction;
+    source.bounciness = c.bounciness;
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+      source.radius = sphere->radius;
+      source.center = sphere->center;
+    } else if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+      source.size = box->size;
+      source.center = box->center;
+    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
+      source.mesh = mesh->mesh.get();
+    }
+    return source;
+  }
+
   void buildShape(Collider& c) {
     Collider::Shape& s = *c.shape_;
+    s.source = sourceOf(c);
     const glm::vec3 objectScale = lossyScale(c.gameObject().worldMatrix());
     s.shape.reset();
     s.meshArray.reset();
@@ -461,6 +480,10 @@ struct PhysicsWorld::Impl {
         home(*c);
       }
     }
+    // Colliders whose size, centre, scale or material changed are rebuilt (an explosion
+    // sphere that grows, a zone that turns solid).
+    for (Collider* c : colliders)
+      if (sourceOf(*c) != c->shape_->source) home(*c);
     for (Rigidbody* rb : bodies) {
       Rigidbody::Body& b = *rb->body_;
       if (b.dirty || rb->gameObject().layer() != b.layer) rebuildBody(*rb);
