@@ -196,6 +196,31 @@ TEST_F(Courses, BallThatLeavesTheTrackFallsIntoTheGameOverZone) {
   EXPECT_LT(watch.lostAt, 3.0) << "soon after leaving the track";
 }
 
+TEST_F(Courses, UnbreakableBallLayerPassesThroughBreakableObstacles) {
+  for (int layer : {0, kUnbreakableBallLayer}) {
+    Scene& scene = load("level_01");
+    GameObject& fence = *scene.find("fence_shortcut");
+    EXPECT_EQ(fence.layer(), kObstacleLayer);
+    GameObject& ball = *scene.find("ball");
+    ball.setLayer(layer);
+    // Straight at the fence from 300 units before it.
+    const PlacedObject& placed = fence.getComponent<CoursePlaced>()->placed;
+    const CoursePath& path = course(scene).path();
+    ball.setWorldPosition(path.surfacePoint(placed.s - 300.0f, placed.x, 30.0f));
+    auto& body = *ball.getComponent<Rigidbody>();
+    body.setKinematic(false);
+    body.useGravity = false;
+    body.setVelocity(path.at(placed.s).forward * 1500.0f);
+    for (int i = 0; i < 30; ++i) engine.frame(kFixedStepTicks);
+    const float past = path.project(ball.worldPosition()).s - placed.s;
+    if (layer == 0) {
+      EXPECT_LT(past, 0.0f) << "the fence stops an ordinary ball";
+    } else {
+      EXPECT_GT(past, 200.0f) << "an unbreakable ball rolls on through";
+    }
+  }
+}
+
 TEST_F(Courses, PlainBallRunsBothCoursesToTheFinish) {
   struct Case {
     const char* name;
