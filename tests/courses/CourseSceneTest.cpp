@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "content/CourseBuilder.h"
@@ -219,6 +220,20 @@ TEST_F(Courses, UnbreakableBallLayerPassesThroughBreakableObstacles) {
       EXPECT_GT(past, 200.0f) << "an unbreakable ball rolls on through";
     }
   }
+}
+
+TEST_F(Courses, SameRunTwiceEndsAtTheSameBits) {
+  auto run = [&] {
+    Scene& scene = load("level_01");
+    roll(scene, 12.0, 0.08f);
+    const glm::vec3 p = scene.find("ball")->worldPosition();
+    const glm::vec3 v = scene.find("ball")->getComponent<Rigidbody>()->velocity();
+    return std::array<float, 6>{p.x, p.y, p.z, v.x, v.y, v.z};
+  };
+  const auto first = run();
+  const auto second = run();
+  EXPECT_EQ(first, second);
+  EXPECT_LT(first[2], -3000.0f) << "the ball did roll";
 }
 
 TEST_F(Courses, PlainBallRunsBothCoursesToTheFinish) {
