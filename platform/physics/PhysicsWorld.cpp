@@ -499,6 +499,14 @@ struct PhysicsWorld::Impl {
       if (b.kinematic) {
         const Pose pose = worldPose(object);
         b.motion->pose = btTransform(toBt(pose.rotation), toBt(b.moveTarget ? *b.moveTarget : pose.position));
+      } else if (b.moveTarget) {
+        // A dynamic body asked to move goes there at this step, velocity untouched.
+        btTransform t = b.rigid->getWorldTransform();
+        t.setOrigin(toBt(*b.moveTarget));
+        b.rigid->setWorldTransform(t);
+        b.rigid->setInterpolationWorldTransform(t);
+        b.motion->pose = t;
+        b.moveTarget.reset();
       } else if (!b.hasWritten || !sameTransform(object.transform(), b.written)) {
         // Game code moved the object: the body follows (velocity untouched).
         const Pose pose = worldPose(object);
