@@ -3,6 +3,7 @@
 #include "content/SceneCatalog.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/FrustumVisibility.h"
 
 namespace rb {
 
@@ -13,6 +14,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
+  installFrustumVisibility(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerPhysicsConsole(console_);
