@@ -109,6 +109,7 @@ PhysicsWorld::Impl::Impl(const WorldScale& worldScale)
   matrix.fill(kAllLayers);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   world = std::make_unique<DynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration);
+  world->setForceUpdateAllAabbs(false);  // only moving objects; sync() updates moved statics
   world->setGravity(btVector3(0, 0, 0));
   world->getSolverInfo().m_restitutionVelocityThreshold = scale.bounceThreshold;
   world->setInternalTickCallback(&Impl::preTick, this, true);
