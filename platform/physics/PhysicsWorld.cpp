@@ -289,6 +289,7 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
     if (c->shape_->object) (c->isTrigger ? s.triggers : s.staticColliders)++;
   s.contactPairs = static_cast<int>(impl_->contacts.size());
   s.triggerPairs = static_cast<int>(impl_->triggers.size());
+  s.clampedMotions = impl_->clampedMotions;
   return s;
 }
 
@@ -298,7 +299,8 @@ std::vector<std::string> PhysicsWorld::describe() const {
   std::ostringstream head;
   head << "physics: step " << impl_->steps << ", " << s.dynamicBodies << " dynamic, " << s.kinematicBodies
        << " kinematic, " << s.staticColliders << " static colliders, " << s.triggers << " triggers, "
-       << s.contactPairs << " contacts, " << s.triggerPairs << " in triggers";
+       << s.contactPairs << " contacts, " << s.triggerPairs << " in triggers, " << s.clampedMotions
+       << " swept stops";
   lines.push_back(head.str());
   auto vec = [](const glm::vec3& v) {
     std::ostringstream o;
