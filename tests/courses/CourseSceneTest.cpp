@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"
@@ -83,6 +84,27 @@ class Courses : public ::testing::Test {
 
   Engine engine;
 };
+
+TEST_F(Courses, PlacesTheTrackCannotHoldAreErrorsWithTheirLine) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* says;
+  };
+  const std::filesystem::path data = RB_TEST_DATA_DIR;
+  for (const Case& c : {Case{"beyond_the_end.json", 13, "star: \"s\" is beyond the end of the track"},
+                        Case{"finish_before_start.json", 11, "finish_line: expected the finish line after the start gate"}}) {
+    const std::string path = (data / c.file).string();
+    engine.registerScene("bad", [&](Scene& scene) { CourseBuilder().buildFromFile(scene, path); });
+    try {
+      engine.loadScene("bad");
+      ADD_FAILURE() << c.file << " was built";
+    } catch (const CourseError& e) {
+      EXPECT_NE(std::string(e.what()).find(path + ":" + std::to_string(c.line) + ": " + c.says), std::string::npos)
+          << e.what();
+    }
+  }
+}
 
 TEST_F(Courses, BothCoursesAreRegisteredAndBuildTheirRaceObjects) {
   for (const char* name : {"level_00", "level_01"}) {
