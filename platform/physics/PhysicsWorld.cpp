@@ -131,7 +131,10 @@ void PhysicsWorld::Impl::integrate(btScalar dt) {
     Rigidbody::Body& b = *rb->body_;
     if (!b.rigid || b.dirty) continue;
     if (b.kinematic) {
+      // Forces on a kinematic body do nothing; they must not pile up for its release either.
       b.preSolveVelocity = toGlm(b.rigid->getLinearVelocity());
+      b.force = b.acceleration = b.velocityChange = glm::vec3(0.0f);
+      b.torque = b.angularAcceleration = b.angularImpulse = b.angularVelocityChange = glm::vec3(0.0f);
       continue;
     }
     const float invMass = b.rigid->getInvMass();
