@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldScale.h"
 #include "platform/render/Camera.h"
@@ -198,10 +199,20 @@ class Build {
     }
   }
 
+  [[noreturn]] void fail(const PlacedObject& placed, const std::string& what) const {
+    throw CourseError(spec_.file + ":" + std::to_string(placed.line) + ": " + placed.kind + ": " + what);
+  }
+
   GameObject& placedObject(const PlacedObject& placed, std::string name) {
     const KindSpec& kind = *findKind(placed.kind);
+    if (!placed.at && placed.s > path_.length())
+      fail(placed, "\"s\" is beyond the end of the track (expected at most " +
+                       std::to_string(static_cast<int>(path_.length())) + ")");
+    if (placed.kind == "finish_line" && placed.s <= course_.startDistance())
+      fail(placed, "expected the finish line after the start gate");
     GameObject& object = scene_.createObject(std::move(name));
     object.setTag(std::string(kind.tag));
+    if (kind.tag == "breakWall" || kind.tag == "breakWall_rock") object.setLayer(kObstacleLayer);
     object.addComponent<CoursePlaced>(placed);
     const PathSample at = path_.at(placed.at ? path_.project(*placed.at).s : placed.s);
     float radius = placed.radius.value_or(kind.size.x);
@@ -252,8 +263,7 @@ class Build {
       } else if (p.is_object() && p.contains("at") && p.at("at").is_array() && p.at("at").size() == 3) {
         at = {p.at("at")[0].get<float>(), p.at("at")[1].get<float>(), p.at("at")[2].get<float>()};
       } else {
-        throw CourseError(spec_.file + ":" + std::to_string(placed.line) + ": enemy_path point " + std::to_string(n) +
-                          ": expected [s, x] or {\"at\": [x, y, z]}, got " + p.dump());
+        fail(placed, "point " + std::to_string(n) + ": expected [s, x] or {\"at\": [x, y, z]}, got " + p.dump());
       }
       GameObject& point = object.createChild("point_" + std::to_string(n++));
       point.setWorldPosition(at);
@@ -307,6 +317,7 @@ CourseBuilder::CourseBuilder(std::shared_ptr<const CourseHooks> hooks) : hooks_(
 void CourseBuilder::build(Scene& scene, Course course) const {
   const WorldScale* service = scene.engine().services().find<WorldScale>();
   const WorldScale scale = service ? *service : WorldScale{};
+  if (PhysicsWorld* world = PhysicsWorld::of(scene)) world->setLayersCollide(kUnbreakableBallLayer, kObstacleLayer, false);
   GameObject& root = scene.createObject("course");
   auto& courseScene = root.addComponent<CourseScene>(std::move(course));
   Build build(scene, courseScene, scale);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"
@@ -82,6 +84,27 @@ class Courses : public ::testing::Test {
 
   Engine engine;
 };
+
+TEST_F(Courses, PlacesTheTrackCannotHoldAreErrorsWithTheirLine) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* says;
+  };
+  const std::filesystem::path data = RB_TEST_DATA_DIR;
+  for (const Case& c : {Case{"beyond_the_end.json", 13, "star: \"s\" is beyond the end of the track"},
+                        Case{"finish_before_start.json", 11, "finish_line: expected the finish line after the start gate"}}) {
+    const std::string path = (data / c.file).string();
+    engine.registerScene("bad", [&](Scene& scene) { CourseBuilder().buildFromFile(scene, path); });
+    try {
+      engine.loadScene("bad");
+      ADD_FAILURE() << c.file << " was built";
+    } catch (const CourseError& e) {
+      EXPECT_NE(std::string(e.what()).find(path + ":" + std::to_string(c.line) + ": " + c.says), std::string::npos)
+          << e.what();
+    }
+  }
+}
 
 TEST_F(Courses, BothCoursesAreRegisteredAndBuildTheirRaceObjects) {
   for (const char* name : {"level_00", "level_01"}) {
@@ -194,6 +217,45 @@ TEST_F(Courses, BallThatLeavesTheTrackFallsIntoTheGameOverZone) {
   Watch& watch = roll(scene, 10.0, 0.0f);
   EXPECT_GT(watch.lostAt, 0.0) << "reached a game-over zone";
   EXPECT_LT(watch.lostAt, 3.0) << "soon after leaving the track";
+}
+
+TEST_F(Courses, UnbreakableBallLayerPassesThroughBreakableObstacles) {
+  for (int layer : {0, kUnbreakableBallLayer}) {
+    Scene& scene = load("level_01");
+    GameObject& fence = *scene.find("fence_shortcut");
+    EXPECT_EQ(fence.layer(), kObstacleLayer);
+    GameObject& ball = *scene.find("ball");
+    ball.setLayer(layer);
+    // Straight at the fence from 300 units before it.
+    const PlacedObject& placed = fence.getComponent<CoursePlaced>()->placed;
+    const CoursePath& path = course(scene).path();
+    ball.setWorldPosition(path.surfacePoint(placed.s - 300.0f, placed.x, 30.0f));
+    auto& body = *ball.getComponent<Rigidbody>();
+    body.setKinematic(false);
+    body.useGravity = false;
+    body.setVelocity(path.at(placed.s).forward * 1500.0f);
+    for (int i = 0; i < 30; ++i) engine.frame(kFixedStepTicks);
+    const float past = path.project(ball.worldPosition()).s - placed.s;
+    if (layer == 0) {
+      EXPECT_LT(past, 0.0f) << "the fence stops an ordinary ball";
+    } else {
+      EXPECT_GT(past, 200.0f) << "an unbreakable ball rolls on through";
+    }
+  }
+}
+
+TEST_F(Courses, SameRunTwiceEndsAtTheSameBits) {
+  auto run = [&] {
+    Scene& scene = load("level_01");
+    roll(scene, 12.0, 0.08f);
+    const glm::vec3 p = scene.find("ball")->worldPosition();
+    const glm::vec3 v = scene.find("ball")->getComponent<Rigidbody>()->velocity();
+    return std::array<float, 6>{p.x, p.y, p.z, v.x, v.y, v.z};
+  };
+  const auto first = run();
+  const auto second = run();
+  EXPECT_EQ(first, second);
+  EXPECT_LT(first[2], -3000.0f) << "the ball did roll";
 }
 
 TEST_F(Courses, PlainBallRunsBothCoursesToTheFinish) {
