@@ -1,5 +1,5 @@
 // Frame times of the render demo course at 1280x720 (RB_BENCH_WIDTH/HEIGHT change it), quality 2 and 0, drawn through the offscreen GL
-// context (on this machine: llvmpipe, the software renderer). Each frame is one engine frame
+// context (on this machine: llvmpipe, the software renderer), at each quality preset. Each frame is one engine frame
 // plus the full render, waited for with glFinish. Prints the median and the 99th percentile.
 #include <benchmark/benchmark.h>
 
@@ -49,6 +49,6 @@ void RenderDemoFrame(benchmark::State& state) {
               platform.screen().width, platform.screen().height, static_cast<int>(state.range(0)), median, p99, ms.size());
 }
 
-BENCHMARK(RenderDemoFrame)->Arg(2)->Arg(0)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderDemoFrame)->Arg(2)->Arg(1)->Arg(0)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST_F(GlRendering, DemoCourseScreenshotIsAPictureOfTheScreenSize) {
   const glm::vec3 ground = test::meanColour(image, 0, 330, 640, 360);
   EXPECT_GT(sky.b, sky.r);
   EXPECT_GT(sky.b + sky.g + sky.r, ground.b + ground.g + ground.r);
+  EXPECT_FALSE(game.engine.log().anyMatches("GL error")) << "every pass is valid GL";
 }
 
 TEST_F(GlRendering, ScreenshotFollowsTheScreenSize) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
+#include <set>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -533,6 +534,14 @@ void GlRenderer::renderFrame(Engine& engine) {
   if (std::getenv("RB_GL_PROFILE")) std::fprintf(stderr, "\n");
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (g.frame % 60 == 0) g.resources.collect(g.frame);
+  // A GL error means a pass drew wrongly: said once per kind, with the frame it happened in.
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (g.reportedErrors.insert(e).second) {
+      char text[64];
+      std::snprintf(text, sizeof text, "GL error 0x%04x in frame %lld", e, g.frame);
+      g.log.error(text);
+    }
+  }
   g.lastWidth = width;
   g.lastHeight = height;
   g.hasFrame = true;

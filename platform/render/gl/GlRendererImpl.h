@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <glm/glm.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct GlRenderer::Impl {
   bool hasFrame = false;
   std::vector<std::string> overlay;
   long long frame = 0;
+  std::set<GLenum> reportedErrors;
 };
 
 }  // namespace rb

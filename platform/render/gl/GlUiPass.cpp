@@ -110,8 +110,9 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
       if (const auto* image = object.getComponent<UiImage>(); image && image->enabled()) {
         glm::vec4 color = image->color;
         color.a *= alpha;
-        if (const auto* button = object.getComponent<UiButton>(); button && !button->interactable) {
-          color = glm::vec4(glm::vec3(color) * 0.6f, color.a * 0.7f);
+        if (const auto* button = object.getComponent<UiButton>()) {
+          if (!button->interactable) color = glm::vec4(glm::vec3(color) * 0.6f, color.a * 0.7f);
+          else if (button->held) color = glm::vec4(glm::vec3(color) * 0.72f, std::min(1.0f, color.a * 1.25f));
         }
         const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
         uiQuad(rect.x, rect.y, rect.width * fill, rect.height, resources.texture(image->sprite), color, {0.0f, 0.0f},
