@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "content/CourseConsole.h"
 #include "content/SceneCatalog.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -18,6 +19,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerPhysicsConsole(console_);
+  registerCourseConsole(console_);
 }
 
 GameApp::~GameApp() = default;
