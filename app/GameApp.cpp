@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "content/CourseConsole.h"
 #include "content/SceneCatalog.h"
 #include "localization/LangVerbs.h"
 #include "localization/LocalizationSetup.h"
@@ -45,6 +46,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   }
   registerPlatformVerbs(console_, *platform_);
   registerPhysicsConsole(console_);
+  registerCourseConsole(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
 }

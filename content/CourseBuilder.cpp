@@ -82,7 +82,7 @@ class Build {
     environment();
     track();
     scenery();
-    gameOverZones();
+    layGameOverZones();
     // Names: the file's id, else the kind when it is the only one of its kind, else kind_N.
     std::map<std::string, int, std::less<>> total;
     std::map<std::string, int, std::less<>> seen;
@@ -99,6 +99,7 @@ class Build {
   }
 
   const std::vector<Built>& built() const { return built_; }
+  const std::vector<GameObject*>& gameOverZones() const { return zones_; }
   GameObject* ball() const { return ball_; }
 
  private:
@@ -171,7 +172,7 @@ class Build {
     object.addComponent<MeshRenderer>(mesh, Material{});
   }
 
-  void gameOverZones() {
+  void layGameOverZones() {
     GameObject& root = scene_.createObject("game_over");
     const auto& samples = path_.samples();
     constexpr std::size_t kChunk = 12;
@@ -326,8 +327,7 @@ void CourseBuilder::build(Scene& scene, Course course) const {
   for (const Built& b : build.built())
     if (auto it = hooks_->kinds.find(b.placed->kind); it != hooks_->kinds.end()) it->second(*b.object, *b.placed, courseScene);
   if (auto it = hooks_->kinds.find("game_over_zone"); it != hooks_->kinds.end()) {
-    GameObject* zones = scene.find("game_over");
-    for (const auto& zone : zones->children()) {
+    for (GameObject* zone : build.gameOverZones()) {
       PlacedObject placed;
       placed.kind = "game_over_zone";
       placed.id = zone->name();

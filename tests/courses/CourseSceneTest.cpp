@@ -106,6 +106,34 @@ TEST_F(Courses, PlacesTheTrackCannotHoldAreErrorsWithTheirLine) {
   }
 }
 
+TEST(CourseHooksTest, LaterWorkAttachesToTheBallAndToPlacedKinds) {
+  Engine engine;
+  installPhysics(engine);
+  auto hooks = std::make_shared<CourseHooks>();
+  std::vector<std::string> seen;
+  GameObject* ballSeen = nullptr;
+  hooks->addBall = [&](GameObject& ball, CourseScene& course) {
+    ballSeen = &ball;
+    EXPECT_NE(ball.scene().find("finish_line"), nullptr) << "the whole course exists already";
+    EXPECT_GT(course.finishDistance(), course.startDistance());
+  };
+  hooks->kinds["stop_zone"] = [&](GameObject& object, const PlacedObject& placed, CourseScene&) {
+    seen.push_back(object.name() + ":" + placed.params.at("topic").get<std::string>());
+  };
+  int zones = 0;
+  hooks->kinds["game_over_zone"] = [&](GameObject& object, const PlacedObject&, CourseScene&) {
+    zones += object.tag() == "GameOver";
+  };
+  registerCourseScenes(engine, hooks);
+  ASSERT_TRUE(engine.loadScene("level_00"));
+  ASSERT_NE(ballSeen, nullptr);
+  EXPECT_EQ(ballSeen->name(), "ball");
+  EXPECT_EQ(seen, (std::vector<std::string>{"stop_grass:grass", "stop_gold:gold", "stop_speed:speed",
+                                            "stop_artifact:artifact"}));
+  EXPECT_EQ(static_cast<std::size_t>(zones), engine.currentScene().findAllWithTag("GameOver").size());
+  EXPECT_GT(zones, 0);
+}
+
 TEST_F(Courses, BothCoursesAreRegisteredAndBuildTheirRaceObjects) {
   for (const char* name : {"level_00", "level_01"}) {
     SCOPED_TRACE(name);
