@@ -88,6 +88,26 @@ TEST(HeadlessRendering, RenderersBecomeVisibleAndInvisibleWithTheView) {
   EXPECT_TRUE(renderer.isVisible()) << "bounds grow with the object's scale";
 }
 
+TEST(HeadlessRendering, ACameraSeesOnlyTheLayersOfItsMask) {
+  HeadlessGame game;
+  game.engine.registerScene("v", buildVisibilityScene);
+  ASSERT_TRUE(game.engine.loadScene("v"));
+  Scene& scene = game.engine.currentScene();
+  GameObject& rock = *scene.find("Rock");
+  rock.setLayer(5);
+  scene.find("Camera")->getComponent<Camera>()->cullingMask = ~(1u << 5);
+  game.frames(1);
+  EXPECT_FALSE(rock.getComponent<MeshRenderer>()->isVisible()) << "in the frustum, but not a layer it draws";
+  // A second camera that draws layer 5 sees it: visible means seen by any camera.
+  GameObject& other = scene.createObject("ButtonCamera");
+  other.addComponent<Camera>().cullingMask = 1u << 5;
+  game.frames(1);
+  EXPECT_TRUE(rock.getComponent<MeshRenderer>()->isVisible());
+  other.setActive(false);
+  game.frames(1);
+  EXPECT_FALSE(rock.getComponent<MeshRenderer>()->isVisible());
+}
+
 TEST(HeadlessRendering, TheQualityPresetsDrawDistanceLimitsVisibility) {
   HeadlessGame game;
   game.engine.registerScene("v", buildVisibilityScene);

@@ -187,8 +187,18 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glViewport(0, 0, width, height);
   glClearColor(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Camera* camera = Camera::main(scene);
-  if (camera == nullptr) return;
+  const std::vector<Camera*> cameras = Camera::allEnabled(scene);
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // later cameras draw over the world
+    renderView(*cameras[i], i == 0, preset, settings, width, height);
+  }
+}
+
+void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const QualityPreset& preset, RenderSettings& settings,
+                                  int width, int height) {
+  Camera* camera = &cameraRef;
+  Scene& scene = camera->gameObject().scene();
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
 
   const glm::mat4 view = camera->view();
   const float farClip = std::min(camera->farClip, preset.drawDistance);
@@ -199,13 +209,13 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const glm::vec3 forward = -glm::normalize(glm::vec3(cameraWorld[2]));
   const glm::vec3 camRight = glm::normalize(glm::vec3(cameraWorld[0]));
   const glm::vec3 camUp = glm::normalize(glm::vec3(cameraWorld[1]));
-  const glm::vec4 fog = fogParams(settings, farClip);
+  const glm::vec4 fog = worldView ? fogParams(settings, farClip) : glm::vec4(0.0f);
 
   // The sun: the scene's Light, else the settings' default sun.
   const Light* light = Light::main(scene);
   const glm::vec3 lightDir = light ? light->direction() : glm::normalize(settings.defaultSunDirection);
   const glm::vec3 lightColor = light ? light->color * light->intensity : settings.defaultSunColor * settings.defaultSunIntensity;
-  const bool shadows = (light ? light->shadows != ShadowMode::None : settings.defaultSunShadows) && preset.shadowMapSize > 0;
+  const bool shadows = worldView && (light ? light->shadows != ShadowMode::None : settings.defaultSunShadows) && preset.shadowMapSize > 0;
   const float shadowStrength = light ? light->shadowStrength : 0.75f;
 
   // Collect the frame's draw lists.
@@ -215,6 +225,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const glm::vec3 shadowCentre = eye + forward * (preset.shadowDistance * 0.4f);
   scene.forEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
+    const bool drawn = camera->drawsLayer(object.layer());
     for (const auto& c : object.components()) {
       if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
         if (!mr->isShown() || !mr->mesh) continue;
@@ -225,14 +236,13 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
         if (shadows && mr->castShadows && mr->material.alpha > 0.5f &&
             glm::length(b.centre - shadowCentre) < shadowRadius + b.radius)
           casters.push_back({mr, world, d});
-        if (!mr->isVisible()) continue;
+        if (!drawn || !mr->isVisible() || !camera->seesSphere(b.centre, b.radius)) continue;
         const float alpha = mr->material.alpha * mr->material.color.a;
         if (alpha <= 0.0f) continue;
         (alpha < 0.999f ? blended : opaque).push_back({mr, world, d});
       } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-        if (!r->isVisible()) continue;
         BoundingSphere b;
-        r->worldBounds(b);
+        if (!drawn || !r->isVisible() || !r->worldBounds(b) || !camera->seesSphere(b.centre, b.radius)) continue;
         effects.push_back({r, glm::length(b.centre - eye)});
         if (auto* ps = dynamic_cast<ParticleSystem*>(r)) ps->setEmissionBudget(preset.particleBudget);
       }
@@ -329,7 +339,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   // Sky.
-  if (settings.skybox) {
+  if (worldView && settings.skybox) {
     const SkyMaterial& s = *settings.skybox;
     const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
     sky.use();
