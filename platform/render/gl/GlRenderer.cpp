@@ -244,7 +244,6 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
         BoundingSphere b;
         if (!drawn || !r->isVisible() || !r->worldBounds(b) || !camera->seesSphere(b.centre, b.radius)) continue;
         effects.push_back({r, glm::length(b.centre - eye)});
-        if (auto* ps = dynamic_cast<ParticleSystem*>(r)) ps->setEmissionBudget(preset.particleBudget);
       }
     }
   });
