@@ -92,7 +92,8 @@ class GamePlatform : public EngineHook {
   double lastRenderSeconds_ = 0.0;
 };
 
-// The console verbs of the platform: screenshot, press, release, key, tilt, tap, quality, and
+// The console verbs of the platform: screenshot, press, release, key, tilt, tap, quality, overlay,
+// and
 // the expectation "text PATH OP TEXT".
 void registerPlatformVerbs(Console& console, GamePlatform& platform);
 

@@ -82,6 +82,10 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
       c.engine().log().info("tap " + a[0] + " ignored: not usable");
     }
   });
+  console.addVerb("overlay", "overlay on|off", [p](Console&, const Tokens& a) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw ConsoleError("expected: overlay on|off");
+    p->setOverlayVisible(a[0] == "on");  // the frame-time overlay of F3, in a window
+  });
   console.addVerb("quality", "quality 0|1|2", [p](Console&, const Tokens& a) {
     if (a.size() != 1 || (a[0] != "0" && a[0] != "1" && a[0] != "2")) throw ConsoleError("expected: quality 0|1|2");
     p->quality().setLevel(a[0][0] - '0');
