@@ -22,9 +22,11 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);
+  registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
   engine_.addHook(localization_);
   applyLanguageOption(options_.value("--lang"));

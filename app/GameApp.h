@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "audio/GameAudio.h"
 #include "localization/LangRecord.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/console/Console.h"
@@ -37,6 +38,7 @@ class GameApp {
  private:
   CommandLine options_;
   std::filesystem::path dataDir_;
+  GameAudio audio_;  // before the engine: its scenes' sound sources release into it
   Engine engine_;
   Console console_;
   UiInput uiInput_;
