@@ -329,6 +329,7 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
     lit.set("uEmission", mat.emission);
     lit.set("uUnlit", mat.unlit ? 1.0f : 0.0f);
     lit.set("uReceive", item.renderer->receiveShadows ? 1.0f : 0.0f);
+    lit.set("uBroad", mat.texture.empty() && !mat.unlit ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
     glBindVertexArray(m->vao);
     glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
