@@ -14,7 +14,6 @@
 #include <stdexcept>
 
 #include "platform/window/WindowSize.h"
-#include "platform/render/FrustumVisibility.h"
 
 namespace rb {
 
@@ -27,7 +26,6 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
-  installFrustumVisibility(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);

@@ -27,9 +27,9 @@ float visibleDistance(const RenderSettings& settings, const QualityPreset& prese
 }
 
 int updateVisibility(Scene& scene, float screenAspect, float maxDistance) {
-  Camera* camera = Camera::main(scene);
-  if (camera != nullptr && screenAspect > 0.0f) camera->aspect = screenAspect;
-  const glm::vec3 eye = camera != nullptr ? camera->gameObject().worldPosition() : glm::vec3(0.0f);
+  const std::vector<Camera*> cameras = Camera::allEnabled(scene);
+  for (Camera* camera : cameras)
+    if (screenAspect > 0.0f) camera->aspect = screenAspect;
   // Collected first: a visibility hook may switch objects on or off.
   std::vector<Renderer*> renderers;
   scene.forEachObject([&](GameObject& object) {
@@ -39,9 +39,18 @@ int updateVisibility(Scene& scene, float screenAspect, float maxDistance) {
   int visible = 0;
   for (Renderer* r : renderers) {
     BoundingSphere bounds;
-    bool sees = camera != nullptr && r->isShown() && r->worldBounds(bounds) &&
-                glm::length(bounds.centre - eye) - bounds.radius <= maxDistance &&
-                camera->seesSphere(bounds.centre, bounds.radius);
+    bool sees = false;
+    if (r->isShown() && r->worldBounds(bounds)) {
+      const int layer = r->gameObject().layer();
+      for (const Camera* camera : cameras) {
+        if (!camera->drawsLayer(layer)) continue;
+        const glm::vec3 eye = camera->gameObject().worldPosition();
+        if (glm::length(bounds.centre - eye) - bounds.radius <= maxDistance && camera->seesSphere(bounds.centre, bounds.radius)) {
+          sees = true;
+          break;
+        }
+      }
+    }
     r->setVisible(sees);
     if (sees) ++visible;
   }

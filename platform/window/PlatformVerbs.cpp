@@ -72,15 +72,20 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     if (a[0] == "off") p->input().setScriptTilt(std::nullopt);
     else p->input().setScriptTilt(numberArg(a[0], "an acceleration in g"));
   });
-  console.addVerb("tap", "tap PATH", [](Console& c, const Tokens& a) {
+  console.addVerb("tap", "tap PATH", [p](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: tap PATH");
     GameObject& object = objectAt(c, a[0]);
     auto* button = object.getComponent<UiButton>();
+    if (button == nullptr && p->tapOther(object)) return;
     if (button == nullptr) throw ConsoleError("\"" + a[0] + "\" is not a button");
     if (!button->tap()) {
       c.out() << "tap " << a[0] << ": the button cannot be pressed now\n";
       c.engine().log().info("tap " + a[0] + " ignored: not usable");
     }
+  });
+  console.addVerb("overlay", "overlay on|off", [p](Console&, const Tokens& a) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw ConsoleError("expected: overlay on|off");
+    p->setOverlayVisible(a[0] == "on");  // the frame-time overlay of F3, in a window
   });
   console.addVerb("quality", "quality 0|1|2", [p](Console&, const Tokens& a) {
     if (a.size() != 1 || (a[0] != "0" && a[0] != "1" && a[0] != "2")) throw ConsoleError("expected: quality 0|1|2");

@@ -12,6 +12,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenFade.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiText.h"
 
@@ -43,6 +44,14 @@ TEST_F(GlRendering, DemoCourseScreenshotIsAPictureOfTheScreenSize) {
   EXPECT_GT(sky.b, sky.r);
   EXPECT_GT(sky.b + sky.g + sky.r, ground.b + ground.g + ground.r);
   EXPECT_FALSE(game.engine.log().anyMatches("GL error")) << "every pass is valid GL";
+}
+
+TEST_F(GlRendering, AScreenshotThatCannotBeWrittenSaysWhy) {
+  ASSERT_TRUE(game.engine.loadScene("render_demo"));
+  game.frames(1);
+  std::string error;
+  EXPECT_FALSE(game.platform.screenshot("/dev/null/shot.png", error));
+  EXPECT_NE(error.find("/dev/null/shot.png"), std::string::npos) << error;
 }
 
 TEST_F(GlRendering, ScreenshotFollowsTheScreenSize) {
@@ -134,6 +143,34 @@ TEST_F(GlRendering, MeshAlphaAndUiTextShowWhereTheyShould) {
   const Image de = game.shot("de.png");
   EXPECT_GT(test::meanColour(zhe, 290, 150, 350, 210).r, 8.0f);
   EXPECT_GT(test::difference(zhe, de), 0.05);
+}
+
+TEST_F(GlRendering, OverlayCamerasDrawTheirLayersOverTheWorld) {
+  game.engine.registerScene("probe", [](Scene& scene) {
+    buildProbe(scene);
+    scene.find("Camera")->getComponent<Camera>()->cullingMask = ~(1u << 5);
+    // A race-button camera far away, with a red button right in front of it on layer 5.
+    GameObject& buttons = scene.createObject("ButtonCamera");
+    buttons.transform().position = {0.0f, 5000.0f, 0.0f};
+    auto& cam = buttons.addComponent<Camera>();
+    cam.cullingMask = 1u << 5;
+    cam.depth = 1;
+    GameObject& button = buttons.createChild("Button");
+    button.setLayer(5);
+    button.transform().position = {0.0f, 0.0f, -20.0f};
+    auto& sprite = button.addComponent<SpriteRenderer>();
+    sprite.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    sprite.size = {8.0f, 8.0f};
+  });
+  ASSERT_TRUE(game.engine.loadScene("probe"));
+  game.frames(2);
+  const glm::vec3 centre = test::meanColour(game.shot("both.png"), 310, 170, 330, 190);
+  EXPECT_GT(centre.r, 200.0f) << "the button is drawn over the green box";
+  EXPECT_LT(centre.g, 30.0f);
+  game.engine.currentScene().find("ButtonCamera")->getComponent<Camera>()->setEnabled(false);
+  const glm::vec3 world = test::meanColour(game.shot("world.png"), 310, 170, 330, 190);
+  EXPECT_GT(world.g, 60.0f) << "without its camera the button is not drawn by the main one";
+  EXPECT_LT(world.r, world.g);
 }
 
 }  // namespace

@@ -88,6 +88,26 @@ TEST(HeadlessRendering, RenderersBecomeVisibleAndInvisibleWithTheView) {
   EXPECT_TRUE(renderer.isVisible()) << "bounds grow with the object's scale";
 }
 
+TEST(HeadlessRendering, ACameraSeesOnlyTheLayersOfItsMask) {
+  HeadlessGame game;
+  game.engine.registerScene("v", buildVisibilityScene);
+  ASSERT_TRUE(game.engine.loadScene("v"));
+  Scene& scene = game.engine.currentScene();
+  GameObject& rock = *scene.find("Rock");
+  rock.setLayer(5);
+  scene.find("Camera")->getComponent<Camera>()->cullingMask = ~(1u << 5);
+  game.frames(1);
+  EXPECT_FALSE(rock.getComponent<MeshRenderer>()->isVisible()) << "in the frustum, but not a layer it draws";
+  // A second camera that draws layer 5 sees it: visible means seen by any camera.
+  GameObject& other = scene.createObject("ButtonCamera");
+  other.addComponent<Camera>().cullingMask = 1u << 5;
+  game.frames(1);
+  EXPECT_TRUE(rock.getComponent<MeshRenderer>()->isVisible());
+  other.setActive(false);
+  game.frames(1);
+  EXPECT_FALSE(rock.getComponent<MeshRenderer>()->isVisible());
+}
+
 TEST(HeadlessRendering, TheQualityPresetsDrawDistanceLimitsVisibility) {
   HeadlessGame game;
   game.engine.registerScene("v", buildVisibilityScene);
@@ -163,6 +183,14 @@ TEST(HeadlessRendering, ParticleEffectsPlayStopAndClearWithTheirChildren) {
   EXPECT_FALSE(child.isPlaying());
   parent.emit(5);
   EXPECT_EQ(parent.particleCount(), 5u) << "a burst emits while stopped";
+
+  // The low quality preset thins the emission by its budget, headless too.
+  parent.clear();
+  parent.play();
+  game.quality.setLevel(0);
+  game.frames(50);  // 1 s: 50 per second at the low budget, each living 0.5 s
+  const float expected = 50.0f * GraphicsQuality::presetFor(0).particleBudget * 0.5f;
+  EXPECT_NEAR(static_cast<float>(parent.particleCount()), expected, expected * 0.35f);
 }
 
 TEST(HeadlessRendering, TrailsKeepRecentPointsWithTheirWidths) {

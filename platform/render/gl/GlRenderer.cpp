@@ -134,17 +134,19 @@ GlRenderer::Impl::~Impl() {
   glDeleteVertexArrays(1, &emptyVao);
 }
 
-void GlRenderer::Impl::ensureTargets(int width, int height) {
-  if (sceneTarget.width == width && sceneTarget.height == height) return;
+void GlRenderer::Impl::ensureTargets(int width, int height, int sceneWidth, int sceneHeight) {
+  if (finalTarget.width != width || finalTarget.height != height) {
+    finalTarget.release();
+    finalTarget = makeTarget(width, height, false, GL_NEAREST);
+    hasFrame = false;
+  }
+  if (sceneTarget.width == sceneWidth && sceneTarget.height == sceneHeight) return;
   sceneTarget.release();
-  finalTarget.release();
   bloomA.release();
   bloomB.release();
-  sceneTarget = makeTarget(width, height, true, GL_LINEAR);
-  finalTarget = makeTarget(width, height, false, GL_NEAREST);
-  bloomA = makeTarget(std::max(1, width / 4), std::max(1, height / 4), false, GL_LINEAR);
-  bloomB = makeTarget(std::max(1, width / 4), std::max(1, height / 4), false, GL_LINEAR);
-  hasFrame = false;
+  sceneTarget = makeTarget(sceneWidth, sceneHeight, true, GL_LINEAR);
+  bloomA = makeTarget(std::max(1, sceneWidth / 4), std::max(1, sceneHeight / 4), false, GL_LINEAR);
+  bloomB = makeTarget(std::max(1, sceneWidth / 4), std::max(1, sceneHeight / 4), false, GL_LINEAR);
 }
 
 void GlRenderer::Impl::ensureShadowMap(int size) {
@@ -187,8 +189,18 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glViewport(0, 0, width, height);
   glClearColor(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Camera* camera = Camera::main(scene);
-  if (camera == nullptr) return;
+  const std::vector<Camera*> cameras = Camera::allEnabled(scene);
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // later cameras draw over the world
+    renderView(*cameras[i], i == 0, preset, settings, width, height);
+  }
+}
+
+void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const QualityPreset& preset, RenderSettings& settings,
+                                  int width, int height) {
+  Camera* camera = &cameraRef;
+  Scene& scene = camera->gameObject().scene();
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
 
   const glm::mat4 view = camera->view();
   const float farClip = std::min(camera->farClip, preset.drawDistance);
@@ -199,13 +211,13 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const glm::vec3 forward = -glm::normalize(glm::vec3(cameraWorld[2]));
   const glm::vec3 camRight = glm::normalize(glm::vec3(cameraWorld[0]));
   const glm::vec3 camUp = glm::normalize(glm::vec3(cameraWorld[1]));
-  const glm::vec4 fog = fogParams(settings, farClip);
+  const glm::vec4 fog = worldView ? fogParams(settings, farClip) : glm::vec4(0.0f);
 
   // The sun: the scene's Light, else the settings' default sun.
   const Light* light = Light::main(scene);
   const glm::vec3 lightDir = light ? light->direction() : glm::normalize(settings.defaultSunDirection);
   const glm::vec3 lightColor = light ? light->color * light->intensity : settings.defaultSunColor * settings.defaultSunIntensity;
-  const bool shadows = (light ? light->shadows != ShadowMode::None : settings.defaultSunShadows) && preset.shadowMapSize > 0;
+  const bool shadows = worldView && (light ? light->shadows != ShadowMode::None : settings.defaultSunShadows) && preset.shadowMapSize > 0;
   const float shadowStrength = light ? light->shadowStrength : 0.75f;
 
   // Collect the frame's draw lists.
@@ -215,6 +227,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const glm::vec3 shadowCentre = eye + forward * (preset.shadowDistance * 0.4f);
   scene.forEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
+    const bool drawn = camera->drawsLayer(object.layer());
     for (const auto& c : object.components()) {
       if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
         if (!mr->isShown() || !mr->mesh) continue;
@@ -225,16 +238,14 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
         if (shadows && mr->castShadows && mr->material.alpha > 0.5f &&
             glm::length(b.centre - shadowCentre) < shadowRadius + b.radius)
           casters.push_back({mr, world, d});
-        if (!mr->isVisible()) continue;
+        if (!drawn || !mr->isVisible() || !camera->seesSphere(b.centre, b.radius)) continue;
         const float alpha = mr->material.alpha * mr->material.color.a;
         if (alpha <= 0.0f) continue;
         (alpha < 0.999f ? blended : opaque).push_back({mr, world, d});
       } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-        if (!r->isVisible()) continue;
         BoundingSphere b;
-        r->worldBounds(b);
+        if (!drawn || !r->isVisible() || !r->worldBounds(b) || !camera->seesSphere(b.centre, b.radius)) continue;
         effects.push_back({r, glm::length(b.centre - eye)});
-        if (auto* ps = dynamic_cast<ParticleSystem*>(r)) ps->setEmissionBudget(preset.particleBudget);
       }
     }
   });
@@ -318,6 +329,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
     lit.set("uEmission", mat.emission);
     lit.set("uUnlit", mat.unlit ? 1.0f : 0.0f);
     lit.set("uReceive", item.renderer->receiveShadows ? 1.0f : 0.0f);
+    lit.set("uBroad", mat.texture.empty() && !mat.unlit ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
     glBindVertexArray(m->vao);
     glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -329,7 +341,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   // Sky.
-  if (settings.skybox) {
+  if (worldView && settings.skybox) {
     const SkyMaterial& s = *settings.skybox;
     const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
     sky.use();
@@ -464,11 +476,16 @@ void GlRenderer::renderFrame(Engine& engine) {
   }
   width = std::max(1, width);
   height = std::max(1, height);
-  g.ensureTargets(width, height);
+  // The 3D scene may be drawn smaller (the low preset) and scaled up when it is composed.
+  const GraphicsQuality* quality = engine.services().find<GraphicsQuality>();
+  const float scale = std::clamp(quality ? quality->preset().renderScale : 1.0f, 0.25f, 1.0f);
+  const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  g.ensureTargets(width, height, sceneWidth, sceneHeight);
   g.resources.setFrame(++g.frame);
   Scene* scene = engine.scene();
   if (scene != nullptr) {
-    g.renderScene(engine, *scene, width, height);
+    g.renderScene(engine, *scene, sceneWidth, sceneHeight);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, g.sceneTarget.fbo);
     glClearColor(0.05f, 0.06f, 0.08f, 1.0f);

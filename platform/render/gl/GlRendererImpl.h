@@ -14,8 +14,11 @@
 
 namespace rb {
 
-class Scene;
+class Camera;
 class Engine;
+class RenderSettings;
+class Scene;
+struct QualityPreset;
 
 struct GlTarget {
   GLuint fbo = 0;
@@ -30,9 +33,11 @@ struct GlRenderer::Impl {
   Impl(Log& log, std::vector<std::filesystem::path> fontDirs);
   ~Impl();
 
-  void ensureTargets(int width, int height);
+  void ensureTargets(int width, int height, int sceneWidth, int sceneHeight);
   void ensureShadowMap(int size);
   void renderScene(Engine& engine, Scene& scene, int width, int height);
+  // One camera's view; worldView: the main camera (sky, fog, shadows), else an overlay camera.
+  void renderView(Camera& camera, bool worldView, const QualityPreset& preset, RenderSettings& settings, int width, int height);
   void drawUi(Engine& engine, Scene& scene, int width, int height);
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
