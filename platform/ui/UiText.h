@@ -19,6 +19,7 @@ class UiText : public Component, public AnimatedProperties {
       : text(std::move(initialText)), size(initialSize) {}
 
   std::string text;
+  std::string textId;  // strings-file id of a localized text; empty for literal text
   float size;
   glm::vec4 color{1.0f};
   TextAlign align = TextAlign::Center;
