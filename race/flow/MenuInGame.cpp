@@ -337,7 +337,8 @@ void MenuInGame::loadScene(std::string_view name) {
 void MenuInGame::setGameOver(bool isBreakBall) {
   RaceLinks& l = *links_;
   l.call("player_control", "setUnbreakable");
-  isBreak_ = isBreakBall;
+  // The first cause decides the pages: a later one must not leave the banner over the results.
+  if (!isOver_) isBreak_ = isBreakBall;
   l.call("ControlManager", "menuVisibility", CallArgs({"0"}));
   l.call("ControlManager", "hideAbil");
   l.call("ControlManager", "stopAbilityActivation");
