@@ -9,6 +9,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  raceAutoplay_.on = options_.has("--autoplay");
+  engine_.services().provide(raceAutoplay_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerRaceVerbs(console_);

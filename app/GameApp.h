@@ -9,6 +9,7 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
+#include "race/flow/RaceAutoStart.h"
 
 namespace rb {
 
@@ -33,6 +34,7 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  RaceAutoplaySwitch raceAutoplay_;
 };
 
 }  // namespace rb

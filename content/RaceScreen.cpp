@@ -13,6 +13,7 @@
 #include "race/flow/Anim_Start_Control.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/MenuInGame.h"
+#include "race/flow/RaceAutoStart.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
@@ -238,6 +239,7 @@ RaceScreen buildRaceScreen(Scene& scene) {
   auto& gate = flow.addComponent<start_place>();
   auto& menu = flow.addComponent<MenuInGame>();
   flow.addComponent<LoadManagerGame>();
+  flow.addComponent<RaceAutoStart>();
 
   screen.canvas = &scene.createObject("RaceCanvas");
   auto& pages = screen.canvas->addComponent<CanvSwitchGame>();
