@@ -2,6 +2,8 @@
 
 #include "content/SceneCatalog.h"
 #include "race/flow/RaceConsole.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 
 namespace rb {
 
@@ -11,8 +13,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(uiInput_);
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
+  store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerStoreVerbs(console_);
   registerRaceVerbs(console_);
 }
 

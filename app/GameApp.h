@@ -13,6 +13,8 @@
 
 namespace rb {
 
+class RecordStoreServices;
+
 class GameApp {
  public:
   GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out);
@@ -35,6 +37,7 @@ class GameApp {
   Console console_;
   UiInput uiInput_;
   RaceAutoplaySwitch raceAutoplay_;
+  std::unique_ptr<RecordStoreServices> store_;
 };
 
 }  // namespace rb
