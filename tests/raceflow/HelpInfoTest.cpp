@@ -3,6 +3,7 @@
 
 #include "RaceFlowFixture.h"
 #include "race/flow/HelpInfo.h"
+#include "store/SavingManager.h"
 
 namespace rb::test {
 namespace {
@@ -28,25 +29,25 @@ TEST(HelpInfo, CountsEachShowingAndDisappearsAfterTheThird) {
   const std::pair<const char*, bool> cases[] = {{"0", true}, {"2", true}, {"3", false}, {"7", false}};
   for (const auto& [stored, present] : cases) {
     RaceFlowFixture f;
-    f.records.plain[23]["hlp2"] = stored;
+    f.setPlain(23, "hlp2", stored);
     Zone zone = raceWithZone(f, HelpInfo::helpType::jump);
     EXPECT_EQ(zone.help->gameObject().activeSelf(), present) << stored;
     if (!present) continue;
     zone.help->onTriggerEnter(*zone.ball);
     zone.help->onTriggerEnter(*zone.ball);  // once per race
-    EXPECT_EQ(f.records.plain[23]["hlp2"], std::to_string(std::stoi(stored) + 1));
+    EXPECT_EQ(f.plain(23, "hlp2"), std::to_string(std::stoi(stored) + 1));
   }
 }
 
 TEST(HelpInfo, OnlyThePlayersBallTriggersIt) {
   RaceFlowFixture f;
-  f.records.plain[23]["hlp1"] = "0";
+  f.setPlain(23, "hlp1", "0");
   Zone zone = raceWithZone(f, HelpInfo::helpType::magnit);
   GameObject& rock = f.scene().createObject("Rock");
   zone.help->onTriggerEnter(rock);
-  EXPECT_EQ(f.records.plain[23]["hlp1"], "0");
+  EXPECT_EQ(f.plain(23, "hlp1"), "0");
   zone.help->onTriggerEnter(*zone.ball);
-  EXPECT_EQ(f.records.plain[23]["hlp1"], "1");
+  EXPECT_EQ(f.plain(23, "hlp1"), "1");
 }
 
 TEST(HelpInfo, MagnetAndJumpHintsAdvanceTheTrainingStage) {
@@ -59,22 +60,23 @@ TEST(HelpInfo, MagnetAndJumpHintsAdvanceTheTrainingStage) {
                         {HelpInfo::helpType::magnit, "3", "3"}, {HelpInfo::helpType::jump, "2", "2"}};
   for (const Case& c : cases) {
     RaceFlowFixture f;
-    f.records.plain[0]["first"] = c.before;
+    f.setPlain(0, "first", c.before);
     Zone zone = raceWithZone(f, c.type);
     zone.help->onTriggerEnter(*zone.ball);
-    EXPECT_EQ(f.records.plain[0]["first"], c.after);
+    EXPECT_EQ(f.plain(0, "first"), c.after);
   }
 }
 
 TEST(HelpInfo, ArtifactHintGoesOnceMoreThanEighteenAreFound) {
   for (const auto& [found, present] : {std::pair{"18", true}, std::pair{"19", false}}) {
     RaceFlowFixture f;
-    f.records.game[1]["artfct"] = found;
+    f.setGame(1, "artfct", found);
     Zone zone = raceWithZone(f, HelpInfo::helpType::artifacts);
     EXPECT_EQ(zone.help->gameObject().activeSelf(), present) << found;
     if (present) {
+      const std::string hints = SavingManager::plainRecord(23);
       zone.help->onTriggerEnter(*zone.ball);
-      EXPECT_EQ(f.records.plain[23].count(""), 0u);  // the artifact hint keeps no counter
+      EXPECT_EQ(SavingManager::plainRecord(23), hints);  // the artifact hint keeps no counter
     }
   }
 }
@@ -82,8 +84,8 @@ TEST(HelpInfo, ArtifactHintGoesOnceMoreThanEighteenAreFound) {
 TEST(HelpInfo, ActivityHintNeedsAnActivityCard) {
   for (const auto& [cards, present] : {std::pair{"0", false}, std::pair{"2", true}}) {
     RaceFlowFixture f;
-    f.records.game[1]["crtv2"] = cards;
-    f.records.plain[23]["hlp9"] = "1";
+    f.setGame(1, "crtv2", cards);
+    f.setPlain(23, "hlp9", "1");
     Zone zone = raceWithZone(f, HelpInfo::helpType::activity);
     EXPECT_EQ(zone.help->gameObject().activeSelf(), present) << cards;
   }

@@ -11,6 +11,16 @@
 namespace rb::test {
 namespace {
 
+// Gold picked up in the race in progress; the race-end commit adds it to the profile.
+constexpr int kRaceGold = 7;
+void pickUpGold(RaceFlowFixture& f) { f.setGame(0, "gold", std::to_string(kRaceGold)); }
+
+// The profile gold as stored on disk: a fresh scene start reads the stored state again.
+int storedProfileGold(RaceFlowFixture& f) {
+  f.engine.loadScene("hub");
+  return std::stoi(f.game(1, "gold"));
+}
+
 void startRace(RaceFlowFixture& f) {
   f.load("level_01");
   f.seconds(0.3);
@@ -38,23 +48,26 @@ TEST(MenuInGame, CardsAreUsedOncePerRaceWithOneOrTwoDigitCounts) {
   const Case cases[] = {{"10", false, "9", "9", false}, {"11", false, "10", "10", true}, {"10", true, "9", "10", false}};
   for (const Case& c : cases) {
     RaceFlowFixture f;
-    auto& profile = f.records.game[1];
-    profile["crtv1"] = c.held;
-    profile["crtv2"] = c.held;
-    profile["crtv4"] = "1";
-    profile["mul4"] = "7";
-    if (c.mission) f.records.plain[0]["isSpecOn"] = "1";
+    f.setGame(1, "crtv1", c.held);
+    f.setGame(1, "crtv2", c.held);
+    f.setGame(1, "crtv3", "0");
+    f.setGame(1, "crtv4", "1");
+    f.setGame(1, "crtv5", "0");
+    f.setGame(1, "mul4", "7");
+    f.setGame(1, "mul3", "5");
+    if (c.mission) f.setPlain(0, "isSpecOn", "1");
     f.load("level_01");
     f.seconds(0.3);
-    EXPECT_EQ(profile["mul1"], "1.5");
-    EXPECT_EQ(profile["mul3"], "1");  // no card 3
-    EXPECT_EQ(profile["mul4"], "7");  // card 4 takes effect at the start, not before
+    EXPECT_EQ(f.game(1, "mul1"), "1.2");
+    EXPECT_EQ(f.game(1, "mul3"), "1");  // no card 3
+    EXPECT_EQ(f.game(1, "mul4"), "7");  // card 4 takes effect at the start, not before
     EXPECT_EQ(f.object("RaceCanvas/Pause/Cards/NotAvailable").activeSelf(), c.mission);
     ReadyManager::Instance()->setReady();
     f.frames(1);
-    EXPECT_EQ(profile["crtv1"], c.card1Left) << c.held;
-    EXPECT_EQ(profile["crtv2"], c.card2Left) << c.held;
-    EXPECT_EQ(profile["mul4"], "2");
+    EXPECT_EQ(f.game(1, "crtv1"), c.card1Left) << c.held;
+    EXPECT_EQ(f.game(1, "crtv2"), c.card2Left) << c.held;
+    EXPECT_EQ(f.game(1, "mul4"), "2");
+    EXPECT_FALSE(f.object("RaceCanvas/Hud/Cards/Card5").activeSelf());
     EXPECT_TRUE(f.object("RaceCanvas/Hud/Cards/Card1").activeSelf());
     EXPECT_TRUE(f.object("RaceCanvas/Hud/Cards/Card4").activeSelf());
     EXPECT_FALSE(f.object("RaceCanvas/Hud/Cards/Card3").activeSelf());
@@ -71,11 +84,12 @@ TEST(MenuInGame, CardsAreUsedOncePerRaceWithOneOrTwoDigitCounts) {
 
 TEST(MenuInGame, NoCardsShowsTheEmptyNoteAndResetsEveryMultiplier) {
   RaceFlowFixture f;
-  for (const char* key : {"mul1", "mul2", "mul3", "mul4"}) f.records.game[1][key] = "3";
+  for (const char* key : {"mul1", "mul2", "mul3", "mul4"}) f.setGame(1, key, "3");
+  for (const char* key : {"crtv1", "crtv2", "crtv3", "crtv4", "crtv5"}) f.setGame(1, key, "0");
   f.load("level_01");
   f.seconds(0.3);
   EXPECT_TRUE(f.object("RaceCanvas/Pause/Cards/Empty").activeSelf());
-  for (const char* key : {"mul1", "mul2", "mul3", "mul4"}) EXPECT_EQ(f.records.game[1][key], "1") << key;
+  for (const char* key : {"mul1", "mul2", "mul3", "mul4"}) EXPECT_EQ(f.game(1, key), "1") << key;
 }
 
 TEST(MenuInGame, PauseFreezesAndResumeRestoresTheTimeScale) {
@@ -116,16 +130,17 @@ TEST(MenuInGame, RestartBeforeTheStartReloadsAtOnce) {
   RaceFlowFixture f;
   f.load("level_01");
   f.seconds(0.3);
+  const int gold = std::stoi(f.game(1, "gold"));
+  pickUpGold(f);
   Scene* before = &f.scene();
   MenuInGame::Instance()->setMenuReady();
   ASSERT_TRUE(f.tap("RaceCanvas/Pause/Restart"));
   ASSERT_TRUE(f.tap("RaceCanvas/Restart/Yes"));
-  EXPECT_EQ(f.records.commits, 1);
-  EXPECT_EQ(f.records.saves, 1);
   f.seconds(0.62);  // the loader's fade
   EXPECT_NE(&f.scene(), before);
   EXPECT_EQ(f.scene().name(), "level_01");
   EXPECT_FALSE(ReadyManager::Instance()->getIsReady());
+  EXPECT_EQ(storedProfileGold(f), gold + kRaceGold);
 }
 
 TEST(MenuInGame, RestartDuringTheCountdownCancelsItAndShowsResultsFirst) {
@@ -134,12 +149,13 @@ TEST(MenuInGame, RestartDuringTheCountdownCancelsItAndShowsResultsFirst) {
   f.seconds(0.3);
   ReadyManager::Instance()->setReady();
   f.seconds(1.5);
+  const int gold = std::stoi(f.game(1, "gold"));
+  pickUpGold(f);
   Scene* before = &f.scene();
   MenuInGame::Instance()->setMenu();
   MenuInGame::Instance()->setRestart();
   MenuInGame::Instance()->yesRestart();
-  MenuInGame::Instance()->yesRestart();  // a second tap leaves once
-  EXPECT_EQ(f.records.commits, 1);
+  MenuInGame::Instance()->yesRestart();  // a second tap leaves once: one commit
   f.seconds(2.9);
   EXPECT_EQ(&f.scene(), before);
   EXPECT_TRUE(f.shown(5));
@@ -147,11 +163,14 @@ TEST(MenuInGame, RestartDuringTheCountdownCancelsItAndShowsResultsFirst) {
   f.seconds(0.8);
   EXPECT_NE(&f.scene(), before);
   EXPECT_EQ(f.engine.time().timeScale(), 1.0);
+  EXPECT_EQ(storedProfileGold(f), gold + kRaceGold);
 }
 
 TEST(MenuInGame, ReturnAfterTheReleaseWaitsThreeRealSecondsThenLoadsTheMenu) {
   RaceFlowFixture f;
   startRace(f);
+  const int gold = std::stoi(f.game(1, "gold"));
+  pickUpGold(f);
   MenuInGame::Instance()->setMenu();
   ASSERT_TRUE(f.tap("RaceCanvas/Pause/ToMenu"));
   ASSERT_TRUE(f.tap("RaceCanvas/ToMenu/Yes"));
@@ -165,13 +184,15 @@ TEST(MenuInGame, ReturnAfterTheReleaseWaitsThreeRealSecondsThenLoadsTheMenu) {
   EXPECT_EQ(f.scene().name(), "level_01");
   f.seconds(0.8);
   EXPECT_EQ(f.scene().name(), "start_game");
-  EXPECT_EQ(f.records.commits, 1);
+  EXPECT_EQ(storedProfileGold(f), gold + kRaceGold);
 }
 
 TEST(MenuInGame, GameOverRunsOnceAndShowsResults) {
   for (bool broken : {false, true}) {
     RaceFlowFixture f;
     startRace(f);
+    const int gold = std::stoi(f.game(1, "gold"));
+    pickUpGold(f);
     auto* menu = MenuInGame::Instance();
     menu->setGameOver(broken);
     menu->setGameOver(!broken);
@@ -183,8 +204,7 @@ TEST(MenuInGame, GameOverRunsOnceAndShowsResults) {
     f.seconds(0.5);
     EXPECT_TRUE(f.shown(5));
     EXPECT_FALSE(f.shown(6));
-    EXPECT_EQ(f.records.commits, 1);
-    EXPECT_EQ(f.records.saves, 1);
+    EXPECT_EQ(storedProfileGold(f), gold + kRaceGold);
   }
 }
 
@@ -193,11 +213,11 @@ TEST(MenuInGame, ControlSchemesAreStored) {
   startRace(f);
   ASSERT_FALSE(start_place::Instance()->getControl1());
   MenuInGame::Instance()->setControl1();
-  EXPECT_EQ(f.records.plain[0]["control"], "1");
+  EXPECT_EQ(f.plain(0, "control"), "1");
   EXPECT_TRUE(start_place::Instance()->getControl1());
   EXPECT_TRUE(MenuInGame::Instance()->isControlRot());
   MenuInGame::Instance()->setControl2();
-  EXPECT_EQ(f.records.plain[0]["control"], "2");
+  EXPECT_EQ(f.plain(0, "control"), "2");
   EXPECT_FALSE(MenuInGame::Instance()->isControlRot());
   EXPECT_TRUE(start_place::Instance()->getControl1());  // never cleared within the scene
 }

@@ -1,59 +1,30 @@
 #pragma once
-// A race scene with the real race screen and flow, on an in-memory record store, stepped by
-// explicit frames.
-#include <map>
+// A race scene with the real record store (in a fresh data folder), race screen and flow,
+// stepped by explicit frames. Values set before load() are saved, so the scene's store start-up
+// reads them like a player's stored state.
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "content/RaceScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
-#include "race/flow/RaceRecords.h"
+#include "store/RecordStoreServices.h"
 
 namespace rb::test {
 
-class MemoryRecords : public RaceRecordStore {
- public:
-  using Record = std::map<std::string, std::string, std::less<>>;
-  std::map<int, Record> game, plain;
-  int commits = 0;
-  int saves = 0;
-
-  std::string getData(int r, std::string_view key) override { return find(game, r, key); }
-  void setData(int r, std::string_view key, std::string_view value) override { game[r][std::string(key)] = value; }
-  std::string getDecData(int r, std::string_view key) override { return find(plain, r, key); }
-  void setDecData(int r, std::string_view key, std::string_view value) override { plain[r][std::string(key)] = value; }
-  void saveIngameData() override { ++commits; }
-  void saveData() override { ++saves; }
-
- private:
-  static std::string find(std::map<int, Record>& records, int r, std::string_view key) {
-    auto& record = records[r];
-    auto it = record.find(key);
-    return it == record.end() ? std::string() : it->second;
-  }
-};
-
 class RaceFlowFixture {
  public:
-  RaceFlowFixture() {
-    engine.services().provide<RaceRecordStore>(records);
-    engine.services().provide(input);
-    for (const char* name : {"level_00", "level_01", "level_07", "start_game"})
-      engine.registerScene(name, [this](Scene& scene) {
-        if (scene.name() != "start_game") screen = buildRaceScreen(scene);
-        if (extra) extra(scene);
-      });
-    records.plain[0] = {{"isEnmOn", "0"}, {"isSpecOn", "0"}, {"first", "4"}, {"control", "2"}, {"lang", "English"}};
-    records.game[1] = {{"crtv1", "0"}, {"crtv2", "0"}, {"crtv3", "0"}, {"crtv4", "0"}, {"crtv5", "0"},
-                       {"cml1", "1.5"}, {"cml2", "2"}, {"cml3", "0.5"}, {"cml4", "2"},
-                       {"mul1", "1"}, {"mul2", "1"}, {"mul3", "1"}, {"mul4", "1"}, {"artfct", "0"}};
-    records.game[8] = {{"time", "999"}, {"t1", "40.5"}, {"t2", "45"}, {"t3", "52.25"}};
-  }
+  RaceFlowFixture();
+  ~RaceFlowFixture();
 
-  void load(const char* name) {
-    engine.loadScene(name);
-    frames(1);
-  }
+  void setGame(int record, const std::string& key, const std::string& value);
+  void setPlain(int record, const std::string& key, const std::string& value);
+  std::string game(int record, const std::string& key);
+  std::string plain(int record, const std::string& key);
+
+  void load(const char* name);  // saves, then loads and runs one frame
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.frame(kFrame);
   }
@@ -63,18 +34,15 @@ class RaceFlowFixture {
     while (engine.time().realTicks() < end) engine.frame(kFrame);
   }
   Scene& scene() { return engine.currentScene(); }
-  GameObject& object(const char* path) {
-    GameObject* found = scene().find(path);
-    if (found == nullptr) throw std::runtime_error(std::string("no object ") + path);
-    return *found;
-  }
+  GameObject& object(const char* path);
   bool shown(int page);
   bool tap(const char* path);
 
   static constexpr Ticks kFrame = 10'000;  // 0.01 s: countdown steps land on frame boundaries
+  std::filesystem::path dataDir;
   Engine engine;
-  MemoryRecords records;
   UiInput input;
+  std::unique_ptr<RecordStoreServices> store;
   RaceScreen screen;
   std::function<void(Scene&)> extra;  // more scene content for a test
 };

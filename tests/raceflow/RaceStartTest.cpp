@@ -37,7 +37,7 @@ TEST(RaceTimeText, FormatsMinutesSecondsAndCutHundredths) {
 TEST(ReadyPanel, PlainRaceShowsGoalsAndBestTimeOrDashes) {
   for (const auto& [stored, best] : {std::pair{"999", "Best: --:--.--"}, std::pair{"85.240", "Best: 01:25.24"}}) {
     RaceFlowFixture f;
-    f.records.game[8]["time"] = stored;
+    f.setGame(8, "time", stored);
     f.load("level_01");
     EXPECT_FALSE(f.shown(7));
     f.engine.frame(140'000);  // 0.15 s after the start
@@ -52,8 +52,8 @@ TEST(ReadyPanel, PlainRaceShowsGoalsAndBestTimeOrDashes) {
 
 TEST(ReadyPanel, EnemyRaceShowsOnlyBestTimeAndEnemyTexts) {
   RaceFlowFixture f;
-  f.records.plain[0]["isEnmOn"] = "1";
-  f.records.game[8]["time"] = "61.5";
+  f.setPlain(0, "isEnmOn", "1");
+  f.setGame(8, "time", "61.5");
   f.load("level_01");
   f.seconds(0.3);
   EXPECT_TRUE(ReadyManager::Instance()->getEnmOn());
@@ -82,7 +82,7 @@ TEST(ReadyPanel, MissionLayoutsByKind) {
                         {9, "ready_text", "empty", "Best:"}};
   for (const Case& c : cases) {
     RaceFlowFixture f;
-    f.records.plain[0]["isSpecOn"] = "1";
+    f.setPlain(0, "isSpecOn", "1");
     f.extra = [&c](Scene& scene) { scene.createObject("Mission").addComponent<FakeMission>(c.kind, 12); };
     f.load("level_01");
     f.seconds(0.3);
@@ -139,7 +139,7 @@ TEST(Countdown, StopCountCancelsEveryPendingStep) {
 
 TEST(Training, ReturningPlayerStartsTheCountdownAtOnce) {
   RaceFlowFixture f;
-  f.records.plain[0]["first"] = "2";
+  f.setPlain(0, "first", "2");
   f.load("level_00");
   f.frames(2);
   EXPECT_TRUE(ReadyManager::Instance()->getIsReady());
@@ -151,7 +151,7 @@ TEST(Training, ReturningPlayerStartsTheCountdownAtOnce) {
 
 TEST(Training, NewPlayerPlaysTheWholeTutorialToTheCountdown) {
   RaceFlowFixture f;
-  f.records.plain[0]["first"] = "1";
+  f.setPlain(0, "first", "1");
   f.load("level_00");
   std::vector<std::string> captions, panels;
   auto* caption = f.scene().find("RaceCanvas/Caption/Text")->getComponent<UiText>();
@@ -171,7 +171,7 @@ TEST(Training, NewPlayerPlaysTheWholeTutorialToTheCountdown) {
   EXPECT_TRUE(start_place::Instance()->released());
   EXPECT_EQ(captions, (std::vector<std::string>{"train02", "train03", "train04", "train05"}));
   EXPECT_EQ(panels, (std::vector<std::string>{"train2_h", "train4_h", "train5_h", "train6_h", "train8_h"}));
-  EXPECT_EQ(f.records.plain[0]["first"], "2");
+  EXPECT_EQ(f.plain(0, "first"), "2");
   EXPECT_EQ(ready->stopCount(), 10);
   EXPECT_TRUE(ready->getIsReady());
   EXPECT_EQ(f.engine.time().timeScale(), 1.0);
@@ -181,7 +181,7 @@ TEST(Training, NewPlayerPlaysTheWholeTutorialToTheCountdown) {
 
 TEST(Training, DescriptionAfterAStopZoneContinuesWithStepTen) {
   RaceFlowFixture f;
-  f.records.plain[0]["first"] = "2";
+  f.setPlain(0, "first", "2");
   f.load("level_00");
   f.seconds(3.5);
   auto* ready = ReadyManager::Instance();
