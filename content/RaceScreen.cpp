@@ -7,6 +7,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -23,13 +25,18 @@ namespace rb {
 
 namespace {
 
-// Positions are reference pixels of the 1280x720 canvas, from its top-left corner, to the
-// widget's centre.
-void place(GameObject& object, float x, float y) { object.transform().position = {x, y, 0.0f}; }
+// Positions are reference pixels of the 1280x720 canvas to the widget's centre: from the
+// canvas's top-left corner for a page's own widgets, from the parent's centre inside a group.
+void place(GameObject& object, float x, float y, glm::vec2 size = {200.0f, 48.0f}) {
+  const GameObject* parent = object.parent();
+  const bool onPage = parent != nullptr && parent->getComponent<CanvasGroup>() != nullptr;
+  const glm::vec2 anchor = onPage ? glm::vec2(0.0f) : glm::vec2(0.5f);
+  object.addComponent<RectTransform>(anchor, glm::vec2(x, y), size);
+}
 
 UiText& label(GameObject& parent, const char* name, float x, float y, float size = 28.0f) {
   GameObject& object = parent.createChild(name);
-  place(object, x, y);
+  place(object, x, y, {size * 12.0f, size * 1.6f});
   return object.addComponent<UiText>(std::string(), size);
 }
 
@@ -41,15 +48,15 @@ UiText& localized(GameObject& parent, const char* name, const char* id, float x,
 
 UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y) {
   GameObject& object = parent.createChild(name);
-  place(object, x, y);
-  return object.addComponent<UiImage>(sprite);
+  place(object, x, y, {56.0f, 56.0f});
+  return object.addComponent<UiImage>(glm::vec4(1.0f), sprite);
 }
 
 UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
                  const char* operation) {
   GameObject& object = parent.createChild(name);
-  place(object, x, y);
-  object.addComponent<UiImage>("button");
+  place(object, x, y, {260.0f, 72.0f});
+  object.addComponent<UiImage>(glm::vec4(0.12f, 0.16f, 0.22f, 0.92f), "rounded").raycastTarget = true;
   auto& tap = object.addComponent<UiButton>();
   tap.onClick(target, operation);
   if (textId != nullptr) localized(object, "Label", textId, 0, 0, 30.0f);
@@ -58,6 +65,7 @@ UiButton& button(GameObject& parent, const char* name, const char* textId, float
 
 GameObject& racePage(GameObject& canvas, CanvSwitchGame& pages, const char* name, const AnimControllerRef& fade) {
   GameObject& page = canvas.createChild(name);
+  page.addComponent<RectTransform>().stretch();
   pages.canv_groups.push_back(&page.addComponent<CanvasGroup>(0.0f));
   // Pages animate on real time: the pause menu and the results come up while time is frozen.
   page.addComponent<Animator>(fade).setUnscaledTime(true);
@@ -82,7 +90,7 @@ GameObject& tagged(GameObject& object, const char* tag) {
 
 void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
   GameObject& clock = hud.createChild("Clock");
-  place(clock, 640, 50);
+  place(clock, 640, 50, {260, 48});
   const char* names[] = {"M1", "M2", "Colon", "S1", "S2", "Dot", "H1"};
   const float xs[] = {-96, -64, -40, -16, 16, 40, 64};
   for (std::size_t i = 0; i < screen.clockDigits.size(); ++i) {
@@ -91,11 +99,11 @@ void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
   }
   image(clock, "H2", "num_0", 96, 0);
   GameObject& goal = hud.createChild("Goal");
-  place(goal, 640, 100);
+  place(goal, 640, 100, {260, 40});
   screen.goalMedal = &image(goal, "Medal", "medal_gold", -70, 0);
   screen.goalTime = &label(goal, "Time", 20, 0, 26);
   GameObject& counters = hud.createChild("Counters");
-  place(counters, 110, 40);
+  place(counters, 110, 80, {200, 140});
   image(counters, "GoldIcon", "icon_gold", 0, 0);
   screen.goldCount = &label(counters, "Gold", 60, 0);
   image(counters, "ExpIcon", "icon_exp", 0, 44);
@@ -103,23 +111,23 @@ void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
   screen.specCount = &label(counters, "Spec", 60, 88);
   screen.specCount->gameObject().setActive(false);
   GameObject& popups = hud.createChild("Popups");
-  place(popups, 640, 260);
+  place(popups, 640, 260, {400, 120});
   screen.goldPopup = &label(popups, "Gold", 0, 0, 40);
   screen.expPopup = &label(popups, "Exp", 0, 50, 34);
   screen.left = &tagged(hud.createChild("Left"), "left");
-  place(*screen.left, 120, 620);
-  screen.left->addComponent<UiImage>("steer_left");
+  place(*screen.left, 120, 620, {170, 170});
+  screen.left->addComponent<UiImage>(glm::vec4(1, 1, 1, 0.5f), "arrow");
   screen.right = &tagged(hud.createChild("Right"), "right");
-  place(*screen.right, 300, 620);
-  screen.right->addComponent<UiImage>("steer_right");
+  place(*screen.right, 300, 620, {170, 170});
+  screen.right->addComponent<UiImage>(glm::vec4(1, 1, 1, 0.5f), "arrow");
   screen.abilityButton = &tagged(hud.createChild("Ability"), "ability");
-  place(*screen.abilityButton, 1160, 620);
-  screen.abilityButton->addComponent<UiImage>("ability");
+  place(*screen.abilityButton, 1160, 620, {150, 150});
+  screen.abilityButton->addComponent<UiImage>(glm::vec4(0.5f, 0.9f, 1, 1), "circle");
   screen.menuButton = &tagged(hud.createChild("Menu"), "menu");
-  place(*screen.menuButton, 1220, 50);
-  screen.menuButton->addComponent<UiImage>("menu");
+  place(*screen.menuButton, 1220, 50, {80, 80});
+  screen.menuButton->addComponent<UiImage>(glm::vec4(1), "ring");
   GameObject& cards = hud.createChild("Cards");
-  place(cards, 1000, 50);
+  place(cards, 1000, 50, {260, 56});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
     UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), -50.0f * (card - 1), 0);
@@ -134,7 +142,7 @@ void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
       }
   }
   GameObject& hint = hud.createChild("SteeringHint");
-  place(hint, 640, 520);
+  place(hint, 640, 520, {300, 120});
   menu.animControls = &hint.addComponent<Animator>(steeringHintController());
   menu.animControls->setEnabled(false);
 }
@@ -147,7 +155,7 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
   button(pause, "Control1", "control_tilt", 440, 560, menu, "setControl1");
   button(pause, "Control2", "control_buttons", 840, 560, menu, "setControl2");
   GameObject& cards = pause.createChild("Cards");
-  place(cards, 1080, 250);
+  place(cards, 1080, 400, {120, 420});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
     UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), 0, 70.0f * (card - 1));
@@ -223,6 +231,7 @@ void buildTraining(Scene& scene, RaceScreen& screen) {
   auto& control = intro.addComponent<Anim_Start_Control>();
   control.anim = &intro.addComponent<Animator>();
   GameObject& caption = screen.canvas->createChild("Caption");
+  caption.addComponent<RectTransform>().stretch();
   caption.addComponent<CanvasGroup>(0.0f);
   control.canv_text = &caption.addComponent<Animator>(makeFadeController(0.4f));
   control.canv_disable = &caption.addComponent<AnimDisable>();
@@ -242,6 +251,7 @@ RaceScreen buildRaceScreen(Scene& scene) {
   flow.addComponent<RaceAutoStart>();
 
   screen.canvas = &scene.createObject("RaceCanvas");
+  screen.canvas->addComponent<UiCanvas>();
   auto& pages = screen.canvas->addComponent<CanvSwitchGame>();
   const auto fade = makeFadeController(0.25f);
   const char* names[] = {"Hud", "Pause", "Restart", "ToMenu", "Info", "Results", "Banner", "Ready", "Desc"};
