@@ -14,10 +14,13 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
+  const auto audioOption = options_.value("--audio");
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, audioOption ? &*audioOption : nullptr));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerStoreVerbs(console_);
   registerRaceVerbs(console_);
+  registerAudioVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "audio/GameAudio.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
@@ -33,6 +34,7 @@ class GameApp {
  private:
   CommandLine options_;
   std::filesystem::path dataDir_;
+  GameAudio audio_;  // before the engine: its scenes' sound sources release into it
   Engine engine_;
   Console console_;
   UiInput uiInput_;
