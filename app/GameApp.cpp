@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "race/flow/RaceConsole.h"
 
 namespace rb {
 
@@ -10,6 +11,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(uiInput_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerRaceVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -1,12 +1,14 @@
 #include "content/SceneCatalog.h"
 
 #include "content/PagesDemoScene.h"
+#include "content/RaceScenes.h"
 #include "platform/core/Engine.h"
 
 namespace rb {
 
 void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
+  registerRaceScenesWithoutCourse(engine);  // keep last: courses registered above win
 }
 
 }  // namespace rb

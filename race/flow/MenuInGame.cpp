@@ -78,6 +78,7 @@ void MenuInGame::awake() {
 
 void MenuInGame::start() {
   links_->call("LangManager", "setLanguage", records_->plain(record::kSettings, "lang"));
+  switchPage(kNone, kInfo);  // the race information is up from the scene start
   setEnabled(false);  // the per-frame step runs only while a restart or return waits
 }
 

@@ -1,0 +1,16 @@
+#include "content/RaceScenes.h"
+
+#include "content/RaceScreen.h"
+#include "platform/core/Engine.h"
+#include "race/flow/MenuInGame.h"
+
+namespace rb {
+
+void registerRaceScenesWithoutCourse(Engine& engine) {
+  for (int level = 0; level <= 19; ++level) {
+    const std::string name = "level_" + MenuInGame::getDoubleInt(level);
+    if (!engine.hasScene(name)) engine.registerScene(name, [](Scene& scene) { buildRaceScreen(scene); });
+  }
+}
+
+}  // namespace rb

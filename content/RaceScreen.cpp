@@ -1,0 +1,264 @@
+#include "content/RaceScreen.h"
+
+#include <memory>
+
+#include "menu/AnimDisable.h"
+#include "menu/CanvSwitchGame.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "race/flow/Anim_Start_Control.h"
+#include "race/flow/LoadManagerGame.h"
+#include "race/flow/MenuInGame.h"
+#include "race/flow/RaceText.h"
+#include "race/flow/ReadyManager.h"
+#include "race/flow/start_place.h"
+#include "race/flow/training_start_intro.h"
+
+namespace rb {
+
+namespace {
+
+// Positions are reference pixels of the 1280x720 canvas, from its top-left corner, to the
+// widget's centre.
+void place(GameObject& object, float x, float y) { object.transform().position = {x, y, 0.0f}; }
+
+UiText& label(GameObject& parent, const char* name, float x, float y, float size = 28.0f) {
+  GameObject& object = parent.createChild(name);
+  place(object, x, y);
+  return object.addComponent<UiText>(std::string(), size);
+}
+
+UiText& localized(GameObject& parent, const char* name, const char* id, float x, float y, float size = 28.0f) {
+  UiText& text = label(parent, name, x, y, size);
+  setTextId(text, id);
+  return text;
+}
+
+UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y) {
+  GameObject& object = parent.createChild(name);
+  place(object, x, y);
+  return object.addComponent<UiImage>(sprite);
+}
+
+UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
+                 const char* operation) {
+  GameObject& object = parent.createChild(name);
+  place(object, x, y);
+  object.addComponent<UiImage>("button");
+  auto& tap = object.addComponent<UiButton>();
+  tap.onClick(target, operation);
+  if (textId != nullptr) localized(object, "Label", textId, 0, 0, 30.0f);
+  return tap;
+}
+
+GameObject& racePage(GameObject& canvas, CanvSwitchGame& pages, const char* name, const AnimControllerRef& fade) {
+  GameObject& page = canvas.createChild(name);
+  pages.canv_groups.push_back(&page.addComponent<CanvasGroup>(0.0f));
+  // Pages animate on real time: the pause menu and the results come up while time is frozen.
+  page.addComponent<Animator>(fade).setUnscaledTime(true);
+  page.addComponent<AnimDisable>();
+  return page;
+}
+
+AnimControllerRef steeringHintController() {
+  auto controller = std::make_shared<AnimController>();
+  controller->name = "steering_hint";
+  controller->defaultState = "idle";
+  for (const char* state : {"idle", "hide2", "rot", "but", "hide"})
+    controller->states.push_back(AnimState{state, 1.0f, false, {}, {}});
+  controller->transitions = {{"*", "rot", "rot"}, {"*", "but", "but"}, {"*", "hide", "hide"}};
+  return controller;
+}
+
+GameObject& tagged(GameObject& object, const char* tag) {
+  object.setTag(tag);
+  return object;
+}
+
+void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
+  GameObject& clock = hud.createChild("Clock");
+  place(clock, 640, 50);
+  const char* names[] = {"M1", "M2", "Colon", "S1", "S2", "Dot", "H1"};
+  const float xs[] = {-96, -64, -40, -16, 16, 40, 64};
+  for (std::size_t i = 0; i < screen.clockDigits.size(); ++i) {
+    const bool separator = i == 2 || i == 5;
+    screen.clockDigits[i] = &image(clock, names[i], separator ? (i == 2 ? "num_colon" : "num_dot") : "num_0", xs[i], 0);
+  }
+  image(clock, "H2", "num_0", 96, 0);
+  GameObject& goal = hud.createChild("Goal");
+  place(goal, 640, 100);
+  screen.goalMedal = &image(goal, "Medal", "medal_gold", -70, 0);
+  screen.goalTime = &label(goal, "Time", 20, 0, 26);
+  GameObject& counters = hud.createChild("Counters");
+  place(counters, 110, 40);
+  image(counters, "GoldIcon", "icon_gold", 0, 0);
+  screen.goldCount = &label(counters, "Gold", 60, 0);
+  image(counters, "ExpIcon", "icon_exp", 0, 44);
+  screen.expCount = &label(counters, "Exp", 60, 44);
+  screen.specCount = &label(counters, "Spec", 60, 88);
+  screen.specCount->gameObject().setActive(false);
+  GameObject& popups = hud.createChild("Popups");
+  place(popups, 640, 260);
+  screen.goldPopup = &label(popups, "Gold", 0, 0, 40);
+  screen.expPopup = &label(popups, "Exp", 0, 50, 34);
+  screen.left = &tagged(hud.createChild("Left"), "left");
+  place(*screen.left, 120, 620);
+  screen.left->addComponent<UiImage>("steer_left");
+  screen.right = &tagged(hud.createChild("Right"), "right");
+  place(*screen.right, 300, 620);
+  screen.right->addComponent<UiImage>("steer_right");
+  screen.abilityButton = &tagged(hud.createChild("Ability"), "ability");
+  place(*screen.abilityButton, 1160, 620);
+  screen.abilityButton->addComponent<UiImage>("ability");
+  screen.menuButton = &tagged(hud.createChild("Menu"), "menu");
+  place(*screen.menuButton, 1220, 50);
+  screen.menuButton->addComponent<UiImage>("menu");
+  GameObject& cards = hud.createChild("Cards");
+  place(cards, 1000, 50);
+  for (int card = 1; card <= MenuInGame::kCards; ++card) {
+    const std::string name = "Card" + std::to_string(card);
+    UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), -50.0f * (card - 1), 0);
+    icon.gameObject().setActive(false);  // shown when the card is used in this race
+    menu.cart[static_cast<std::size_t>(card - 1)] = &icon;
+    if (card <= MenuInGame::kCountedCards)
+      for (int d = 0; d < 3; ++d) {
+        const std::string digit = "Count" + std::to_string(d);
+        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 12.0f : d == 1 ? 6.0f : 18.0f, 18);
+        count.gameObject().setActive(false);
+        menu.cartCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
+      }
+  }
+  GameObject& hint = hud.createChild("SteeringHint");
+  place(hint, 640, 520);
+  menu.animControls = &hint.addComponent<Animator>(steeringHintController());
+  menu.animControls->setEnabled(false);
+}
+
+void buildPause(GameObject& pause, MenuInGame& menu) {
+  localized(pause, "Title", "pause", 640, 120, 48);
+  button(pause, "Resume", "resume", 640, 250, menu, "closeMenu");
+  button(pause, "Restart", "restart", 640, 340, menu, "setRestart");
+  button(pause, "ToMenu", "to_menu", 640, 430, menu, "setToMenu");
+  button(pause, "Control1", "control_tilt", 440, 560, menu, "setControl1");
+  button(pause, "Control2", "control_buttons", 840, 560, menu, "setControl2");
+  GameObject& cards = pause.createChild("Cards");
+  place(cards, 1080, 250);
+  for (int card = 1; card <= MenuInGame::kCards; ++card) {
+    const std::string name = "Card" + std::to_string(card);
+    UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), 0, 70.0f * (card - 1));
+    icon.color = {0.4f, 0.4f, 0.4f, 1.0f};  // greyed until the card is in force
+    menu.cartPanel[static_cast<std::size_t>(card - 1)] = &icon;
+    if (card <= MenuInGame::kCountedCards)
+      for (int d = 0; d < 3; ++d) {
+        const std::string digit = "Count" + std::to_string(d);
+        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 40.0f : d == 1 ? 34.0f : 46.0f, 0);
+        count.gameObject().setActive(false);
+        menu.cartPanelCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
+      }
+  }
+  menu.cartNotAvailable = &localized(cards, "NotAvailable", "card_not_available", 0, 380, 20);
+  menu.cartNotAvailable->gameObject().setActive(false);
+  menu.cartEmpty = &localized(cards, "Empty", "cards_empty", 0, 140, 22);
+  menu.cartEmpty->gameObject().setActive(false);
+}
+
+void buildConfirm(GameObject& page, const char* questionId, MenuInGame& menu, const char* yes, const char* no) {
+  localized(page, "Question", questionId, 640, 260, 40);
+  button(page, "Yes", "yes", 520, 420, menu, yes);
+  button(page, "No", "no", 760, 420, menu, no);
+}
+
+void buildResults(GameObject& results, RaceScreen& screen, MenuInGame& menu) {
+  screen.resultsTitle = &localized(results, "Title", "results", 640, 110, 48);
+  screen.resultsMedal = &image(results, "Medal", "medal_none", 640, 210);
+  screen.resultsTime = &label(results, "Time", 640, 300, 44);
+  screen.resultsBest = &label(results, "Best", 640, 350, 28);
+  screen.resultsGold = &label(results, "Gold", 560, 420, 32);
+  screen.resultsExp = &label(results, "Exp", 720, 420, 32);
+  button(results, "Again", "again", 520, 560, menu, "yesAgain");
+  button(results, "Continue", "continue", 760, 560, menu, "finishToMenu");
+}
+
+void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
+  manager.spec_header = &localized(ready, "Header", "ready_goals", 640, 110, 44);
+  manager.spec_header_text = manager.spec_header;
+  manager.spec_text = &localized(ready, "Text", "ready_text", 640, 170, 26);
+  manager.spec_tel_time = &localized(ready, "MissionLine", "empty", 640, 210, 24);
+  manager.goldImage = &image(ready, "GoldImage", "medal_gold", 500, 280);
+  manager.silverImage = &image(ready, "SilverImage", "medal_silver", 640, 280);
+  manager.bronzeImage = &image(ready, "BronzeImage", "medal_bronze", 780, 280);
+  manager.gold_time = &label(ready, "GoldTime", 500, 340);
+  manager.silver_time = &label(ready, "SilverTime", 640, 340);
+  manager.bronze_time = &label(ready, "BronzeTime", 780, 340);
+  // The label is a localized word; the value is appended to what the localization shows.
+  manager.best_time = &label(ready, "BestTime", 640, 420);
+  manager.best_time->text = "Best:";
+  button(ready, "Start", "start", 640, 560, manager, "setReady");
+  GameObject& lights = ready.scene().createObject("StartLights");
+  const char* names[] = {"Light1", "Light2", "Light3"};
+  GameObject** off[] = {&gate.ready1, &gate.ready2, &gate.ready3};
+  GameObject** on[] = {&gate.ready1on, &gate.ready2on, &gate.ready3on};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& light = lights.createChild(names[i]);
+    *off[i] = &light.createChild("Off");
+    *on[i] = &light.createChild("On");
+    (*on[i])->setActive(false);
+  }
+}
+
+void buildDesc(GameObject& desc, ReadyManager& manager) {
+  manager.header_text = &localized(desc, "Header", "empty", 640, 200, 40);
+  manager.desc_text = &localized(desc, "Body", "empty", 640, 320, 28);
+  UiButton& ok = button(desc, "Button", nullptr, 640, 520, manager, "stopDescription");
+  manager.but_text = &localized(ok.gameObject(), "Label", "Okay", 0, 0, 30);
+}
+
+void buildTraining(Scene& scene, RaceScreen& screen) {
+  GameObject& intro = scene.createObject("TrainingStart");
+  auto& control = intro.addComponent<Anim_Start_Control>();
+  control.anim = &intro.addComponent<Animator>();
+  GameObject& caption = screen.canvas->createChild("Caption");
+  caption.addComponent<CanvasGroup>(0.0f);
+  control.canv_text = &caption.addComponent<Animator>(makeFadeController(0.4f));
+  control.canv_disable = &caption.addComponent<AnimDisable>();
+  control.lang_text = &localized(caption, "Text", "empty", 640, 600, 34);
+  intro.addComponent<training_start_intro>();
+}
+
+}  // namespace
+
+RaceScreen buildRaceScreen(Scene& scene) {
+  RaceScreen screen;
+  GameObject& flow = scene.createObject("RaceFlow");
+  auto& ready = flow.addComponent<ReadyManager>();
+  auto& gate = flow.addComponent<start_place>();
+  auto& menu = flow.addComponent<MenuInGame>();
+  flow.addComponent<LoadManagerGame>();
+
+  screen.canvas = &scene.createObject("RaceCanvas");
+  auto& pages = screen.canvas->addComponent<CanvSwitchGame>();
+  const auto fade = makeFadeController(0.25f);
+  const char* names[] = {"Hud", "Pause", "Restart", "ToMenu", "Info", "Results", "Banner", "Ready", "Desc"};
+  std::array<GameObject*, CanvSwitchGame::kMaxPages> page{};
+  for (std::size_t i = 0; i < page.size(); ++i) page[i] = &racePage(*screen.canvas, pages, names[i], fade);
+
+  buildHud(*page[MenuInGame::kHud], screen, menu);
+  buildPause(*page[MenuInGame::kPause], menu);
+  buildConfirm(*page[MenuInGame::kRestartAsk], "restart_question", menu, "yesRestart", "noRestart");
+  buildConfirm(*page[MenuInGame::kMenuAsk], "to_menu_question", menu, "yesToMenu", "closeToMenu");
+  screen.infoLevel = &label(*page[MenuInGame::kInfo], "Level", 640, 40, 26);
+  screen.infoLevel->text = scene.name();
+  screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
+  buildResults(*page[MenuInGame::kResults], screen, menu);
+  screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "finish", 640, 300, 72);
+  buildReady(*page[MenuInGame::kReady], ready, gate);
+  buildDesc(*page[MenuInGame::kDesc], ready);
+  if (scene.name() == ReadyManager::kTrainingScene) buildTraining(scene, screen);
+  return screen;
+}
+
+}  // namespace rb

@@ -1,0 +1,127 @@
+#include "race/flow/RaceConsole.h"
+
+#include <ostream>
+
+#include "menu/CanvSwitchGame.h"
+#include "platform/console/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
+#include "race/flow/MenuInGame.h"
+#include "race/flow/ReadyManager.h"
+#include "race/flow/start_place.h"
+
+namespace rb {
+
+namespace {
+
+using Tokens = Console::Tokens;
+
+Scene& sceneOf(Console& c) {
+  Scene* scene = c.engine().scene();
+  if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
+  return *scene;
+}
+
+UiText& textAt(Console& c, const std::string& path) {
+  GameObject* object = sceneOf(c).find(path);
+  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + sceneOf(c).name());
+  if (auto* text = object->getComponent<UiText>()) return *text;
+  if (GameObject* label = object->findChild("Label"))
+    if (auto* text = label->getComponent<UiText>()) return *text;
+  throw ConsoleError("object \"" + path + "\" shows no text");
+}
+
+// Why a player could not tap the button now; empty when they could.
+std::string whyNotTappable(const UiButton& button) {
+  if (!button.gameObject().activeInHierarchy()) return "inactive";
+  if (CanvasGroup::effectiveAlpha(button.gameObject()) <= 0.0f) return "not visible (its panel is transparent)";
+  if (!button.canTap()) return "not usable (input off or button disabled)";
+  return {};
+}
+
+std::string raceState(Scene& scene) {
+  auto* menu = MenuInGame::Instance();
+  if (menu != nullptr && menu->isOver()) return "over";
+  if (menu != nullptr && menu->leaving()) return "leaving";
+  if (auto* gate = start_place::Instance(); gate != nullptr && gate->released()) return "released";
+  if (auto* ready = ReadyManager::Instance(); ready != nullptr && ready->getIsReady()) return "ready";
+  (void)scene;
+  return "waiting";
+}
+
+bool pageShown(Scene& scene, int page) {
+  auto* pages = scene.findComponent<CanvSwitchGame>();
+  return pages != nullptr && page < pages->pageCount() && pages->pageShown(page) &&
+         pages->page(page).group != nullptr && pages->page(page).group->alpha() >= 1.0f;
+}
+
+bool tapIfTappable(Scene& scene, const char* path) {
+  GameObject* object = scene.find(path);
+  UiButton* button = object != nullptr ? object->getComponent<UiButton>() : nullptr;
+  return button != nullptr && whyNotTappable(*button).empty() && button->tap();
+}
+
+}  // namespace
+
+bool playRaceStart(Console& console, std::string& why, double timeoutSeconds) {
+  Engine& engine = console.engine();
+  const Ticks limit = engine.time().realTicks() + toTicks(timeoutSeconds);
+  while (engine.time().realTicks() < limit && !console.quit()) {
+    Scene* scene = engine.scene();
+    if (scene == nullptr) break;
+    if (auto* gate = start_place::Instance(); gate != nullptr && gate->released()) return true;
+    auto* ready = ReadyManager::Instance();
+    if (ready == nullptr) {
+      why = "no race start in scene " + scene->name();
+      return false;
+    }
+    // A player reads a panel once it is fully up, then taps.
+    if (!ready->getIsReady() && pageShown(*scene, ReadyManager::kReadyPage)) tapIfTappable(*scene, "RaceCanvas/Ready/Start");
+    if (pageShown(*scene, ReadyManager::kDescPage)) tapIfTappable(*scene, "RaceCanvas/Desc/Button");
+    console.runFrame();
+  }
+  why = "the ball was not released within " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
+  return false;
+}
+
+void registerRaceVerbs(Console& console) {
+  console.addVerb("tap", "tap PATH", [](Console& c, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: tap PATH");
+    GameObject* object = sceneOf(c).find(a[0]);
+    if (object == nullptr) throw ConsoleError("no object \"" + a[0] + "\" in scene " + sceneOf(c).name());
+    auto* button = object->getComponent<UiButton>();
+    if (button == nullptr) throw ConsoleError("object \"" + a[0] + "\" is not a button");
+    const std::string why = whyNotTappable(*button);
+    if (why.empty()) button->tap();
+    c.record(why.empty(), "tap " + a[0], why);
+  });
+  console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
+    const UiText& text = textAt(c, a[0]);
+    return Console::Outcome{Console::compare(text.text, a[1], a[2]), "text \"" + text.text + "\""};
+  });
+  console.addExpectation("textid", 3, "textid PATH OP ID", [](Console& c, const Tokens& a) {
+    const UiText& text = textAt(c, a[0]);
+    return Console::Outcome{Console::compare(text.textId, a[1], a[2]), "text id \"" + text.textId + "\""};
+  });
+  console.addExpectation("race", 1, "race ready|released|over|leaving|waiting", [](Console& c, const Tokens& a) {
+    const std::string state = raceState(sceneOf(c));
+    return Console::Outcome{state == a[0], "race " + state};
+  });
+  console.addPrinter("texts", "texts", [](Console& c, const Tokens&) {
+    sceneOf(c).forEachObject([&](GameObject& object) {
+      if (auto* text = object.getComponent<UiText>();
+          text != nullptr && object.activeInHierarchy() && CanvasGroup::effectiveAlpha(object) > 0.0f)
+        c.out() << object.path() << ": \"" << text->text << "\"" << (text->textId.empty() ? "" : " [" + text->textId + "]")
+                << '\n';
+    });
+  });
+  console.addVerb("autoplay-start", "autoplay-start", [](Console& c, const Tokens&) {
+    std::string why;
+    const bool released = playRaceStart(c, why);
+    c.record(released, "autoplay-start", why);
+  });
+}
+
+}  // namespace rb
