@@ -9,6 +9,8 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
+#include "services/FileAnalytics.h"
+#include "services/GamesService.h"
 
 namespace rb {
 
@@ -30,6 +32,9 @@ class GameApp {
  private:
   CommandLine options_;
   std::filesystem::path dataDir_;
+  // Services outlive the engine, whose scenes may still call them while they end.
+  FileAnalytics analytics_;
+  SignedOutGamesService gamesService_;  // until a games-service account is connected
   Engine engine_;
   Console console_;
   UiInput uiInput_;
