@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
+#include "services/ServicesConfig.h"
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
@@ -8,9 +9,14 @@
 namespace rb {
 
 GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out)
-    : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
+    : options_(options),
+      dataDir_(std::move(dataDir)),
+      analytics_(dataDir_ / ServicesConfig::game().analyticsFile),
+      console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  engine_.services().provide<Analytics>(analytics_);
+  engine_.services().provide<GamesService>(gamesService_);
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);

@@ -11,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
 #include "race/flow/RaceAutoStart.h"
+#include "services/FileAnalytics.h"
+#include "services/GamesService.h"
 
 namespace rb {
 
@@ -35,6 +37,9 @@ class GameApp {
   CommandLine options_;
   std::filesystem::path dataDir_;
   GameAudio audio_;  // before the engine: its scenes' sound sources release into it
+  // Services outlive the engine, whose scenes may still call them while they end.
+  FileAnalytics analytics_;
+  SignedOutGamesService gamesService_;  // until a games-service account is connected
   Engine engine_;
   Console console_;
   UiInput uiInput_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/RaceFlowWidgets.h"
 #include "menu/AnimDisable.h"
 #include "menu/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "race/flow/Anim_Start_Control.h"
+#include "race/flow/GameScores.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/RaceAutoStart.h"
@@ -89,31 +91,6 @@ GameObject& tagged(GameObject& object, const char* tag) {
 }
 
 void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
-  GameObject& clock = hud.createChild("Clock");
-  place(clock, 640, 50, {260, 48});
-  const char* names[] = {"M1", "M2", "Colon", "S1", "S2", "Dot", "H1"};
-  const float xs[] = {-96, -64, -40, -16, 16, 40, 64};
-  for (std::size_t i = 0; i < screen.clockDigits.size(); ++i) {
-    const bool separator = i == 2 || i == 5;
-    screen.clockDigits[i] = &image(clock, names[i], separator ? (i == 2 ? "num_colon" : "num_dot") : "num_0", xs[i], 0);
-  }
-  image(clock, "H2", "num_0", 96, 0);
-  GameObject& goal = hud.createChild("Goal");
-  place(goal, 640, 100, {260, 40});
-  screen.goalMedal = &image(goal, "Medal", "medal_gold", -70, 0);
-  screen.goalTime = &label(goal, "Time", 20, 0, 26);
-  GameObject& counters = hud.createChild("Counters");
-  place(counters, 110, 80, {200, 140});
-  image(counters, "GoldIcon", "icon_gold", 0, 0);
-  screen.goldCount = &label(counters, "Gold", 60, 0);
-  image(counters, "ExpIcon", "icon_exp", 0, 44);
-  screen.expCount = &label(counters, "Exp", 60, 44);
-  screen.specCount = &label(counters, "Spec", 60, 88);
-  screen.specCount->gameObject().setActive(false);
-  GameObject& popups = hud.createChild("Popups");
-  place(popups, 640, 260, {400, 120});
-  screen.goldPopup = &label(popups, "Gold", 0, 0, 40);
-  screen.expPopup = &label(popups, "Exp", 0, 50, 34);
   screen.left = &tagged(hud.createChild("Left"), "left");
   place(*screen.left, 120, 620, {170, 170});
   screen.left->addComponent<UiImage>(glm::vec4(1, 1, 1, 0.5f), "arrow");
@@ -181,15 +158,20 @@ void buildConfirm(GameObject& page, const char* questionId, MenuInGame& menu, co
   button(page, "No", "no", 760, 420, menu, no);
 }
 
-void buildResults(GameObject& results, RaceScreen& screen, MenuInGame& menu) {
-  screen.resultsTitle = &localized(results, "Title", "results", 640, 110, 48);
-  screen.resultsMedal = &image(results, "Medal", "medal_none", 640, 210);
-  screen.resultsTime = &label(results, "Time", 640, 300, 44);
-  screen.resultsBest = &label(results, "Best", 640, 350, 28);
-  screen.resultsGold = &label(results, "Gold", 560, 420, 32);
-  screen.resultsExp = &label(results, "Exp", 720, 420, 32);
-  button(results, "Again", "again", 520, 560, menu, "yesAgain");
-  button(results, "Continue", "continue", 760, 560, menu, "finishToMenu");
+// The clock, goal display, counters, pop-ups and results panel are the race flow's own widgets.
+void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGame::kMaxPages>& page, RaceScreen& screen,
+                          MenuInGame& menu) {
+  GameObject& hud = *page[MenuInGame::kHud];
+  addDigitSprites(flow);
+  addRaceClock(flow, hud, {600, 50}, {600, 100});
+  addRaceCounters(flow, hud, {110, 40});
+  addPickupPopups(flow, hud, {640, 260});
+  GameScores& scores = addResultsPanel(flow, *page[MenuInGame::kResults], menu);
+  screen.resultsTime = scores.total_time;
+  screen.resultsBest = scores.best_time;
+  screen.resultsGold = scores.total_gold;
+  screen.resultsExp = scores.total_exp;
+  screen.resultsMedal = scores.medals_image;
 }
 
 void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
@@ -265,7 +247,7 @@ RaceScreen buildRaceScreen(Scene& scene) {
   screen.infoLevel = &label(*page[MenuInGame::kInfo], "Level", 640, 40, 26);
   screen.infoLevel->text = scene.name();
   screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
-  buildResults(*page[MenuInGame::kResults], screen, menu);
+  buildRaceFlowWidgets(flow, page, screen, menu);
   screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "finish", 640, 300, 72);
   buildReady(*page[MenuInGame::kReady], ready, gate);
   buildDesc(*page[MenuInGame::kDesc], ready);

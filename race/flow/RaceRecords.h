@@ -1,36 +1,48 @@
 #pragma once
 // The race flow's record access: plain and game records by number and key, the race-end commit
-// and the save, all through the record store (SavingManager). Record numbers the flow reads
-// are named below.
+// and the save. They go to the record store (SavingManager), unless a RaceRecordStore is
+// provided as an engine service: tests of the race flow use that to run on in-memory records.
 #include <string>
 #include <string_view>
 
-#include "store/SavingManager.h"
 #include "store/intParse.h"
 
 namespace rb {
 
 class Engine;
 
-class RaceRecords {
+// Stands in for the record store (tests).
+class RaceRecordStore {
  public:
-  explicit RaceRecords(Engine& /*engine*/) {}
-
-  std::string game(int record, std::string_view key) const { return SavingManager::getData(record, key); }
-  void setGame(int record, std::string_view key, std::string_view value) const {
-    SavingManager::setData(record, key, value);
-  }
-  std::string plain(int record, std::string_view key) const { return SavingManager::getDecData(record, key); }
-  void setPlain(int record, std::string_view key, std::string_view value) const {
-    SavingManager::setDecData(record, key, value);
-  }
-  // The race-end commit of game record 0 into the profile, then the save.
-  void commitRace() const { SavingManager::saveIngameData(); }
-  void save() const { SavingManager::saveData(); }
-
-  static int parseInt(std::string_view text) { return intParse::ParseFast(text); }
+  virtual ~RaceRecordStore() = default;
+  virtual std::string getData(int record, std::string_view key) = 0;
+  virtual void setData(int record, std::string_view key, std::string_view value) = 0;
+  virtual std::string getDecData(int record, std::string_view key) = 0;
+  virtual void setDecData(int record, std::string_view key, std::string_view value) = 0;
+  virtual void saveIngameData() = 0;  // race-end commit of game record 0 into the profile
+  virtual void saveData() = 0;        // persist the whole state
 };
 
+class RaceRecords {
+ public:
+  explicit RaceRecords(Engine& engine);
+
+  std::string game(int record, std::string_view key) const;
+  void setGame(int record, std::string_view key, std::string_view value) const;
+  std::string plain(int record, std::string_view key) const;
+  void setPlain(int record, std::string_view key, std::string_view value) const;
+  // The race-end commit of game record 0 into the profile (save() follows it).
+  void commitRace() const;
+  void save() const;
+
+  static int parseInt(std::string_view text) { return intParse::ParseFast(text); }
+
+ private:
+  RaceRecordStore* standIn() const;
+  Engine* engine_;
+};
+
+// Record numbers the race flow reads.
 namespace record {
 constexpr int kRace = 0;         // game record 0
 constexpr int kProfile = 1;      // game record 1

@@ -4,6 +4,7 @@
 #include "RaceFlowFixture.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "race/flow/GameTimer.h"
 #include "race/flow/RaceQueries.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
@@ -12,13 +13,12 @@
 namespace rb::test {
 namespace {
 
-class FakeMission : public Component, public RaceMissionInfo, public RaceClockInfo {
+class FakeMission : public Component, public RaceMissionInfo {
   RB_COMPONENT(FakeMission)
  public:
   FakeMission(int kind, int goal) : kind_(kind), goal_(goal) {}
   int currentMission() const override { return kind_; }
   int specGoal() const override { return goal_; }
-  double getWinTime(int index) const override { return index == 2 ? 75.4 : 0.0; }
 
  private:
   int kind_, goal_;
@@ -75,7 +75,7 @@ TEST(ReadyPanel, MissionLayoutsByKind) {
     const char* best;
   };
   const Case cases[] = {{0, "spec_bomb", "empty", "Best:"},
-                        {1, "spec_teleport", "spec_teleport_time", "Best: 01:15.40"},
+                        {1, "spec_teleport", "spec_teleport_time", nullptr},  // the clock's bronze time
                         {2, "spec_collect", "spec_collect_goal", "Best: 12"},
                         {3, "spec_reactive", "empty", "Best:"},
                         {4, "spec_laserBoom", "empty", "Best:"},
@@ -90,7 +90,12 @@ TEST(ReadyPanel, MissionLayoutsByKind) {
     EXPECT_EQ(textId(f, "RaceCanvas/Ready/Header"), "spec_mis") << c.kind;
     EXPECT_EQ(textId(f, "RaceCanvas/Ready/Text"), c.text) << c.kind;
     EXPECT_EQ(textId(f, "RaceCanvas/Ready/MissionLine"), c.line) << c.kind;
-    EXPECT_EQ(text(f, "RaceCanvas/Ready/BestTime"), c.best) << c.kind;
+    const std::string best =
+        c.best != nullptr ? c.best : "Best: " + raceTimeText(GameTimer::Instance()->getWinTime(2));
+    EXPECT_EQ(text(f, "RaceCanvas/Ready/BestTime"), best) << c.kind;
+    if (c.best == nullptr) {
+      EXPECT_NE(best, "Best: --:--.--");
+    }
     EXPECT_EQ(f.object("RaceCanvas/Ready/SilverImage").getComponent<UiImage>()->sprite, "icon_mission");
     EXPECT_FALSE(f.object("RaceCanvas/Ready/GoldImage").activeSelf());
   }
