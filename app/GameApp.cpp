@@ -5,6 +5,8 @@
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
+#include "localization/LangVerbs.h"
+#include "localization/LocalizationSetup.h"
 
 namespace rb {
 
@@ -27,6 +29,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerStoreVerbs(console_);
   registerRaceVerbs(console_);
   registerAudioVerbs(console_);
+  engine_.services().provide<LangRecordStore>(langRecord_);
+  installLocalization(engine_);
+  applyLanguageOption(options_.value("--lang"));
+  registerLangVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

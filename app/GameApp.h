@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "audio/GameAudio.h"
+#include "localization/LangRecord.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
@@ -45,6 +46,7 @@ class GameApp {
   UiInput uiInput_;
   RaceAutoplaySwitch raceAutoplay_;
   std::unique_ptr<RecordStoreServices> store_;
+  MemoryLangRecordStore langRecord_;  // until the record store serves plain record 0
 };
 
 }  // namespace rb

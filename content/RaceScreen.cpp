@@ -125,14 +125,16 @@ void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
 }
 
 void buildPause(GameObject& pause, MenuInGame& menu) {
-  localized(pause, "Title", "pause", 640, 120, 48);
-  button(pause, "Resume", "resume", 640, 250, menu, "closeMenu");
-  button(pause, "Restart", "restart", 640, 340, menu, "setRestart");
-  button(pause, "ToMenu", "to_menu", 640, 430, menu, "setToMenu");
-  button(pause, "Control1", "control_tilt", 440, 560, menu, "setControl1");
-  button(pause, "Control2", "control_buttons", 840, 560, menu, "setControl2");
+  localized(pause, "Title", "pause_title", 640, 120, 48);
+  localized(pause, "ControlsLabel", "opt_control", 640, 500, 24);
+  button(pause, "Resume", "pause_resume", 640, 250, menu, "closeMenu");
+  button(pause, "Restart", "pause_restart", 640, 340, menu, "setRestart");
+  button(pause, "ToMenu", "pause_menu", 640, 430, menu, "setToMenu");
+  button(pause, "Control1", "opt_control1", 440, 560, menu, "setControl1");
+  button(pause, "Control2", "opt_control2", 840, 560, menu, "setControl2");
   GameObject& cards = pause.createChild("Cards");
   place(cards, 1080, 400, {120, 420});
+  localized(cards, "Label", "pause_cards", 0, -240, 22);
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
     UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), 0, 70.0f * (card - 1));
@@ -146,16 +148,16 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
         menu.cartPanelCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
       }
   }
-  menu.cartNotAvailable = &localized(cards, "NotAvailable", "card_not_available", 0, 380, 20);
+  menu.cartNotAvailable = &localized(cards, "NotAvailable", "cart_not_available", 0, 380, 20);
   menu.cartNotAvailable->gameObject().setActive(false);
-  menu.cartEmpty = &localized(cards, "Empty", "cards_empty", 0, 140, 22);
+  menu.cartEmpty = &localized(cards, "Empty", "cart_empty", 0, 140, 22);
   menu.cartEmpty->gameObject().setActive(false);
 }
 
 void buildConfirm(GameObject& page, const char* questionId, MenuInGame& menu, const char* yes, const char* no) {
   localized(page, "Question", questionId, 640, 260, 40);
-  button(page, "Yes", "yes", 520, 420, menu, yes);
-  button(page, "No", "no", 760, 420, menu, no);
+  button(page, "Yes", "confirm_yes", 520, 420, menu, yes);
+  button(page, "No", "confirm_no", 760, 420, menu, no);
 }
 
 // The clock, goal display, counters, pop-ups and results panel are the race flow's own widgets.
@@ -175,9 +177,9 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
 }
 
 void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
-  manager.spec_header = &localized(ready, "Header", "ready_goals", 640, 110, 44);
+  manager.spec_header = &localized(ready, "Header", "empty", 640, 110, 44);
   manager.spec_header_text = manager.spec_header;
-  manager.spec_text = &localized(ready, "Text", "ready_text", 640, 170, 26);
+  manager.spec_text = &localized(ready, "Text", "empty", 640, 170, 26);
   manager.spec_tel_time = &localized(ready, "MissionLine", "empty", 640, 210, 24);
   manager.goldImage = &image(ready, "GoldImage", "medal_gold", 500, 280);
   manager.silverImage = &image(ready, "SilverImage", "medal_silver", 640, 280);
@@ -185,10 +187,13 @@ void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
   manager.gold_time = &label(ready, "GoldTime", 500, 340);
   manager.silver_time = &label(ready, "SilverTime", 640, 340);
   manager.bronze_time = &label(ready, "BronzeTime", 780, 340);
-  // The label is a localized word; the value is appended to what the localization shows.
+  // The label is localized at the scene start; the value is appended to what it shows.
   manager.best_time = &label(ready, "BestTime", 640, 420);
-  manager.best_time->text = "Best:";
-  button(ready, "Start", "start", 640, 560, manager, "setReady");
+  manager.best_time->text = "ready_best";
+  localized(ready, "GoldLabel", "ready_gold", 500, 380, 20);
+  localized(ready, "SilverLabel", "ready_silver", 640, 380, 20);
+  localized(ready, "BronzeLabel", "ready_bronze", 780, 380, 20);
+  button(ready, "Start", "ready_start", 640, 560, manager, "setReady");
   GameObject& lights = ready.scene().createObject("StartLights");
   const char* names[] = {"Light1", "Light2", "Light3"};
   GameObject** off[] = {&gate.ready1, &gate.ready2, &gate.ready3};
@@ -242,13 +247,14 @@ RaceScreen buildRaceScreen(Scene& scene) {
 
   buildHud(*page[MenuInGame::kHud], screen, menu);
   buildPause(*page[MenuInGame::kPause], menu);
-  buildConfirm(*page[MenuInGame::kRestartAsk], "restart_question", menu, "yesRestart", "noRestart");
-  buildConfirm(*page[MenuInGame::kMenuAsk], "to_menu_question", menu, "yesToMenu", "closeToMenu");
+  buildConfirm(*page[MenuInGame::kRestartAsk], "confirm_restart", menu, "yesRestart", "noRestart");
+  buildConfirm(*page[MenuInGame::kMenuAsk], "confirm_menu", menu, "yesToMenu", "closeToMenu");
   screen.infoLevel = &label(*page[MenuInGame::kInfo], "Level", 640, 40, 26);
   screen.infoLevel->text = scene.name();
   screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
   buildRaceFlowWidgets(flow, page, screen, menu);
-  screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "finish", 640, 300, 72);
+  screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "hud_finish", 640, 300, 72);
+  menu.bannerText = screen.banner;
   buildReady(*page[MenuInGame::kReady], ready, gate);
   buildDesc(*page[MenuInGame::kDesc], ready);
   if (scene.name() == ReadyManager::kTrainingScene) buildTraining(scene, screen);

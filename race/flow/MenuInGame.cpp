@@ -10,6 +10,7 @@
 #include "platform/ui/UiText.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/RaceQueries.h"
+#include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
 
@@ -359,6 +360,7 @@ void MenuInGame::setGameOver(bool isBreakBall) {
     l.call("AudioManager", "pauseSound");
     if (records_->plain(record::kSettings, "isEnmOn") == "1") l.call("AudioEnemyManager", "pauseSound");
   } else {
+    if (bannerText != nullptr) setTextId(*bannerText, "hud_game_over");
     switchPage(kHud, kBanner);
   }
   invoke("setGameOverGo", kGameOverDelay);

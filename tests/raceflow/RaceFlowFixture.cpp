@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "localization/LocalizationSetup.h"
+#include "localization/LocalizationSupport.h"
 #include "menu/CanvSwitchGame.h"
 #include "platform/ui/UiButton.h"
 #include "store/RecordStoreScene.h"
@@ -26,6 +28,10 @@ std::filesystem::path freshDataDir() {
 
 RaceFlowFixture::RaceFlowFixture() : dataDir(freshDataDir()) {
   store = std::make_unique<RecordStoreServices>(engine, dataDir);
+  LocalizationSupport::resetProcessState();
+  LocalizationSupport::setUseSystemLanguage(false);
+  LocalizationSupport::setCurrentLanguage(Language::English);
+  installLocalization(engine);
   engine.services().provide(input);
   engine.registerScene("hub", [](Scene& scene) { addRecordStore(scene); });
   for (const char* name : {"level_00", "level_01", "start_game"})
@@ -45,6 +51,7 @@ RaceFlowFixture::RaceFlowFixture() : dataDir(freshDataDir()) {
 }
 
 RaceFlowFixture::~RaceFlowFixture() {
+  LocalizationSupport::resetProcessState();
   engine.loadScene("hub");  // the race scene ends while the store is still wired
   store.reset();
   std::error_code ignored;

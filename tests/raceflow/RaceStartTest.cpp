@@ -35,7 +35,7 @@ TEST(RaceTimeText, FormatsMinutesSecondsAndCutHundredths) {
 }
 
 TEST(ReadyPanel, PlainRaceShowsGoalsAndBestTimeOrDashes) {
-  for (const auto& [stored, best] : {std::pair{"999", "Best: --:--.--"}, std::pair{"85.240", "Best: 01:25.24"}}) {
+  for (const auto& [stored, best] : {std::pair{"999", "Best time --:--.--"}, std::pair{"85.240", "Best time 01:25.24"}}) {
     RaceFlowFixture f;
     f.setGame(8, "time", stored);
     f.load("level_01");
@@ -57,7 +57,7 @@ TEST(ReadyPanel, EnemyRaceShowsOnlyBestTimeAndEnemyTexts) {
   f.load("level_01");
   f.seconds(0.3);
   EXPECT_TRUE(ReadyManager::Instance()->getEnmOn());
-  EXPECT_EQ(text(f, "RaceCanvas/Ready/BestTime"), "Best: 01:01.50");
+  EXPECT_EQ(text(f, "RaceCanvas/Ready/BestTime"), "Best time 01:01.50");
   EXPECT_EQ(text(f, "RaceCanvas/Ready/GoldTime"), "");
   EXPECT_FALSE(f.object("RaceCanvas/Ready/GoldImage").activeSelf());
   EXPECT_FALSE(f.object("RaceCanvas/Ready/BronzeImage").activeSelf());
@@ -74,12 +74,12 @@ TEST(ReadyPanel, MissionLayoutsByKind) {
     const char* line;
     const char* best;
   };
-  const Case cases[] = {{0, "spec_bomb", "empty", "Best:"},
+  const Case cases[] = {{0, "spec_bomb", "empty", "Best time"},
                         {1, "spec_teleport", "spec_teleport_time", nullptr},  // the clock's bronze time
-                        {2, "spec_collect", "spec_collect_goal", "Best: 12"},
-                        {3, "spec_reactive", "empty", "Best:"},
-                        {4, "spec_laserBoom", "empty", "Best:"},
-                        {9, "ready_text", "empty", "Best:"}};
+                        {2, "spec_collect", "spec_collect_goal", "Best time 12"},
+                        {3, "spec_reactive", "empty", "Best time"},
+                        {4, "spec_laserBoom", "empty", "Best time"},
+                        {9, "empty", "empty", "Best time"}};
   for (const Case& c : cases) {
     RaceFlowFixture f;
     f.setPlain(0, "isSpecOn", "1");
@@ -89,12 +89,13 @@ TEST(ReadyPanel, MissionLayoutsByKind) {
     EXPECT_TRUE(f.shown(7)) << c.kind;
     EXPECT_EQ(textId(f, "RaceCanvas/Ready/Header"), "spec_mis") << c.kind;
     EXPECT_EQ(textId(f, "RaceCanvas/Ready/Text"), c.text) << c.kind;
+    EXPECT_FALSE(text(f, "RaceCanvas/Ready/Header").empty()) << "the mission header is localized";
     EXPECT_EQ(textId(f, "RaceCanvas/Ready/MissionLine"), c.line) << c.kind;
     const std::string best =
-        c.best != nullptr ? c.best : "Best: " + raceTimeText(GameTimer::Instance()->getWinTime(2));
+        c.best != nullptr ? c.best : "Best time " + raceTimeText(GameTimer::Instance()->getWinTime(2));
     EXPECT_EQ(text(f, "RaceCanvas/Ready/BestTime"), best) << c.kind;
     if (c.best == nullptr) {
-      EXPECT_NE(best, "Best: --:--.--");
+      EXPECT_NE(best, "Best time --:--.--");
     }
     EXPECT_EQ(f.object("RaceCanvas/Ready/SilverImage").getComponent<UiImage>()->sprite, "icon_mission");
     EXPECT_FALSE(f.object("RaceCanvas/Ready/GoldImage").activeSelf());
