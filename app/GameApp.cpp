@@ -7,6 +7,8 @@
 #include "store/StoreConsole.h"
 #include "localization/LangVerbs.h"
 #include "localization/LocalizationSetup.h"
+#include "platform/physics/PhysicsConsole.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace rb {
 
@@ -24,8 +26,12 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   const auto audioOption = options_.value("--audio");
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, audioOption ? &*audioOption : nullptr));
+  worldScale_ = WorldScale::load(WorldScale::defaultFile());
+  engine_.services().provide(worldScale_);
+  installPhysics(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
   registerRaceVerbs(console_);
   registerAudioVerbs(console_);

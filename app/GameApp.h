@@ -10,6 +10,7 @@
 #include "localization/LangRecord.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
 #include "race/flow/RaceAutoStart.h"
 #include "services/FileAnalytics.h"
@@ -47,6 +48,7 @@ class GameApp {
   RaceAutoplaySwitch raceAutoplay_;
   std::unique_ptr<RecordStoreServices> store_;
   MemoryLangRecordStore langRecord_;  // until the record store serves plain record 0
+  WorldScale worldScale_;
 };
 
 }  // namespace rb
