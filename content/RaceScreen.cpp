@@ -44,7 +44,7 @@ UiText& label(GameObject& parent, const char* name, float x, float y, float size
 
 UiText& localized(GameObject& parent, const char* name, const char* id, float x, float y, float size = 28.0f) {
   UiText& text = label(parent, name, x, y, size);
-  setTextId(text, id);
+  authorTextId(text, id);
   return text;
 }
 
