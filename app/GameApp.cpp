@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
-#include "services/ServicesConfig.h"
 #include "race/flow/RaceConsole.h"
+#include "services/ServicesConfig.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 
 namespace rb {
 
@@ -15,9 +17,11 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(uiInput_);
   engine_.services().provide<Analytics>(analytics_);
   engine_.services().provide<GamesService>(gamesService_);
+  store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerRaceVerbs(console_);
+  registerStoreVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -14,6 +14,8 @@
 
 namespace rb {
 
+class RecordStoreServices;
+
 class GameApp {
  public:
   GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out);
@@ -38,6 +40,7 @@ class GameApp {
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  std::unique_ptr<RecordStoreServices> store_;
 };
 
 }  // namespace rb

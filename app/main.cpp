@@ -8,6 +8,7 @@
 #include "app/DataDir.h"
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "store/StoreTool.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "store")
+    return rb::runStoreTool(std::vector<std::string>(argv + 2, argv + argc), rb::defaultDataDir(), std::cout, std::cerr);
   rb::CommandLine options;
   try {
     options = rb::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -6,10 +6,12 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiText.h"
+#include "store/RecordStoreScene.h"
 
 namespace rb {
 
 void buildPagesDemoScene(Scene& scene) {
+  addRecordStore(scene);
   GameObject& canvas = scene.createObject("Canvas");
   auto& switcher = canvas.addComponent<CanvSwitchGame>();
   const auto fade = makeFadeController(0.25f);

@@ -1,0 +1,537 @@
+#include "store/SavingManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/FileOps.h"
+#include "platform/prefs/PrefsStore.h"
+#include "store/D64X.h"
+#include "store/DefaultState.h"
+#include "store/RaceTallyCheck.h"
+#include "store/RecordText.h"
+#include "store/StoredState.h"
+#include "store/intParse.h"
+
+namespace rb {
+
+namespace {
+
+// The record state shared by every scene's store object for the whole program run.
+struct StoreState {
+  std::vector<std::string> gameData;            // [0] binding entry, [N + 1] game record N; run-key coded
+  std::vector<std::string> gameDataNotEncoded;  // plain record N
+  std::array<std::string, SavingManager::kCacheSlots> gameDataGet;  // decoded copies
+  std::array<bool, SavingManager::kCacheSlots> slotFilled{};
+  std::string gameDataSet;                      // scratch copy of the record setData changes
+  int level_exp = 0;
+  int level_apk = 0;
+  int level_count = 0;
+  int level_exp_goal = 0;
+  std::string activeScene;
+  long long decodes = 0;
+
+  // What the current scene's store object works with.
+  PrefsStore* prefs = nullptr;
+  Device* device = nullptr;
+  Log* log = nullptr;
+  StoreConfig config;
+  std::string initialRace;
+
+  std::function<RaceOutcome()> outcomeProvider;
+  SavingManager::TamperReporter tamperReporter;
+};
+
+StoreState& state() {
+  static StoreState s;
+  return s;
+}
+
+const std::array<std::string, SavingManager::kCacheSlots>& clearNames() {
+  static const auto names = [] {
+    std::array<std::string, SavingManager::kCacheSlots> out;
+    for (int i = 0; i < SavingManager::kCacheSlots; ++i) out[static_cast<std::size_t>(i)] = "clear" + std::to_string(i);
+    return out;
+  }();
+  return names;
+}
+
+void warn(const std::string& line) {
+  if (state().log != nullptr) state().log->warning(line);
+}
+
+bool validGame(int obj) { return obj >= 0 && obj + 1 < static_cast<int>(state().gameData.size()); }
+bool validPlain(int obj) { return obj >= 0 && obj < static_cast<int>(state().gameDataNotEncoded.size()); }
+
+// "|" and "$" separate records, "=" and ";" entries: a value holding one would break the
+// stored state at the next start, so it is refused.
+bool safeValue(std::string_view value, std::string_view forbidden, std::string_view what) {
+  if (value.find_first_of(forbidden) == std::string_view::npos) return true;
+  if (state().log != nullptr)
+    state().log->error("record store: refused to write " + std::string(what) + " \"" + std::string(value) +
+                       "\" (it holds one of \"" + std::string(forbidden) + "\")");
+  return false;
+}
+
+std::optional<double> number(std::string_view text) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+int levelFromScene(std::string_view scene) {
+  if (scene.size() != 8 || !scene.starts_with("level_")) return -1;
+  const int tens = scene[6] - '0';
+  const int ones = scene[7] - '0';
+  if (tens < 0 || tens > 9 || ones < 0 || ones > 9) return -1;
+  return tens * 10 + ones;
+}
+
+std::string clampedText(long long v) { return std::to_string(std::clamp<long long>(v, 0, INT_MAX)); }
+
+void addTo(int obj, std::string_view key, long long amount) {
+  if (amount == 0) return;
+  SavingManager::setData(obj, key, clampedText(intParse::ParseFast(SavingManager::getData(obj, key)) + amount));
+}
+
+std::string timestamp() {
+  std::string text = Device::localDateTimeText();
+  std::replace(text.begin(), text.end(), ' ', '-');
+  std::erase(text, ':');
+  return text;
+}
+
+}  // namespace
+
+SavingManager::SavingManager() {
+  for (int i = 0; i < kCacheSlots; ++i) bind(clearNames()[static_cast<std::size_t>(i)], [i] { clearSlot(i); });
+  bind("saveData", [] { saveData(); });
+  bind("saveIngameData", [] { saveIngameData(); });
+}
+
+SavingManager::~SavingManager() {
+  if (Instance() == this) {
+    StoreState& s = state();
+    s.prefs = nullptr;
+    s.device = nullptr;
+    s.log = nullptr;
+  }
+}
+
+void SavingManager::onDestroy() {}
+
+void SavingManager::awake() {
+  registerInstance(*this);
+  startUp();
+}
+
+// ---- start-up ----------------------------------------------------------------------------
+
+void SavingManager::startUp() {
+  StoreState& s = state();
+  // 1. Register (above), reset the cache and the level fields, remember the scene.
+  clearGetData();
+  s.activeScene = scene().name();
+  s.log = &log();
+  s.prefs = engine().services().find<PrefsStore>();
+  s.device = engine().services().find<Device>();
+  const StoreConfig* config = engine().services().find<StoreConfig>();
+  if (s.prefs == nullptr || s.device == nullptr || config == nullptr)
+    throw std::runtime_error("the record store needs the preferences store, the device and the store settings");
+  s.config = *config;
+  s.initialRace = defaultRaceRecord(s.config.cipherKey);
+
+  // 2. First start.
+  if (!s.prefs->hasKey("gameData")) createFreshState();
+  // 3 to 5. Decipher, check the binding, split.
+  if (!loadStoredState()) return;
+  // 6. The menu scene recomputes the player level and gives back the player's own ball.
+  if (s.activeScene == kMenuScene) {
+    s.level_apk = intParse::ParseFast(getData(1, "apk"));
+    s.level_exp = intParse::ParseFast(getData(1, "exp"));
+    s.level_count = intParse::ParseFast(getData(1, "lvl"));
+    setLevel();
+    if (getData(6, "pl_ball1") == "27") setData(6, "pl_ball1", getData(6, "pl_ball2"));
+  }
+  // 7 to 9.
+  runUpgrades();
+}
+
+void SavingManager::createFreshState() {
+  StoreState& s = state();
+  const std::string layout = defaultStateLayout(s.config.cipherKey);
+  s.prefs->setString("gameData", D64X::Encrypt(bindingEntry(s.device->identifier()) + "|" + layout, s.config.cipherKey));
+  s.prefs->setInt("updateCount", 2);
+  s.prefs->setString("adsVideoTime", Device::localDateTimeText());
+  s.prefs->flush();
+  log().info("record store: a new progress was created");
+}
+
+bool SavingManager::loadStoredState() {
+  StoreState& s = state();
+  const std::string value = s.prefs->getString("gameData");
+  const std::optional<std::string> all = D64X::TryDecrypt(value, s.config.cipherKey);
+  std::optional<StateParts> parts;
+  if (all && checkID(*all) != s.device->identifier()) {
+    // The progress belongs to another installation (or its binding was altered).
+    log().error("ID Error, removing the data...");
+    setAside(value, "foreign");
+  } else if (all && (parts = splitState(*all))) {
+    parts->game[0] = s.initialRace;
+    encryptData(parts->game, parts->binding);
+    s.gameDataNotEncoded = std::move(parts->plain);
+    return true;
+  } else {
+    log().error("Data Error, the stored progress cannot be read; setting it aside...");
+    setAside(value, "unreadable");
+  }
+  s.gameData.clear();
+  s.gameDataNotEncoded.clear();
+  s.device->quit();
+  return false;
+}
+
+void SavingManager::setAside(std::string_view value, std::string_view reason) {
+  StoreState& s = state();
+  namespace fs = std::filesystem;
+  const fs::path folder = s.prefs->folder() / "set-aside";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  fs::path file = folder / ("gameData-" + timestamp() + "-" + std::string(reason) + ".txt");
+  for (int n = 2; fs::exists(file); ++n)
+    file = folder / ("gameData-" + timestamp() + "-" + std::string(reason) + "-" + std::to_string(n) + ".txt");
+  const std::string failure = ec ? ec.message() : writeFileDurably(file.string(), value, FileOps::system());
+  if (!failure.empty()) {
+    // Without a safe copy the stored value stays where it is: progress is never thrown away.
+    log().error("record store: could not set the stored progress aside (" + failure + "); it was left in place");
+    return;
+  }
+  s.prefs->deleteKey("gameData");
+  s.prefs->flush();
+  log().error("record store: the stored progress was kept as " + file.string() +
+              "; \"ridgeball store restore " + file.filename().string() + "\" brings it back");
+}
+
+void SavingManager::runUpgrades() {
+  StoreState& s = state();
+  int count = s.prefs->hasKey("updateCount") ? s.prefs->getInt("updateCount") : 0;
+  // 7. Data of the oldest versions. The counter is committed together with the data, so a
+  //    crash between the two can never run an upgrade twice.
+  if (count == 0) {
+    addDecData(0, "noteCnt=2;");
+    if (getDecData(0, "quality") == "1" && getDecData(0, "shadows") == "0") setDecData(0, "quality", "0");
+    s.prefs->setInt("updateCount", 1);
+    saveData();
+    count = 1;
+  }
+  // 8. Enemy times of levels 11 and 12.
+  if (count == 1) {
+    addDecData(0, "updData=2;");
+    setData(18, "etme", "85.24");
+    setData(19, "etme", "120.48");
+    s.prefs->setInt("updateCount", 2);
+    saveData();
+  }
+  // 9. A copy uploaded at counter 2 gets the rewarded-video time once. Memory only.
+  if (getDecData(0, "updData") == "2") {
+    setDecData(0, "updData", "3");
+    s.prefs->setString("adsVideoTime", Device::localDateTimeText());
+  }
+}
+
+void SavingManager::clearGetData() {
+  StoreState& s = state();
+  for (auto& slot : s.gameDataGet) slot.clear();
+  s.slotFilled.fill(false);
+  s.gameDataSet.clear();
+  s.level_exp = 0;
+  s.level_exp_goal = 0;
+  s.level_apk = 0;
+  s.level_count = 0;
+}
+
+void SavingManager::encryptData(const std::vector<std::string>& game, std::string_view binding) {
+  StoreState& s = state();
+  s.gameData.clear();
+  s.gameData.reserve(game.size() + 1);
+  s.gameData.push_back(D64X::Encode(binding));
+  for (const auto& record : game) s.gameData.push_back(D64X::Encode(record));
+}
+
+// ---- records -----------------------------------------------------------------------------
+
+void SavingManager::clearSlot(int obj) {
+  if (obj < 0 || obj >= kCacheSlots) return;
+  state().gameDataGet[static_cast<std::size_t>(obj)].clear();
+  state().slotFilled[static_cast<std::size_t>(obj)] = false;
+}
+
+std::string SavingManager::getData(int obj, std::string_view data) {
+  StoreState& s = state();
+  if (!validGame(obj)) {
+    warn("record store: there is no game record " + std::to_string(obj));
+    return {};
+  }
+  SavingManager* owner = Instance();
+  std::string decodedHere;
+  const std::string* record = &decodedHere;
+  if (obj < kCacheSlots && owner != nullptr) {
+    const auto slot = static_cast<std::size_t>(obj);
+    const std::string& name = clearNames()[slot];
+    if (s.slotFilled[slot]) {
+      owner->cancelInvoke(name);
+    } else {
+      s.gameDataGet[slot] = D64X::Decode(s.gameData[slot + 1]);
+      s.slotFilled[slot] = true;
+      ++s.decodes;
+    }
+    owner->invoke(name, kCacheSeconds);
+    record = &s.gameDataGet[slot];
+  } else {
+    decodedHere = D64X::Decode(s.gameData[static_cast<std::size_t>(obj) + 1]);
+    ++s.decodes;
+  }
+  const auto value = record::lookup(*record, data);
+  if (!value) {
+    warn("record store: game record " + std::to_string(obj) + " has no \"" + std::string(data) + "\"");
+    return {};
+  }
+  return std::string(*value);
+}
+
+void SavingManager::setData(int obj, std::string_view data, std::string_view value) {
+  StoreState& s = state();
+  if (!validGame(obj)) {
+    warn("record store: there is no game record " + std::to_string(obj));
+    return;
+  }
+  if (!safeValue(value, "=;|$", "the value")) return;
+  clearSlot(obj);  // a pending "clear" stays scheduled and later finds the slot empty
+  const auto at = static_cast<std::size_t>(obj) + 1;
+  s.gameDataSet = D64X::Decode(s.gameData[at]);
+  if (!record::replace(s.gameDataSet, data, value)) {
+    warn("record store: game record " + std::to_string(obj) + " has no \"" + std::string(data) + "\"");
+    s.gameDataSet.clear();
+    return;
+  }
+  s.gameData[at] = D64X::Encode(s.gameDataSet);
+  s.gameDataSet.clear();
+}
+
+std::string SavingManager::getDecData(int obj, std::string_view data) {
+  if (!validPlain(obj)) {
+    warn("record store: there is no plain record " + std::to_string(obj));
+    return {};
+  }
+  const auto value = record::lookup(state().gameDataNotEncoded[static_cast<std::size_t>(obj)], data);
+  if (!value) {
+    warn("record store: plain record " + std::to_string(obj) + " has no \"" + std::string(data) + "\"");
+    return {};
+  }
+  return std::string(*value);
+}
+
+void SavingManager::setDecData(int obj, std::string_view data, std::string_view value) {
+  if (!validPlain(obj)) {
+    warn("record store: there is no plain record " + std::to_string(obj));
+    return;
+  }
+  if (!safeValue(value, "=;|$", "the value")) return;
+  if (!record::replace(state().gameDataNotEncoded[static_cast<std::size_t>(obj)], data, value))
+    warn("record store: plain record " + std::to_string(obj) + " has no \"" + std::string(data) + "\"");
+}
+
+void SavingManager::addDecData(int obj, std::string_view value) {
+  if (!validPlain(obj)) {
+    warn("record store: there is no plain record " + std::to_string(obj));
+    return;
+  }
+  if (!safeValue(value, "|$", "the entries")) return;
+  state().gameDataNotEncoded[static_cast<std::size_t>(obj)].append(value);
+}
+
+void SavingManager::setRecording(int level, std::string_view data) {
+  if (!validPlain(level)) {
+    warn("record store: there is no plain record " + std::to_string(level));
+    return;
+  }
+  if (!safeValue(data, "|$", "the recording")) return;
+  state().gameDataNotEncoded[static_cast<std::size_t>(level)] = std::string(data);
+}
+
+std::string SavingManager::gameRecord(int obj) {
+  return validGame(obj) ? D64X::Decode(state().gameData[static_cast<std::size_t>(obj) + 1]) : std::string();
+}
+
+const std::string& SavingManager::plainRecord(int obj) {
+  static const std::string none;
+  return validPlain(obj) ? state().gameDataNotEncoded[static_cast<std::size_t>(obj)] : none;
+}
+
+int SavingManager::gameRecordCount() { return std::max(0, static_cast<int>(state().gameData.size()) - 1); }
+int SavingManager::plainRecordCount() { return static_cast<int>(state().gameDataNotEncoded.size()); }
+
+bool SavingManager::saveData() {
+  StoreState& s = state();
+  if (s.prefs == nullptr || s.gameData.empty()) return false;
+  std::size_t size = 0;
+  for (const auto& r : s.gameData) size += r.size();
+  for (const auto& r : s.gameDataNotEncoded) size += r.size() + 1;
+  std::string gameDataAll;
+  gameDataAll.reserve(size + 2);
+  gameDataAll = D64X::Decode(s.gameData[0]);
+  for (std::size_t i = 1; i < s.gameData.size(); ++i) gameDataAll.append("|").append(D64X::Decode(s.gameData[i]));
+  gameDataAll += '$';
+  for (std::size_t i = 0; i < s.gameDataNotEncoded.size(); ++i) {
+    if (i > 0) gameDataAll += '|';
+    gameDataAll += s.gameDataNotEncoded[i];
+  }
+  s.prefs->setString("gameData", D64X::Encrypt(gameDataAll, s.config.cipherKey));
+  gameDataAll = std::string();
+  return s.prefs->flush();
+}
+
+// ---- race-end commit ---------------------------------------------------------------------
+
+void SavingManager::setRaceOutcomeProvider(std::function<RaceOutcome()> provider) {
+  state().outcomeProvider = std::move(provider);
+}
+
+void SavingManager::setTamperReporter(TamperReporter reporter) { state().tamperReporter = std::move(reporter); }
+
+void SavingManager::saveIngameData() {
+  RaceOutcome outcome;
+  if (state().outcomeProvider) {
+    outcome = state().outcomeProvider();
+  } else {
+    outcome.enemyRace = getDecData(0, "isEnmOn") == "1";
+    outcome.specialMission = getDecData(0, "isSpecOn") == "1";
+  }
+  saveIngameData(outcome);
+}
+
+void SavingManager::saveIngameData(const RaceOutcome& outcome) {
+  StoreState& s = state();
+  if (s.gameData.empty()) return;
+  const std::string race = gameRecord(0);
+  const RaceTallies t = checkRaceTallies(race, gameRecord(1), s.initialRace, s.config.raceLimits);
+  for (const auto& rejection : t.rejections) {
+    if (s.tamperReporter) {
+      s.tamperReporter(kTamperEvent, rejection);
+    } else {
+      warn("record store: race tally rejected, " + rejection);
+    }
+  }
+  const long long m = t.multiplier;
+  long long exp = 0;
+  if (t.gold.accepted) addTo(1, "gold", t.gold.value);
+  if (t.airTime.accepted) {
+    addTo(1, "all_trees", t.airTime.value * m);
+    exp += t.airTime.value * m;
+  }
+  if (t.trapJumps.accepted) {
+    addTo(1, "trap_jump", t.trapJumps.value);
+    exp += t.trapJumps.value * t.trapJumps.perUnit * m;
+  }
+  if (t.powerUps.accepted) {
+    addTo(1, "pk_gr", t.pkGr);
+    addTo(1, "pk_ye", t.pkYe);
+    addTo(1, "pk_bl", t.pkBl);
+    exp += t.powerUps.value * t.powerUps.perUnit * m;
+  }
+  if (t.stars.accepted) {
+    addTo(1, "all_stars", t.stars.value);
+    exp += t.stars.value * t.stars.perUnit * m;
+  }
+  if (outcome.finished) {
+    const int level = outcome.level >= 0 ? outcome.level : levelFromScene(s.activeScene);
+    std::string key;
+    if (level < 0 || level > 19) {
+      warn("record store: no result reward outside a level scene");
+    } else if (outcome.enemyRace) {
+      key = outcome.enemyFinishedFirst ? "ex2" : "ex1";
+    } else if (outcome.specialMission) {
+      key = outcome.collectMission && outcome.specGoal >= outcome.specCount ? "" : "ex1";
+    } else {
+      const auto time = number(record::lookup(race, "time").value_or(""));
+      const int lr = 7 + level;
+      auto limit = [&](std::string_view k) { return number(getData(lr, k)).value_or(-1.0); };
+      if (!time || *time <= 0) {
+        warn("record store: race time \"" + std::string(record::lookup(race, "time").value_or("")) + "\" is not a time");
+      } else if (*time <= limit("t1")) {
+        key = "ex1";
+      } else if (*time <= limit("t2")) {
+        key = "ex2";
+      } else if (*time <= limit("t3")) {
+        key = "ex3";
+      }
+    }
+    if (!key.empty()) exp += static_cast<long long>(intParse::ParseFast(getData(7 + level, key))) * m;
+  }
+  addTo(1, "exp", exp);
+}
+
+// ---- player level ------------------------------------------------------------------------
+
+int SavingManager::getLevelExp(int lvlCount) {
+  StoreState& s = state();
+  const long long need =
+      lvlCount <= 0 ? 0 : static_cast<long long>(s.level_apk) * lvlCount * (lvlCount + 3) / 2;
+  s.level_exp_goal = static_cast<int>(std::min<long long>(need, INT_MAX));
+  return s.level_exp_goal;
+}
+
+void SavingManager::setLevel() {
+  StoreState& s = state();
+  if (s.level_apk <= 0) {
+    // Every level would cost nothing: the loop would never end.
+    warn("record store: the experience step \"apk\" is " + std::to_string(s.level_apk) + "; levels stay as they are");
+    getLevelExp(s.level_count);
+    return;
+  }
+  constexpr int kHighestLevel = 100000;
+  while (s.level_count < kHighestLevel && s.level_exp >= getLevelExp(s.level_count)) {
+    ++s.level_count;
+    setData(6, "lvl_new", "1");
+    setData(1, "lvl", std::to_string(s.level_count));
+  }
+}
+
+int SavingManager::getCurrentLevel() { return state().level_count; }
+std::string SavingManager::getLevelExpGoal() { return std::to_string(state().level_exp_goal); }
+
+std::string SavingManager::checkID(std::string_view data) { return boundIdentifier(data); }
+
+std::string SavingManager::storedCopy() {
+  const StoreState& s = state();
+  return s.prefs != nullptr ? s.prefs->getString("gameData") : std::string();
+}
+
+bool SavingManager::installCopy(std::string_view copy) {
+  StoreState& s = state();
+  if (s.prefs == nullptr || s.device == nullptr) return false;
+  const auto plain = D64X::TryDecrypt(copy, s.config.cipherKey);
+  if (!plain || !splitState(*plain)) {
+    warn("record store: the copy to install is not a stored state; nothing was changed");
+    return false;
+  }
+  s.prefs->setString("gameData", D64X::Encrypt(rebind(*plain, s.device->identifier()), s.config.cipherKey));
+  return s.prefs->flush();
+}
+
+const std::string& SavingManager::activeScene() { return state().activeScene; }
+const std::string& SavingManager::cipherKey() { return state().config.cipherKey; }
+
+bool SavingManager::cached(int obj) {
+  return obj >= 0 && obj < kCacheSlots && state().slotFilled[static_cast<std::size_t>(obj)];
+}
+long long SavingManager::decodeCount() { return state().decodes; }
+
+}  // namespace rb
