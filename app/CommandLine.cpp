@@ -9,7 +9,7 @@ namespace {
 
 // Flags and valued options served by other parts of the game; parsed here so a typo is caught.
 const std::vector<std::string> kExtraFlags = {"--autoplay", "--fullscreen"};
-const std::vector<std::string> kExtraValued = {"--lang", "--size", "--screenshot", "--skill"};
+const std::vector<std::string> kExtraValued = {"--lang", "--size", "--screenshot", "--skill", "--audio"};
 
 double parsePositive(const std::string& option, const std::string& text) {
   try {
@@ -59,6 +59,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.dataDir && cl.freshDataDir) throw std::invalid_argument("--data-dir and --fresh-data-dir exclude each other");
+  if (auto audio = cl.value("--audio"); audio && *audio != "null" && *audio != "openal")
+    throw std::invalid_argument("--audio takes null or openal, not \"" + *audio + "\"");
   return cl;
 }
 
@@ -76,6 +78,7 @@ std::string commandLineHelp() {
   --lang English|Russian  the language for this run
   --size WxH            window size (default 1280x720)
   --fullscreen          start in fullscreen
+  --audio null|openal   sound back end (default: openal in a window, null headless)
   --screenshot FILE     write a PNG of the last frame at exit
   --quiet               log warnings and errors only
   --version             print the version

@@ -1,10 +1,14 @@
 #include "app/GameApp.h"
 
 #include "content/SceneCatalog.h"
-#include "race/flow/RaceConsole.h"
 #include "services/ServicesConfig.h"
+#include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
+#include "localization/LangVerbs.h"
+#include "localization/LocalizationSetup.h"
+#include "platform/physics/PhysicsConsole.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace rb {
 
@@ -17,11 +21,24 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(uiInput_);
   engine_.services().provide<Analytics>(analytics_);
   engine_.services().provide<GamesService>(gamesService_);
+  raceAutoplay_.on = options_.has("--autoplay");
+  engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
+  const auto audioOption = options_.value("--audio");
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, audioOption ? &*audioOption : nullptr));
+  worldScale_ = WorldScale::load(WorldScale::defaultFile());
+  engine_.services().provide(worldScale_);
+  installPhysics(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
-  registerRaceVerbs(console_);
+  registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
+  registerRaceVerbs(console_);
+  registerAudioVerbs(console_);
+  engine_.services().provide<LangRecordStore>(langRecord_);
+  installLocalization(engine_);
+  applyLanguageOption(options_.value("--lang"));
+  registerLangVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

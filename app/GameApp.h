@@ -6,9 +6,13 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "audio/GameAudio.h"
+#include "localization/LangRecord.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
+#include "race/flow/RaceAutoStart.h"
 #include "services/FileAnalytics.h"
 #include "services/GamesService.h"
 
@@ -34,13 +38,17 @@ class GameApp {
  private:
   CommandLine options_;
   std::filesystem::path dataDir_;
+  GameAudio audio_;  // before the engine: its scenes' sound sources release into it
   // Services outlive the engine, whose scenes may still call them while they end.
   FileAnalytics analytics_;
   SignedOutGamesService gamesService_;  // until a games-service account is connected
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  RaceAutoplaySwitch raceAutoplay_;
   std::unique_ptr<RecordStoreServices> store_;
+  MemoryLangRecordStore langRecord_;  // until the record store serves plain record 0
+  WorldScale worldScale_;
 };
 
 }  // namespace rb

@@ -29,7 +29,7 @@ GameObject& child(GameObject& parent, const std::string& name, float x, float y)
 UiImage& image(GameObject& parent, const std::string& name, const char* sprite, float x, float y, bool shown = true) {
   GameObject& object = child(parent, name, x, y);
   object.setActive(shown);
-  return object.addComponent<UiImage>(sprite);
+  return object.addComponent<UiImage>(glm::vec4(1.0f), sprite);
 }
 
 UiText& text(GameObject& parent, const std::string& name, float x, float y, float size, const char* id = nullptr) {
@@ -56,7 +56,7 @@ GameScores::Button resultButton(GameObject& page, const char* name, const char* 
   GameObject& object = child(page, name, x, y);
   object.setActive(false);  // shown with the results
   GameScores::Button button;
-  button.image = &object.addComponent<UiImage>("button");
+  button.image = &object.addComponent<UiImage>(glm::vec4(1.0f), "button");
   object.addComponent<UiButton>().onClick(target, operation);
   button.shadow = &image(page, std::string(name) + "_s", "button_shadow", x + 4, y + 6, false);
   button.icon = &image(object, "Icon", id, -70, 0);
@@ -75,7 +75,7 @@ NumbersManager& addDigitSprites(GameObject& flow) {
 GameTimer& addRaceClock(GameObject& flow, GameObject& hud, glm::vec2 clockAt, glm::vec2 goalAt) {
   auto& timer = flow.addComponent<GameTimer>();
   GameObject& clock = child(hud, "Clock", clockAt.x, clockAt.y);
-  timer.min = &clock.addComponent<UiImage>("num_0");
+  timer.min = &clock.addComponent<UiImage>(glm::vec4(1.0f), "num_0");
   timer.dot = &image(clock, "Dot", "num_colon", 24, 0);
   timer.sec1 = &image(clock, "Sec1", "num_0", 48, 0);
   timer.sec2 = &image(clock, "Sec2", "num_0", 80, 0);

@@ -8,6 +8,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -15,6 +17,7 @@
 #include "race/flow/GameScores.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/MenuInGame.h"
+#include "race/flow/RaceAutoStart.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
@@ -24,13 +27,18 @@ namespace rb {
 
 namespace {
 
-// Positions are reference pixels of the 1280x720 canvas, from its top-left corner, to the
-// widget's centre.
-void place(GameObject& object, float x, float y) { object.transform().position = {x, y, 0.0f}; }
+// Positions are reference pixels of the 1280x720 canvas to the widget's centre: from the
+// canvas's top-left corner for a page's own widgets, from the parent's centre inside a group.
+void place(GameObject& object, float x, float y, glm::vec2 size = {200.0f, 48.0f}) {
+  const GameObject* parent = object.parent();
+  const bool onPage = parent != nullptr && parent->getComponent<CanvasGroup>() != nullptr;
+  const glm::vec2 anchor = onPage ? glm::vec2(0.0f) : glm::vec2(0.5f);
+  object.addComponent<RectTransform>(anchor, glm::vec2(x, y), size);
+}
 
 UiText& label(GameObject& parent, const char* name, float x, float y, float size = 28.0f) {
   GameObject& object = parent.createChild(name);
-  place(object, x, y);
+  place(object, x, y, {size * 12.0f, size * 1.6f});
   return object.addComponent<UiText>(std::string(), size);
 }
 
@@ -42,15 +50,15 @@ UiText& localized(GameObject& parent, const char* name, const char* id, float x,
 
 UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y) {
   GameObject& object = parent.createChild(name);
-  place(object, x, y);
-  return object.addComponent<UiImage>(sprite);
+  place(object, x, y, {56.0f, 56.0f});
+  return object.addComponent<UiImage>(glm::vec4(1.0f), sprite);
 }
 
 UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
                  const char* operation) {
   GameObject& object = parent.createChild(name);
-  place(object, x, y);
-  object.addComponent<UiImage>("button");
+  place(object, x, y, {260.0f, 72.0f});
+  object.addComponent<UiImage>(glm::vec4(0.12f, 0.16f, 0.22f, 0.92f), "rounded").raycastTarget = true;
   auto& tap = object.addComponent<UiButton>();
   tap.onClick(target, operation);
   if (textId != nullptr) localized(object, "Label", textId, 0, 0, 30.0f);
@@ -59,6 +67,7 @@ UiButton& button(GameObject& parent, const char* name, const char* textId, float
 
 GameObject& racePage(GameObject& canvas, CanvSwitchGame& pages, const char* name, const AnimControllerRef& fade) {
   GameObject& page = canvas.createChild(name);
+  page.addComponent<RectTransform>().stretch();
   pages.canv_groups.push_back(&page.addComponent<CanvasGroup>(0.0f));
   // Pages animate on real time: the pause menu and the results come up while time is frozen.
   page.addComponent<Animator>(fade).setUnscaledTime(true);
@@ -83,19 +92,19 @@ GameObject& tagged(GameObject& object, const char* tag) {
 
 void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
   screen.left = &tagged(hud.createChild("Left"), "left");
-  place(*screen.left, 120, 620);
-  screen.left->addComponent<UiImage>("steer_left");
+  place(*screen.left, 120, 620, {170, 170});
+  screen.left->addComponent<UiImage>(glm::vec4(1, 1, 1, 0.5f), "arrow");
   screen.right = &tagged(hud.createChild("Right"), "right");
-  place(*screen.right, 300, 620);
-  screen.right->addComponent<UiImage>("steer_right");
+  place(*screen.right, 300, 620, {170, 170});
+  screen.right->addComponent<UiImage>(glm::vec4(1, 1, 1, 0.5f), "arrow");
   screen.abilityButton = &tagged(hud.createChild("Ability"), "ability");
-  place(*screen.abilityButton, 1160, 620);
-  screen.abilityButton->addComponent<UiImage>("ability");
+  place(*screen.abilityButton, 1160, 620, {150, 150});
+  screen.abilityButton->addComponent<UiImage>(glm::vec4(0.5f, 0.9f, 1, 1), "circle");
   screen.menuButton = &tagged(hud.createChild("Menu"), "menu");
-  place(*screen.menuButton, 1220, 50);
-  screen.menuButton->addComponent<UiImage>("menu");
+  place(*screen.menuButton, 1220, 50, {80, 80});
+  screen.menuButton->addComponent<UiImage>(glm::vec4(1), "ring");
   GameObject& cards = hud.createChild("Cards");
-  place(cards, 1000, 50);
+  place(cards, 1000, 50, {260, 56});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
     UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), -50.0f * (card - 1), 0);
@@ -110,20 +119,22 @@ void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
       }
   }
   GameObject& hint = hud.createChild("SteeringHint");
-  place(hint, 640, 520);
+  place(hint, 640, 520, {300, 120});
   menu.animControls = &hint.addComponent<Animator>(steeringHintController());
   menu.animControls->setEnabled(false);
 }
 
 void buildPause(GameObject& pause, MenuInGame& menu) {
-  localized(pause, "Title", "pause", 640, 120, 48);
-  button(pause, "Resume", "resume", 640, 250, menu, "closeMenu");
-  button(pause, "Restart", "restart", 640, 340, menu, "setRestart");
-  button(pause, "ToMenu", "to_menu", 640, 430, menu, "setToMenu");
-  button(pause, "Control1", "control_tilt", 440, 560, menu, "setControl1");
-  button(pause, "Control2", "control_buttons", 840, 560, menu, "setControl2");
+  localized(pause, "Title", "pause_title", 640, 120, 48);
+  localized(pause, "ControlsLabel", "opt_control", 640, 500, 24);
+  button(pause, "Resume", "pause_resume", 640, 250, menu, "closeMenu");
+  button(pause, "Restart", "pause_restart", 640, 340, menu, "setRestart");
+  button(pause, "ToMenu", "pause_menu", 640, 430, menu, "setToMenu");
+  button(pause, "Control1", "opt_control1", 440, 560, menu, "setControl1");
+  button(pause, "Control2", "opt_control2", 840, 560, menu, "setControl2");
   GameObject& cards = pause.createChild("Cards");
-  place(cards, 1080, 250);
+  place(cards, 1080, 400, {120, 420});
+  localized(cards, "Label", "pause_cards", 0, -240, 22);
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
     UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), 0, 70.0f * (card - 1));
@@ -137,16 +148,16 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
         menu.cartPanelCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
       }
   }
-  menu.cartNotAvailable = &localized(cards, "NotAvailable", "card_not_available", 0, 380, 20);
+  menu.cartNotAvailable = &localized(cards, "NotAvailable", "cart_not_available", 0, 380, 20);
   menu.cartNotAvailable->gameObject().setActive(false);
-  menu.cartEmpty = &localized(cards, "Empty", "cards_empty", 0, 140, 22);
+  menu.cartEmpty = &localized(cards, "Empty", "cart_empty", 0, 140, 22);
   menu.cartEmpty->gameObject().setActive(false);
 }
 
 void buildConfirm(GameObject& page, const char* questionId, MenuInGame& menu, const char* yes, const char* no) {
   localized(page, "Question", questionId, 640, 260, 40);
-  button(page, "Yes", "yes", 520, 420, menu, yes);
-  button(page, "No", "no", 760, 420, menu, no);
+  button(page, "Yes", "confirm_yes", 520, 420, menu, yes);
+  button(page, "No", "confirm_no", 760, 420, menu, no);
 }
 
 // The clock, goal display, counters, pop-ups and results panel are the race flow's own widgets.
@@ -166,9 +177,9 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
 }
 
 void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
-  manager.spec_header = &localized(ready, "Header", "ready_goals", 640, 110, 44);
+  manager.spec_header = &localized(ready, "Header", "empty", 640, 110, 44);
   manager.spec_header_text = manager.spec_header;
-  manager.spec_text = &localized(ready, "Text", "ready_text", 640, 170, 26);
+  manager.spec_text = &localized(ready, "Text", "empty", 640, 170, 26);
   manager.spec_tel_time = &localized(ready, "MissionLine", "empty", 640, 210, 24);
   manager.goldImage = &image(ready, "GoldImage", "medal_gold", 500, 280);
   manager.silverImage = &image(ready, "SilverImage", "medal_silver", 640, 280);
@@ -176,10 +187,13 @@ void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
   manager.gold_time = &label(ready, "GoldTime", 500, 340);
   manager.silver_time = &label(ready, "SilverTime", 640, 340);
   manager.bronze_time = &label(ready, "BronzeTime", 780, 340);
-  // The label is a localized word; the value is appended to what the localization shows.
+  // The label is localized at the scene start; the value is appended to what it shows.
   manager.best_time = &label(ready, "BestTime", 640, 420);
-  manager.best_time->text = "Best:";
-  button(ready, "Start", "start", 640, 560, manager, "setReady");
+  manager.best_time->text = "ready_best";
+  localized(ready, "GoldLabel", "ready_gold", 500, 380, 20);
+  localized(ready, "SilverLabel", "ready_silver", 640, 380, 20);
+  localized(ready, "BronzeLabel", "ready_bronze", 780, 380, 20);
+  button(ready, "Start", "ready_start", 640, 560, manager, "setReady");
   GameObject& lights = ready.scene().createObject("StartLights");
   const char* names[] = {"Light1", "Light2", "Light3"};
   GameObject** off[] = {&gate.ready1, &gate.ready2, &gate.ready3};
@@ -204,6 +218,7 @@ void buildTraining(Scene& scene, RaceScreen& screen) {
   auto& control = intro.addComponent<Anim_Start_Control>();
   control.anim = &intro.addComponent<Animator>();
   GameObject& caption = screen.canvas->createChild("Caption");
+  caption.addComponent<RectTransform>().stretch();
   caption.addComponent<CanvasGroup>(0.0f);
   control.canv_text = &caption.addComponent<Animator>(makeFadeController(0.4f));
   control.canv_disable = &caption.addComponent<AnimDisable>();
@@ -220,8 +235,10 @@ RaceScreen buildRaceScreen(Scene& scene) {
   auto& gate = flow.addComponent<start_place>();
   auto& menu = flow.addComponent<MenuInGame>();
   flow.addComponent<LoadManagerGame>();
+  flow.addComponent<RaceAutoStart>();
 
   screen.canvas = &scene.createObject("RaceCanvas");
+  screen.canvas->addComponent<UiCanvas>();
   auto& pages = screen.canvas->addComponent<CanvSwitchGame>();
   const auto fade = makeFadeController(0.25f);
   const char* names[] = {"Hud", "Pause", "Restart", "ToMenu", "Info", "Results", "Banner", "Ready", "Desc"};
@@ -230,13 +247,14 @@ RaceScreen buildRaceScreen(Scene& scene) {
 
   buildHud(*page[MenuInGame::kHud], screen, menu);
   buildPause(*page[MenuInGame::kPause], menu);
-  buildConfirm(*page[MenuInGame::kRestartAsk], "restart_question", menu, "yesRestart", "noRestart");
-  buildConfirm(*page[MenuInGame::kMenuAsk], "to_menu_question", menu, "yesToMenu", "closeToMenu");
+  buildConfirm(*page[MenuInGame::kRestartAsk], "confirm_restart", menu, "yesRestart", "noRestart");
+  buildConfirm(*page[MenuInGame::kMenuAsk], "confirm_menu", menu, "yesToMenu", "closeToMenu");
   screen.infoLevel = &label(*page[MenuInGame::kInfo], "Level", 640, 40, 26);
   screen.infoLevel->text = scene.name();
   screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
   buildRaceFlowWidgets(flow, page, screen, menu);
-  screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "finish", 640, 300, 72);
+  screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "hud_finish", 640, 300, 72);
+  menu.bannerText = screen.banner;
   buildReady(*page[MenuInGame::kReady], ready, gate);
   buildDesc(*page[MenuInGame::kDesc], ready);
   if (scene.name() == ReadyManager::kTrainingScene) buildTraining(scene, screen);

@@ -1,5 +1,6 @@
 #include "content/SceneCatalog.h"
 
+#include "content/LangDemoScene.h"
 #include "content/PagesDemoScene.h"
 #include "content/RaceScenes.h"
 #include "platform/core/Engine.h"
@@ -8,6 +9,7 @@ namespace rb {
 
 void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
+  engine.registerScene("lang_demo", buildLangDemoScene);
   registerRaceScenesWithoutCourse(engine);  // keep last: courses registered above win
 }
 

@@ -61,6 +61,7 @@ std::unique_ptr<Scene> Engine::build(std::string_view name) {
   auto scene = std::make_unique<Scene>(*this, std::string(name));
   for (const auto& setup : setups_) setup(*scene);
   builders_.find(name)->second(*scene);
+  for (const auto& finish : finishes_) finish(*scene);
   return scene;
 }
 

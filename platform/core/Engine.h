@@ -70,6 +70,9 @@ class Engine {
   std::vector<std::string> sceneNames() const;
   // Runs for every new scene before its builder (adds the physics world, render state, ...).
   void addSceneSetup(SceneSetup setup) { setups_.push_back(std::move(setup)); }
+  // Runs for every new scene after its builder (adds what every scene of a kind gets, such as
+  // its sound player, behind the objects the builder put first).
+  void addSceneFinish(SceneSetup finish) { finishes_.push_back(std::move(finish)); }
 
   // Loads a scene directly: at the end of the current frame, or at once between frames.
   // Returns false (and logs) for an unknown name.
@@ -107,6 +110,7 @@ class Engine {
   Services services_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::vector<SceneSetup> setups_;
+  std::vector<SceneSetup> finishes_;
   std::vector<EngineHook*> hooks_;
   std::unique_ptr<Scene> scene_;
   std::string pendingLoad_;

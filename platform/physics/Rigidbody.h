@@ -31,7 +31,7 @@ class Rigidbody : public Component {
   float drag = 0.0f;          // linear drag, 1/s
   float angularDrag = 0.05f;  // 1/s
   bool useGravity = true;
-  float maxAngularVelocity = 50.0f;  // rad/s
+  float maxAngularVelocity = 2000.0f;  // rad/s: high, so a fast ball rolls rather than slides
   bool continuousCollision = false;   // sweep fast bodies so they never tunnel
 
   bool isKinematic() const;

@@ -1,14 +1,14 @@
 #pragma once
 // Draws a mesh with a material at its object's transform. Headless it keeps the same state
-// (shown, material, alpha), so tests read what a player would see.
+// (shown, material, alpha, visibility), so tests read what a player would see.
 #include "platform/anim/AnimatedProperties.h"
-#include "platform/core/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
 
 namespace rb {
 
-class MeshRenderer : public Component, public AnimatedProperties {
+class MeshRenderer : public Renderer, public AnimatedProperties {
   RB_COMPONENT(MeshRenderer)
 
  public:
@@ -18,15 +18,14 @@ class MeshRenderer : public Component, public AnimatedProperties {
   MeshRef mesh;
   Material material;
   bool castShadows = true;
+  bool receiveShadows = true;
 
-  // Set by the render system each frame from the main camera's view (headless too).
-  bool isVisible() const { return visible_; }
-  void setVisible(bool visible);
-
+  bool worldBounds(BoundingSphere& bounds) const override;
   bool setAnimatedProperty(std::string_view property, float value) override;
 
  private:
-  bool visible_ = false;
+  mutable const Mesh* boundsOf_ = nullptr;  // the mesh the cached local bounds belong to
+  mutable BoundingSphere localBounds_;
 };
 
 }  // namespace rb

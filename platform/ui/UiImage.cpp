@@ -7,6 +7,7 @@ bool UiImage::setAnimatedProperty(std::string_view property, float value) {
   else if (property == "color.r") color.r = value;
   else if (property == "color.g") color.g = value;
   else if (property == "color.b") color.b = value;
+  else if (property == "fillAmount") fillAmount = value;
   else return false;
   return true;
 }

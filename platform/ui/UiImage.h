@@ -1,6 +1,7 @@
 #pragma once
-// A UI image: a named sprite drawn in a rectangle (reference pixels of the 1280x720 canvas),
-// tinted by a colour. The renderer looks the sprite up by name; headless it is plain state.
+// A UI picture: a solid or procedural-sprite quad ("rounded", "circle", "glow", "star",
+// "arrow", "ring"; empty: solid) tinted by colour, filling its rect. fillAmount below 1 cuts it
+// from the right (bars). A raycast target catches touches, so what lies under it gets none.
 #include <glm/glm.hpp>
 #include <string>
 
@@ -13,10 +14,13 @@ class UiImage : public Component, public AnimatedProperties {
   RB_COMPONENT(UiImage)
 
  public:
-  explicit UiImage(std::string initialSprite = {}) : sprite(std::move(initialSprite)) {}
+  UiImage() = default;
+  UiImage(glm::vec4 tint, std::string spriteName = {}) : color(tint), sprite(std::move(spriteName)) {}
 
-  std::string sprite;
   glm::vec4 color{1.0f};
+  std::string sprite;
+  float fillAmount = 1.0f;  // 0..1, from the left
+  bool raycastTarget = false;
 
   bool setAnimatedProperty(std::string_view property, float value) override;
 };

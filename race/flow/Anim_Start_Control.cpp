@@ -1,6 +1,8 @@
 #include "race/flow/Anim_Start_Control.h"
 
 #include "menu/AnimDisable.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiText.h"
 #include "race/flow/RaceText.h"
@@ -9,8 +11,14 @@ namespace rb {
 
 namespace {
 
-void soundOp(Component* source, const char* operation) {
-  if (source != nullptr && source->hasOperation(operation)) source->call(operation);
+void startFall(Component* rock) {
+  if (rock != nullptr && rock->hasOperation("startFall")) rock->call("startFall");
+}
+void play(AudioSource* source) {
+  if (source != nullptr) source->play();
+}
+void stop(AudioSource* source) {
+  if (source != nullptr) source->stop();
 }
 
 }  // namespace
@@ -27,22 +35,27 @@ Anim_Start_Control::Anim_Start_Control() {
 
 void Anim_Start_Control::awake() { registerInstance(*this); }
 
+void Anim_Start_Control::start() {
+  if (music_game == nullptr)
+    if (GameObject* tagged = scene().findWithTag("music")) music_game = tagged->getComponent<AudioSource>();
+}
+
 void Anim_Start_Control::trainingView(std::string_view animName) {
   if (anim != nullptr) anim->play(animName);
 }
 
 void Anim_Start_Control::setSceneMusic() {
-  soundOp(music, "play");
-  soundOp(music_game, "stop");
+  play(music);
+  stop(music_game);
 }
 
 void Anim_Start_Control::setGameMusic() {
-  soundOp(music_game, "play");
-  soundOp(music, "stop");
+  play(music_game);
+  stop(music);
 }
 
 void Anim_Start_Control::startRocksFall() {
-  for (Component* rock : rocks) soundOp(rock, "startFall");
+  for (Component* rock : rocks) startFall(rock);
 }
 
 void Anim_Start_Control::updateCanvText(std::string_view id) {

@@ -10,6 +10,7 @@
 namespace rb {
 
 class AnimDisable;
+class AudioSource;
 class Animator;
 class UiText;
 
@@ -25,10 +26,11 @@ class Anim_Start_Control : public Component, public SingleInstance<Anim_Start_Co
   Animator* canv_text = nullptr;        // the caption panel ("show", "hide")
   AnimDisable* canv_disable = nullptr;  // the caption panel's AnimDisable
   UiText* lang_text = nullptr;          // the caption's localized text
-  Component* music = nullptr;           // start-sequence music and race music: sound sources
-  Component* music_game = nullptr;      // with "play" and "stop" operations
+  AudioSource* music = nullptr;         // the start-sequence music
+  AudioSource* music_game = nullptr;    // the race music; the scene's "music" source when unset
 
   void awake() override;
+  void start() override;
 
   void trainingView(std::string_view animName);
   void setSceneMusic();

@@ -10,6 +10,7 @@
 #include "platform/ui/UiText.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/RaceQueries.h"
+#include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
 
@@ -337,7 +338,8 @@ void MenuInGame::loadScene(std::string_view name) {
 void MenuInGame::setGameOver(bool isBreakBall) {
   RaceLinks& l = *links_;
   l.call("player_control", "setUnbreakable");
-  isBreak_ = isBreakBall;
+  // The first cause decides the pages: a later one must not leave the banner over the results.
+  if (!isOver_) isBreak_ = isBreakBall;
   l.call("ControlManager", "menuVisibility", CallArgs({"0"}));
   l.call("ControlManager", "hideAbil");
   l.call("ControlManager", "stopAbilityActivation");
@@ -358,6 +360,7 @@ void MenuInGame::setGameOver(bool isBreakBall) {
     l.call("AudioManager", "pauseSound");
     if (records_->plain(record::kSettings, "isEnmOn") == "1") l.call("AudioEnemyManager", "pauseSound");
   } else {
+    if (bannerText != nullptr) setTextId(*bannerText, "hud_game_over");
     switchPage(kHud, kBanner);
   }
   invoke("setGameOverGo", kGameOverDelay);

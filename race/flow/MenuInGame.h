@@ -51,6 +51,7 @@ class MenuInGame : public Component, public SingleInstance<MenuInGame> {
   Animator* animControls = nullptr;
   UiText* cartNotAvailable = nullptr;
   UiText* cartEmpty = nullptr;
+  UiText* bannerText = nullptr;  // the finish banner; shows the game-over text at a game over
 
   void awake() override;
   void start() override;

@@ -9,6 +9,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "race/flow/MenuInGame.h"
+#include "race/flow/RaceAutoStart.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
 
@@ -51,35 +52,23 @@ std::string raceState(Scene& scene) {
   return "waiting";
 }
 
-bool pageShown(Scene& scene, int page) {
-  auto* pages = scene.findComponent<CanvSwitchGame>();
-  return pages != nullptr && page < pages->pageCount() && pages->pageShown(page) &&
-         pages->page(page).group != nullptr && pages->page(page).group->alpha() >= 1.0f;
-}
-
-bool tapIfTappable(Scene& scene, const char* path) {
-  GameObject* object = scene.find(path);
-  UiButton* button = object != nullptr ? object->getComponent<UiButton>() : nullptr;
-  return button != nullptr && whyNotTappable(*button).empty() && button->tap();
-}
-
 }  // namespace
 
 bool playRaceStart(Console& console, std::string& why, double timeoutSeconds) {
   Engine& engine = console.engine();
+  auto* autoplay = engine.services().find<RaceAutoplaySwitch>();
+  if (autoplay == nullptr) {
+    why = "the race autoplay is not available";
+    return false;
+  }
+  autoplay->on = true;
   const Ticks limit = engine.time().realTicks() + toTicks(timeoutSeconds);
   while (engine.time().realTicks() < limit && !console.quit()) {
-    Scene* scene = engine.scene();
-    if (scene == nullptr) break;
-    if (auto* gate = start_place::Instance(); gate != nullptr && gate->released()) return true;
-    auto* ready = ReadyManager::Instance();
-    if (ready == nullptr) {
-      why = "no race start in scene " + scene->name();
+    if (ReadyManager::Instance() == nullptr) {
+      why = "no race start in this scene";
       return false;
     }
-    // A player reads a panel once it is fully up, then taps.
-    if (!ready->getIsReady() && pageShown(*scene, ReadyManager::kReadyPage)) tapIfTappable(*scene, "RaceCanvas/Ready/Start");
-    if (pageShown(*scene, ReadyManager::kDescPage)) tapIfTappable(*scene, "RaceCanvas/Desc/Button");
+    if (auto* gate = start_place::Instance(); gate != nullptr && gate->released()) return true;
     console.runFrame();
   }
   why = "the ball was not released within " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
@@ -121,6 +110,12 @@ void registerRaceVerbs(Console& console) {
     std::string why;
     const bool released = playRaceStart(c, why);
     c.record(released, "autoplay-start", why);
+  });
+  console.addVerb("autostart", "autostart on|off", [](Console& c, const Tokens& a) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw ConsoleError("expected: autostart on|off");
+    auto* autoplay = c.engine().services().find<RaceAutoplaySwitch>();
+    if (autoplay == nullptr) throw ConsoleError("the race autoplay is not available");
+    autoplay->on = a[0] == "on";
   });
 }
 

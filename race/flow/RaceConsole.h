@@ -6,7 +6,8 @@
 //   expect textid PATH OP ID      the strings-file id behind a localized UI text
 //   expect race STATE             ready | released | over | leaving | waiting
 //   print texts                   every UI text of the scene's shown pages
-//   autoplay-start                confirm the start as a player would and wait for the release
+//   autostart on|off              the race autoplay plays the race start (RaceAutoStart)
+//   autoplay-start                autostart on, then wait for the release
 #include <string>
 
 namespace rb {
@@ -16,9 +17,8 @@ class Engine;
 
 void registerRaceVerbs(Console& console);
 
-// Plays the race start like a player: taps the ready panel's start button once it is up, and in
-// the training tutorial the description panel's button whenever it comes up, until the ball is
-// released. Returns false (with the reason) when no release came within the time-out.
+// Switches the race autoplay on and runs frames until the ball is released (RaceAutoStart taps
+// the panels). Returns false (with the reason) when no release came within the time-out.
 bool playRaceStart(Console& console, std::string& why, double timeoutSeconds = 120.0);
 
 }  // namespace rb

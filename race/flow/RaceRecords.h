@@ -1,15 +1,17 @@
 #pragma once
-// The race flow's access to the record store: plain and game records by number and key, the
-// race-end commit and the save. The store itself answers through a RaceRecordStore provided as
-// an engine service (the app wires the game's record store; tests wire an in-memory one).
-// Without a store every read is the empty text and writes are dropped, with one log line.
+// The race flow's record access: plain and game records by number and key, the race-end commit
+// and the save. They go to the record store (SavingManager), unless a RaceRecordStore is
+// provided as an engine service: tests of the race flow use that to run on in-memory records.
 #include <string>
 #include <string_view>
+
+#include "store/intParse.h"
 
 namespace rb {
 
 class Engine;
 
+// Stands in for the record store (tests).
 class RaceRecordStore {
  public:
   virtual ~RaceRecordStore() = default;
@@ -29,16 +31,15 @@ class RaceRecords {
   void setGame(int record, std::string_view key, std::string_view value) const;
   std::string plain(int record, std::string_view key) const;
   void setPlain(int record, std::string_view key, std::string_view value) const;
+  // The race-end commit of game record 0 into the profile (save() follows it).
   void commitRace() const;
   void save() const;
 
-  // Plain decimal digits to an integer, as stored integers are written.
-  static int parseInt(std::string_view text);
+  static int parseInt(std::string_view text) { return intParse::ParseFast(text); }
 
  private:
-  RaceRecordStore* store() const;
+  RaceRecordStore* standIn() const;
   Engine* engine_;
-  mutable bool reported_ = false;
 };
 
 // Record numbers the race flow reads.

@@ -5,18 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "localization/ShowTextId.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiText.h"
 
 namespace rb {
 
-void setTextId(UiText& text, std::string_view id) {
-  text.textId = std::string(id);
-  text.text = std::string(id);
-  for (const auto& component : text.gameObject().components())
-    if (component->typeName() == "LangText" && component->hasOperation("setTextId"))
-      component->call("setTextId", CallArgs({std::string(id)}));
-}
+void setTextId(UiText& text, std::string_view id) { showTextId(text, id); }
 
 std::string textIdOf(const UiText& text) { return text.textId; }
 

@@ -7,10 +7,10 @@ namespace rb {
 
 class UiText;
 
-// Puts a strings-file text id into a localized UI text. The localization pass turns the id into
-// the text of the current language; a LangText on the same object is told the new id.
+// Shows a strings-file text id in a localized UI text, in the current language; the id is kept
+// so a language switch refreshes it.
 void setTextId(UiText& text, std::string_view id);
-// The id last set with setTextId (the localization pass may have replaced the visible text).
+// The id last shown with setTextId.
 std::string textIdOf(const UiText& text);
 
 // A race time as minutes:seconds.hundredths ("01:25.24"); 0 and 999 are "--:--.--".

@@ -41,7 +41,6 @@ void ReadyManager::awake() {
   registerInstance(*this);
   records_.emplace(engine());
   links_.emplace(scene());
-  if (best_time != nullptr) bestLabel_ = best_time->text;
 }
 
 void ReadyManager::switchPage(int from, int to) {
@@ -72,6 +71,9 @@ void ReadyManager::start() {
 }
 
 void ReadyManager::showTime() {
+  // The label as the scene-start localization left it; the value goes after it.
+  if (best_time != nullptr && !labelTaken_) bestLabel_ = best_time->text;
+  labelTaken_ = true;
   const int levelRecord = record::kFirstLevel + MenuInGame::levelIndexOf(scene().name());
   const std::string best = raceTimeText(parseTime(records_->game(levelRecord, "time")));
   if (isEnmOn_) {

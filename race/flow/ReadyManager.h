@@ -88,6 +88,7 @@ class ReadyManager : public Component, public SingleInstance<ReadyManager> {
   std::optional<RaceRecords> records_;
   std::optional<RaceLinks> links_;
   std::string bestLabel_;
+  bool labelTaken_ = false;
   bool isReady_ = false;
   bool isEnmOn_ = false;
   bool isSpecOn_ = false;

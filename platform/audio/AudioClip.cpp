@@ -1,0 +1,103 @@
+#include "platform/audio/AudioClip.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace rb {
+
+namespace {
+
+std::uint32_t le32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+void put32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void put16(std::string& out, std::uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xff));
+  out.push_back(static_cast<char>(v >> 8));
+}
+
+}  // namespace
+
+ClipRef loadWav(const std::filesystem::path& file) {
+  auto fail = [&](const std::string& why) -> std::runtime_error {
+    return std::runtime_error("sound file \"" + file.string() + "\": " + why);
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw fail("cannot open it");
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    throw fail("not a RIFF/WAVE file");
+
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = file.stem().string();
+  int bits = 0;
+  bool haveFormat = false;
+  std::size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    const unsigned char* chunk = bytes.data() + at;
+    const std::size_t size = le32(chunk + 4);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) throw fail("a chunk runs past the end of the file");
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      if (size < 16) throw fail("format chunk too short");
+      const unsigned char* f = bytes.data() + body;
+      if (le16(f) != 1) throw fail("only PCM is supported");
+      clip->channels = le16(f + 2);
+      clip->sampleRate = static_cast<int>(le32(f + 4));
+      bits = le16(f + 14);
+      if (clip->channels < 1 || clip->channels > 2) throw fail("only mono and stereo are supported");
+      if (bits != 8 && bits != 16) throw fail("only 8-bit and 16-bit samples are supported");
+      if (clip->sampleRate <= 0) throw fail("bad sample rate");
+      haveFormat = true;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (!haveFormat) throw fail("data before the format chunk");
+      const unsigned char* d = bytes.data() + body;
+      if (bits == 16) {
+        clip->samples.resize(size / 2);
+        for (std::size_t i = 0; i < clip->samples.size(); ++i)
+          clip->samples[i] = static_cast<std::int16_t>(le16(d + 2 * i));
+      } else {
+        clip->samples.resize(size);
+        for (std::size_t i = 0; i < size; ++i) clip->samples[i] = static_cast<std::int16_t>((d[i] - 128) * 256);
+      }
+      // Whole frames only.
+      clip->samples.resize(clip->samples.size() - clip->samples.size() % static_cast<std::size_t>(clip->channels));
+      return clip;
+    }
+    at = body + size + (size & 1);  // chunks are padded to even sizes
+  }
+  throw fail(haveFormat ? "no data chunk" : "no format chunk");
+}
+
+void writeWav(const std::filesystem::path& file, const AudioClip& clip) {
+  const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+  const auto channels = static_cast<std::uint16_t>(clip.channels);
+  std::string out;
+  out.reserve(44 + dataBytes);
+  out += "RIFF";
+  put32(out, 36 + dataBytes);
+  out += "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);
+  put16(out, channels);
+  put32(out, static_cast<std::uint32_t>(clip.sampleRate));
+  put32(out, static_cast<std::uint32_t>(clip.sampleRate) * channels * 2);
+  put16(out, static_cast<std::uint16_t>(channels * 2));
+  put16(out, 16);
+  out += "data";
+  put32(out, dataBytes);
+  for (std::int16_t s : clip.samples) put16(out, static_cast<std::uint16_t>(s));
+  std::ofstream f(file, std::ios::binary | std::ios::trunc);
+  if (!f.write(out.data(), static_cast<std::streamsize>(out.size())))
+    throw std::runtime_error("cannot write sound file \"" + file.string() + "\"");
+}
+
+}  // namespace rb

@@ -1,0 +1,113 @@
+#pragma once
+// The one place game code reads the player's input from. Every device (keyboard, gamepad,
+// touch screen and mouse, accelerometer) and every script (the console's press, release, key,
+// tilt) writes into this service between frames; at the start of each frame it is reduced to
+// one small InputCommand that stays fixed for the whole frame:
+//
+//   held(b)      the race button b (left, right, ability, menu) is held by any source
+//   pressed(b)   b went down since the last frame (a press and release between two frames
+//                counts as pressed and released in the same frame)
+//   released(b)  b went up since the last frame
+//   backPressed  the back key (Escape, a gamepad's B or Back, the console's "key back")
+//   acceleration the device's acceleration in g, lying face up about (0, 0, -1); without an
+//                accelerometer the left/right keys or the gamepad stick tilt it along x
+//                (x = -0.3 is full left, +0.3 full right); "tilt X" overrides x
+//   touches      the current touches with their phase, finger id and screen position
+//
+// The steering components read held/pressed/released for the race buttons; the race buttons'
+// on-screen sprites are hit by touches, which they cast from touches(). One engine-wide service.
+#include <array>
+#include <glm/glm.hpp>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace rb {
+
+enum class InputButton { Left, Right, Ability, Menu };
+inline constexpr int kInputButtonCount = 4;
+
+// Who holds a button: a button is held while any source holds it.
+enum class InputSource { Keyboard, Gamepad, GamepadStick, Script, Touch };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId;            // -1 is the mouse
+  glm::vec2 position;      // screen pixels, origin at the top left
+  glm::vec2 normalized;    // 0..1 of the screen, y down (Camera::screenPointToRay takes it)
+  TouchPhase phase;
+};
+
+struct InputCommand {
+  std::array<bool, kInputButtonCount> held{};
+  std::array<bool, kInputButtonCount> pressed{};
+  std::array<bool, kInputButtonCount> released{};
+  bool back = false;
+  glm::vec3 acceleration{0.0f, 0.0f, -1.0f};
+  std::vector<Touch> touches;
+};
+
+class Input {
+ public:
+  static constexpr float kKeyTilt = 0.3f;  // |x| of the acceleration a held key or full stick gives
+
+  // Names as scripts write them: "left", "right", "ability", "menu".
+  static std::optional<InputButton> buttonNamed(std::string_view name);
+
+  // Sources, between frames.
+  void press(InputButton button, InputSource source);
+  void release(InputButton button, InputSource source);
+  void pressBack() { backPending_ = true; }
+  // The steering axis of keys and sticks (-1 left .. 1 right), used when there is no sensor.
+  void setTiltAxis(InputSource source, float axis);
+  // A real accelerometer reading in g (SDL's sensor, axes already mapped).
+  void setSensorAcceleration(const glm::vec3& g);
+  // The console's tilt: overrides the x of the acceleration until cleared.
+  void setScriptTilt(std::optional<float> x) { scriptTilt_ = x; }
+
+  void touchDown(int fingerId, glm::vec2 pixels);
+  void touchMove(int fingerId, glm::vec2 pixels);
+  void touchUp(int fingerId, glm::vec2 pixels);
+  void touchCancel(int fingerId);
+  // Releases everything a source holds (a gamepad unplugged, the window losing focus).
+  void releaseAll(InputSource source);
+
+  // Start of a frame: reduces what arrived since the last frame to this frame's command.
+  void beginFrame(int screenWidth, int screenHeight);
+  const InputCommand& command() const { return command_; }
+
+  bool held(InputButton b) const { return command_.held[index(b)]; }
+  bool pressed(InputButton b) const { return command_.pressed[index(b)]; }
+  bool released(InputButton b) const { return command_.released[index(b)]; }
+  bool backPressed() const { return command_.back; }
+  glm::vec3 acceleration() const { return command_.acceleration; }
+  const std::vector<Touch>& touches() const { return command_.touches; }
+
+ private:
+  static std::size_t index(InputButton b) { return static_cast<std::size_t>(b); }
+  struct ButtonState {
+    unsigned sources = 0;
+    bool pressedPending = false;
+    bool releasedPending = false;
+  };
+  struct FingerState {
+    glm::vec2 position{0.0f};
+    bool beganPending = false;
+    bool movedPending = false;
+    bool endPending = false;
+    bool canceled = false;
+    bool reported = false;  // its Began has been reported
+  };
+
+  std::array<ButtonState, kInputButtonCount> buttons_{};
+  bool backPending_ = false;
+  std::map<InputSource, float> tiltAxes_;
+  std::optional<glm::vec3> sensor_;
+  std::optional<float> scriptTilt_;
+  std::map<int, FingerState> fingers_;
+  InputCommand command_;
+};
+
+}  // namespace rb

@@ -1,0 +1,99 @@
+#pragma once
+// The scene's physics world on Bullet: one made fresh for every scene (installPhysics), stepped
+// exactly once per fixed engine tick (0.02 s), then its trigger and contact events are
+// dispatched, one per pair of objects, to the components of both objects.
+//
+// Layers: every object has a physics layer (0..31); the scene decides which layers meet
+// (setLayersCollide). Static colliders never meet static colliders; solid contacts need a
+// dynamic body; triggers report against any object with a body (dynamic or kinematic).
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneSystem.h"
+#include "platform/physics/WorldScale.h"
+#include "platform/render/Camera.h"
+
+namespace rb {
+
+class Collider;
+class Engine;
+class GameObject;
+class Rigidbody;
+class Scene;
+
+inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
+inline constexpr int kLayerCount = 32;
+
+struct RaycastHit {
+  GameObject* object = nullptr;   // the object of the body hit (or of the static collider)
+  Collider* collider = nullptr;   // the collider hit; nullptr for a body made of several colliders
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};
+  float distance = 0.0f;
+};
+
+class PhysicsWorld : public SceneSystem {
+ public:
+  explicit PhysicsWorld(const WorldScale& scale = {});
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld() override;
+
+  // The scene's world, or nullptr when the scene has none.
+  static PhysicsWorld* of(const Scene& scene);
+
+  const WorldScale& scale() const;
+  glm::vec3 gravity() const;
+  void setGravity(const glm::vec3& gravity);
+
+  // Every pair of layers meets by default.
+  void setLayersCollide(int layerA, int layerB, bool collide);
+  bool layersCollide(int layerA, int layerB) const;
+
+  // The nearest collider along the ray within maxDistance whose object's layer is in layerMask.
+  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask = kAllLayers,
+                                    bool hitTriggers = true);
+  // From a camera through a screen point in 0..1 (x right, y down).
+  std::optional<RaycastHit> raycastFromCamera(const Camera& camera, glm::vec2 screenPoint, float maxDistance,
+                                              std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+
+  void fixedStep(Scene& scene) override;
+  void onDestroyObject(GameObject& object) override;
+
+  // Steps taken since the world was made.
+  long long stepCount() const;
+
+  struct Stats {
+    int dynamicBodies = 0;
+    int kinematicBodies = 0;
+    int staticColliders = 0;
+    int triggers = 0;
+    int contactPairs = 0;   // solid pairs touching after the last step
+    int triggerPairs = 0;   // trigger pairs overlapping after the last step
+  };
+  Stats stats() const;
+  // One line per body and per touching pair, for the console's "print physics".
+  std::vector<std::string> describe() const;
+
+  // Registration by the components themselves (their onEnable / onDisable / onDestroy).
+  void addBody(Rigidbody& body);
+  void removeBody(Rigidbody& body);
+  void addCollider(Collider& collider);
+  void removeCollider(Collider& collider);
+  void bodyKinematicChanged(Rigidbody& body);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Makes every new scene of the engine start with a fresh PhysicsWorld. The world scale is the
+// engine's WorldScale service when there is one, else the built-in defaults.
+void installPhysics(Engine& engine);
+
+}  // namespace rb

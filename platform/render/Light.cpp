@@ -1,0 +1,20 @@
+#include "platform/render/Light.h"
+
+#include "platform/core/Scene.h"
+
+namespace rb {
+
+glm::vec3 Light::direction() const {
+  return glm::normalize(glm::vec3(gameObject().worldMatrix() * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f)));
+}
+
+Light* Light::main(const Scene& scene) {
+  Light* found = nullptr;
+  scene.forEachObject([&](GameObject& object) {
+    if (found != nullptr) return;
+    if (auto* light = object.getComponent<Light>(); light != nullptr && light->isActiveAndEnabled()) found = light;
+  });
+  return found;
+}
+
+}  // namespace rb

@@ -1,0 +1,26 @@
+#pragma once
+// The sun: a directional light shining along its object's -z axis. One per scene is drawn
+// (the first enabled one). Shadows follow the graphics quality preset's shadow map.
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace rb {
+
+enum class ShadowMode { None, Hard, Soft };
+
+class Light : public Component {
+  RB_COMPONENT(Light)
+
+ public:
+  glm::vec3 color{1.0f, 0.96f, 0.88f};
+  float intensity = 1.0f;            // usually 0.8 .. 1.5
+  ShadowMode shadows = ShadowMode::Soft;
+  float shadowStrength = 0.75f;      // 0: no darkening .. 1: full shadow
+
+  // Unit vector the light travels along, in world space.
+  glm::vec3 direction() const;
+  static Light* main(const class Scene& scene);
+};
+
+}  // namespace rb

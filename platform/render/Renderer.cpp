@@ -1,0 +1,19 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/GameObject.h"
+
+namespace rb {
+
+void Renderer::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  for (const auto& c : gameObject().components()) {
+    if (visible) {
+      c->onBecameVisible();
+    } else {
+      c->onBecameInvisible();
+    }
+  }
+}
+
+}  // namespace rb

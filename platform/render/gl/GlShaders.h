@@ -1,0 +1,221 @@
+#pragma once
+// The renderer's shaders, written in the GLES 3.0 subset of GLSL: the version line (330 core
+// on desktops, 300 es on phones) is put in front when they are compiled.
+namespace rb::glsl {
+
+// Lit surfaces: vertex colours x material colour x procedural texture (by uv, or projected from
+// the three world axes when a mesh has none), hemisphere ambient, the sun with a filtered shadow
+// map and a highlight, then distance fog.
+inline constexpr const char* kLitVertex = R"(
+in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUv;
+uniform mat4 uModel; uniform mat4 uViewProj; uniform mat3 uNormalMat; uniform mat4 uLightViewProj;
+uniform float uNormalBias;
+out vec3 vWorld; out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec4 vShadow;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = normalize(uNormalMat * aNormal);
+  vColor = aColor;
+  vUv = aUv;
+  vShadow = uLightViewProj * vec4(w.xyz + vNormal * uNormalBias, 1.0);
+  gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(
+in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec4 vShadow;
+out vec4 fragColor;
+uniform vec4 uColor; uniform float uAlpha; uniform sampler2D uTex; uniform float uUseUv; uniform float uTexScale;
+uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbSky; uniform vec3 uAmbEq; uniform vec3 uAmbGround;
+uniform vec3 uFogColor; uniform vec4 uFog; uniform vec3 uEye;
+uniform sampler2DShadow uShadowMap; uniform float uShadowOn; uniform float uShadowStrength; uniform float uShadowTexel;
+uniform int uTaps; uniform float uGloss; uniform vec3 uEmission; uniform float uUnlit; uniform float uReceive;
+
+float shadowFactor() {
+  if (uShadowOn < 0.5 || uReceive < 0.5) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float z = p.z - 0.0008;
+  float s = 0.0;
+  if (uTaps >= 9) {
+    for (int y = -1; y <= 1; y++)
+      for (int x = -1; x <= 1; x++) s += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, z));
+    s /= 9.0;
+  } else if (uTaps >= 4) {
+    s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.6) * uShadowTexel, z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(0.6, -0.6) * uShadowTexel, z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, 0.6) * uShadowTexel, z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.6) * uShadowTexel, z));
+    s *= 0.25;
+  } else {
+    s = texture(uShadowMap, vec3(p.xy, z));
+  }
+  vec2 e = min(p.xy, 1.0 - p.xy);
+  return mix(1.0, s, smoothstep(0.0, 0.06, min(e.x, e.y)));
+}
+
+vec3 surfaceTexture(vec3 n) {
+  if (uUseUv > 0.5) return texture(uTex, vUv * uTexScale).rgb;
+  vec3 w = pow(abs(n), vec3(4.0));
+  w /= (w.x + w.y + w.z);
+  vec3 p = vWorld * 0.01 * uTexScale;
+  return texture(uTex, p.zy).rgb * w.x + texture(uTex, p.xz).rgb * w.y + texture(uTex, p.xy).rgb * w.z;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 base = vColor.rgb * uColor.rgb * surfaceTexture(n);
+  float alpha = vColor.a * uColor.a * uAlpha;
+  vec3 color = base;
+  if (uUnlit < 0.5) {
+    vec3 l = -uLightDir;
+    float ndl = max(dot(n, l), 0.0);
+    float sh = shadowFactor();
+    float lit = ndl * (1.0 - uShadowStrength * (1.0 - sh));
+    vec3 amb = n.y > 0.0 ? mix(uAmbEq, uAmbSky, n.y) : mix(uAmbEq, uAmbGround, -n.y);
+    vec3 v = normalize(uEye - vWorld);
+    vec3 h = normalize(l + v);
+    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 160.0, uGloss)) * uGloss * sh * step(0.0, ndl);
+    color = base * (amb + uLightColor * lit) + uLightColor * spec * 0.6;
+  }
+  color += uEmission;
+  float d = length(uEye - vWorld);
+  float f = 1.0;
+  if (uFog.x > 0.5 && uFog.x < 1.5) f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 1.0), 0.0, 1.0);
+  else if (uFog.x > 1.5 && uFog.x < 2.5) f = exp(-uFog.w * d);
+  else if (uFog.x > 2.5) { float k = uFog.w * d; f = exp(-k * k); }
+  fragColor = vec4(mix(uFogColor, color, f), alpha);
+}
+)";
+
+inline constexpr const char* kShadowVertex = R"(
+in vec3 aPos;
+uniform mat4 uModel; uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// A triangle that covers the screen, with uv 0..1 over the visible part.
+inline constexpr const char* kFullscreenVertex = R"(
+out vec2 vUv; out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vUv; in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj; uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uGround;
+uniform vec3 uSunColor; uniform vec3 uSunDir; uniform float uSunSize; uniform float uIntensity;
+uniform vec3 uFogColor; uniform float uHaze;
+void main() {
+  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float t = dir.y;
+  vec3 c = t > 0.0 ? mix(uHorizon, uZenith, pow(t, 0.55)) : mix(uHorizon, uGround, pow(min(-t * 4.0, 1.0), 0.7));
+  float sd = max(dot(dir, uSunDir), 0.0);
+  float disc = smoothstep(cos(uSunSize), cos(uSunSize * 0.85), sd);
+  c += uSunColor * (disc * 1.6 + pow(sd, 48.0) * 0.45 + pow(sd, 6.0) * 0.12);
+  c *= uIntensity;
+  c = mix(c, uFogColor, (1.0 - smoothstep(0.0, 0.22, abs(t))) * uHaze);
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+// Sprites, particles, trails and 3D text: unlit, textured, vertex colours, fog.
+inline constexpr const char* kEffectVertex = R"(
+in vec3 aPos; in vec4 aColor; in vec2 aUv;
+uniform mat4 uViewProj; uniform vec3 uEye;
+out vec4 vColor; out vec2 vUv; out float vDist;
+void main() {
+  vColor = aColor; vUv = aUv; vDist = length(aPos - uEye);
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kEffectFragment = R"(
+in vec4 vColor; in vec2 vUv; in float vDist;
+out vec4 fragColor;
+uniform sampler2D uTex; uniform vec3 uFogColor; uniform vec4 uFog; uniform float uAdditive;
+void main() {
+  vec4 c = texture(uTex, vUv) * vColor;
+  float f = 1.0;
+  if (uFog.x > 0.5 && uFog.x < 1.5) f = clamp((uFog.z - vDist) / max(uFog.z - uFog.y, 1.0), 0.0, 1.0);
+  else if (uFog.x > 1.5) f = exp(-uFog.w * vDist);
+  c.rgb = uAdditive > 0.5 ? c.rgb * f : mix(uFogColor, c.rgb, f);
+  fragColor = c;
+}
+)";
+
+// Screen-space UI: positions in pixels from the top left.
+inline constexpr const char* kUiVertex = R"(
+in vec3 aPos; in vec4 aColor; in vec2 aUv;
+uniform vec2 uScreen;
+out vec4 vColor; out vec2 vUv;
+void main() {
+  vColor = aColor; vUv = aUv;
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec4 vColor; in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTex;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+inline constexpr const char* kBrightFragment = R"(
+in vec2 vUv; in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uScene; uniform float uThreshold;
+void main() {
+  vec3 c = texture(uScene, vUv).rgb;
+  float l = max(c.r, max(c.g, c.b));
+  fragColor = vec4(c * smoothstep(uThreshold, uThreshold + 0.2, l), 1.0);
+}
+)";
+
+inline constexpr const char* kBlurFragment = R"(
+in vec2 vUv; in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uSource; uniform vec2 uStep;
+void main() {
+  vec3 c = texture(uSource, vUv).rgb * 0.227;
+  c += (texture(uSource, vUv + uStep * 1.385).rgb + texture(uSource, vUv - uStep * 1.385).rgb) * 0.316;
+  c += (texture(uSource, vUv + uStep * 3.231).rgb + texture(uSource, vUv - uStep * 3.231).rgb) * 0.070;
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char* kCompositeFragment = R"(
+in vec2 vUv; in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uScene; uniform sampler2D uBloom; uniform float uBloomIntensity;
+uniform float uGrade; uniform float uSaturation; uniform float uContrast; uniform float uBrightness;
+uniform vec3 uTint; uniform float uVignette;
+void main() {
+  vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+  if (uGrade > 0.5) {
+    c *= uBrightness * uTint;
+    float lum = dot(c, vec3(0.299, 0.587, 0.114));
+    c = mix(vec3(lum), c, uSaturation);
+    c = (c - 0.5) * uContrast + 0.5;
+    float r = length(vUv - 0.5) * 1.414;
+    c *= 1.0 - uVignette * r * r;
+  }
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace rb::glsl

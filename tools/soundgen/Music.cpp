@@ -1,0 +1,126 @@
+// The two music loops: the menu's (a calm I-vi-IV-V in C with pad, arpeggio, bass and soft
+// drums) and the race's (a driving Am-F-C-G with eighth-note bass, a four-on-the-floor kit and
+// a lead riff). Each is a whole number of bars; the ringing tails fold back onto the start, so
+// the loop joins without a seam.
+#include <array>
+#include <cmath>
+
+#include "tools/soundgen/Recipes.h"
+
+namespace soundgen {
+
+namespace {
+
+struct Grid {
+  double bpm;
+  double beat() const { return 60.0 / bpm; }
+  double bar() const { return 4.0 * beat(); }
+  double step() const { return beat() / 4.0; }  // a sixteenth
+};
+
+void kick(Buffer& b, double at, float level) {
+  addTone(b, at, 0.3, {Wave::Sine, 150, 42, 0, 0, 0, 0, {0.001, 0.28, 0.0, 0.01}, level});
+  addNoise(b, at, 0.01, {7, 4000, 0, 0, 0, {}, true, 0.008, level * 0.3f});
+}
+
+void snare(Buffer& b, double at, float level, std::uint32_t seed) {
+  addNoise(b, at, 0.2, {seed, 2200, 0, 400, 0.9, {}, true, 0.16, level});
+  addTone(b, at, 0.1, {Wave::Triangle, 190, 160, 0, 0, 0, 0, {0.001, 0.08, 0.0, 0.01}, level * 0.6f});
+}
+
+void hat(Buffer& b, double at, float level, std::uint32_t seed, double decay = 0.04) {
+  addNoise(b, at, decay + 0.02, {seed, 14000, 0, 7000, 0, {}, true, decay, level});
+}
+
+// Chords as MIDI notes of a triad (root position around middle C).
+using Chord = std::array<double, 3>;
+
+Buffer menuLoop() {
+  const Grid g{96};
+  const std::array<Chord, 4> chords{{{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}};  // C Am F G
+  const int bars = 8;
+  Buffer b(bars * g.bar() + 2.0);
+  for (int bar = 0; bar < bars; ++bar) {
+    const Chord& c = chords[static_cast<std::size_t>(bar % 4)];
+    const double t0 = bar * g.bar();
+    // Pad: the whole bar, soft and wide.
+    for (double n : c)
+      addTone(b, t0, g.bar() + 0.4, {Wave::Saw, midiHz(n), 0, 4.5, 0.003, 9, 1400, {0.25, 0.3, 0.7, 0.5}, 0.08f});
+    // Arpeggio in eighths, up and back, an octave up.
+    const std::array<double, 8> pattern{c[0], c[1], c[2], c[0] + 12, c[2], c[1], c[0] + 12, c[2]};
+    for (int i = 0; i < 8; ++i)
+      addTone(b, t0 + i * 2 * g.step(), 0.45,
+              {Wave::Triangle, midiHz(pattern[static_cast<std::size_t>(i)] + 12), 0, 0, 0, 0, 5000,
+               {0.003, 0.25, 0.0, 0.05}, 0.12f});
+    // Bass: root on 1, fifth on the "and" of 2, root on 3.
+    const double root = c[0] - 24;
+    addTone(b, t0, g.beat() * 1.4, {Wave::Saw, midiHz(root), 0, 0, 0, 0, 500, {0.005, 0.3, 0.5, 0.1}, 0.28f});
+    addTone(b, t0 + 1.5 * g.beat(), g.beat() * 0.5, {Wave::Saw, midiHz(root + 7), 0, 0, 0, 0, 500, {0.005, 0.2, 0.4, 0.05}, 0.22f});
+    addTone(b, t0 + 2 * g.beat(), g.beat() * 1.8, {Wave::Saw, midiHz(root), 0, 0, 0, 0, 500, {0.005, 0.3, 0.5, 0.1}, 0.28f});
+    // Soft kit from the third bar on: kick 1 and 3, rim on 2 and 4, closed hats in eighths.
+    if (bar >= 2) {
+      kick(b, t0, 0.35f);
+      kick(b, t0 + 2 * g.beat(), 0.3f);
+      snare(b, t0 + g.beat(), 0.12f, 300 + static_cast<std::uint32_t>(bar));
+      snare(b, t0 + 3 * g.beat(), 0.12f, 320 + static_cast<std::uint32_t>(bar));
+      for (int i = 0; i < 8; ++i) hat(b, t0 + i * 2 * g.step(), i % 2 ? 0.05f : 0.08f, 400 + static_cast<std::uint32_t>(bar * 8 + i));
+    }
+  }
+  b.foldLoop(bars * g.bar());
+  b.normalize(0.8f);
+  return b;
+}
+
+Buffer raceLoop() {
+  const Grid g{138};
+  const std::array<Chord, 4> chords{{{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}}};  // Am F C G
+  const int bars = 8;
+  Buffer b(bars * g.bar() + 1.5);
+  // A riff over two bars (sixteenth steps, -1 a rest), in A minor.
+  const std::array<int, 32> riff{76, -1, 76, 79, -1, 76, 74, -1, 72, -1, 74, -1, 76, -1, -1, -1,
+                                 76, -1, 76, 79, -1, 81, 79, -1, 76, -1, 74, -1, 72, -1, 71, -1};
+  for (int bar = 0; bar < bars; ++bar) {
+    const Chord& c = chords[static_cast<std::size_t>(bar % 4)];
+    const double t0 = bar * g.bar();
+    // Stabs on the off-beats.
+    for (int beat = 0; beat < 4; ++beat)
+      for (double n : c)
+        addTone(b, t0 + (beat + 0.5) * g.beat(), g.beat() * 0.4,
+                {Wave::Saw, midiHz(n), 0, 0, 0, 7, 2200, {0.003, 0.12, 0.3, 0.05}, 0.07f});
+    // Driving bass in eighths with an octave jump on the last.
+    for (int i = 0; i < 8; ++i) {
+      const double n = c[0] - 24 + (i == 7 ? 12 : 0);
+      addTone(b, t0 + i * 2 * g.step(), 2 * g.step() * 0.9,
+              {Wave::Saw, midiHz(n), 0, 0, 0, 5, 650, {0.003, 0.1, 0.6, 0.03}, 0.3f});
+    }
+    // Kit: four on the floor, snare on 2 and 4, sixteenth hats with accents; a fill every 4th bar.
+    for (int beat = 0; beat < 4; ++beat) kick(b, t0 + beat * g.beat(), 0.5f);
+    snare(b, t0 + g.beat(), 0.3f, 500 + static_cast<std::uint32_t>(bar));
+    snare(b, t0 + 3 * g.beat(), 0.3f, 520 + static_cast<std::uint32_t>(bar));
+    if (bar % 4 == 3)
+      for (int i = 13; i < 16; ++i) snare(b, t0 + i * g.step(), 0.18f, 540 + static_cast<std::uint32_t>(bar * 4 + i));
+    for (int i = 0; i < 16; ++i)
+      hat(b, t0 + i * g.step(), i % 4 == 2 ? 0.12f : 0.06f, 600 + static_cast<std::uint32_t>(bar * 16 + i), i % 8 == 6 ? 0.12 : 0.035);
+    // The lead enters in the second half.
+    if (bar >= 4) {
+      const int offset = (bar % 2) * 16;
+      for (int i = 0; i < 16; ++i) {
+        const int n = riff[static_cast<std::size_t>(offset + i)];
+        if (n < 0) continue;
+        addTone(b, t0 + i * g.step(), 2 * g.step(),
+                {Wave::Pulse25, midiHz(n), 0, 5.5, 0.006, 0, 3500, {0.004, 0.08, 0.5, 0.06}, 0.12f});
+      }
+    }
+  }
+  b.foldLoop(bars * g.bar());
+  b.normalize(0.8f);
+  return b;
+}
+
+}  // namespace
+
+std::vector<Recipe> musicRecipes() {
+  return {{"music_menu", menuLoop}, {"music_race", raceLoop}};
+}
+
+}  // namespace soundgen
