@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 
 #include "PrefsTestSupport.h"
@@ -35,14 +36,17 @@ std::string stateOf(int generation) {
 TEST(KillDuringCommit, LeavesTheOldOrTheNewStateNeverABrokenOne) {
   TempFolder folder;
   std::mt19937 random(20261223);  // fixed seed: the same kill points on every run
-  std::uniform_int_distribution<int> delayUs(0, 30'000);
+  // Kills land anywhere in a window that widens while no commit has finished yet, so a slow
+  // disk still gets commits to interrupt.
+  int windowUs = 30'000;
   int lastGeneration = 0;
   int midCommit = 0;  // rounds whose kill left a half-written temporary file behind
-  for (int round = 0; round < 25; ++round) {
+  for (int round = 0, checked = 0; round < 60 && checked < 25; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) commitForever(folder.path());
-    usleep(static_cast<useconds_t>(delayUs(random)));
+    const int delay = std::uniform_int_distribution<int>(0, windowUs)(random);
+    usleep(static_cast<useconds_t>(delay));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -50,7 +54,11 @@ TEST(KillDuringCommit, LeavesTheOldOrTheNewStateNeverABrokenOne) {
     midCommit += std::filesystem::exists(folder.path() / "prefs.dat.tmp") ? 1 : 0;
     Log log;
     PrefsStore prefs(folder.path(), log);  // the lock died with the child
-    if (prefs.loadSource() == PrefsStore::LoadSource::Empty) continue;  // killed before any commit
+    if (prefs.loadSource() == PrefsStore::LoadSource::Empty) {  // killed before any commit
+      windowUs = std::min(windowUs * 2, 2'000'000);
+      continue;
+    }
+    ++checked;
     EXPECT_EQ(prefs.loadSource(), PrefsStore::LoadSource::Main) << "round " << round;
     const int generation = prefs.getInt("generation");
     EXPECT_GE(generation, lastGeneration) << "a commit was lost in round " << round;

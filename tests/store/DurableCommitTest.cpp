@@ -54,10 +54,15 @@ TEST(DurableCommit, AFailedCommitKeepsTheLastGoodProgressAndIsRetried) {
 
 TEST(DurableCommit, AGameKilledWhileCommittingStartsFromACompleteState) {
   TempFolder folder;
-  { StoreGame(folder.path()).load("level_05"); }  // the first start, with its identifier
+  int firstGold = 0;
+  {
+    StoreGame first(folder.path());  // the first start, with its identifier
+    first.load("level_05");
+    firstGold = std::stoi(SavingManager::getData(1, "gold"));
+  }
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> delayUs(2'000, 40'000);
-  int lastGold = 0;
+  int windowUs = 40'000;  // widens while the child has not committed yet (a slow machine)
+  int lastGold = firstGold;
   for (int round = 0; round < 12; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -78,7 +83,7 @@ TEST(DurableCommit, AGameKilledWhileCommittingStartsFromACompleteState) {
       }
       _exit(1);
     }
-    usleep(static_cast<useconds_t>(delayUs(random)));
+    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(windowUs / 20, windowUs)(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -89,8 +94,10 @@ TEST(DurableCommit, AGameKilledWhileCommittingStartsFromACompleteState) {
     const int gold = std::stoi(SavingManager::getData(1, "gold"));
     EXPECT_GE(gold, lastGold) << "round " << round;
     EXPECT_EQ(std::to_string(gold), storedGold(game));
+    if (gold == lastGold) windowUs = std::min(windowUs * 2, 2'000'000);
     lastGold = gold;
   }
+  EXPECT_GT(lastGold, firstGold) << "no commit finished in any round; the test proves nothing";
 }
 
 TEST(DurableCommit, ASecondGameOnTheSameFolderIsRefused) {
@@ -105,6 +112,19 @@ TEST(DurableCommit, ASecondGameOnTheSameFolderIsRefused) {
     EXPECT_NE(std::string(e.what()).find(folder.path().string()), std::string::npos);
   }
   EXPECT_EQ(second.services().find<PrefsStore>(), nullptr);
+}
+
+TEST(DurableCommit, ACommitAfterTheServicesWentDownIsRefusedNotACrash) {
+  TempFolder folder;
+  Engine engine;
+  auto services = std::make_unique<RecordStoreServices>(engine, folder.path());
+  engine.registerScene("level_05", [](Scene& scene) { addRecordStore(scene); });
+  engine.loadScene("level_05");
+  ASSERT_TRUE(SavingManager::saveData());
+  services.reset();  // the app shuts down its platform pieces before the last scene ends
+  EXPECT_FALSE(SavingManager::saveData());
+  EXPECT_FALSE(SavingManager::installCopy(SavingManager::storedCopy()));
+  EXPECT_EQ(SavingManager::storedCopy(), "");
 }
 
 }  // namespace

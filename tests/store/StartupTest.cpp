@@ -35,6 +35,11 @@ TEST(StoreStartup, FirstStartCreatesACurrentState) {
   game.restart();
   EXPECT_EQ(game.prefs().loadSource(), PrefsStore::LoadSource::Main);
   EXPECT_TRUE(game.prefs().hasKey("gameData"));
+  // A new player starts at level 1 in the menu, with no level-up waiting to be collected.
+  game.load("start_game");
+  EXPECT_EQ(SavingManager::getCurrentLevel(), 1);
+  EXPECT_EQ(SavingManager::getData(6, "lvl_new"), "0");
+  EXPECT_EQ(SavingManager::getLevelExpGoal(), std::to_string(2 * std::stoi(SavingManager::getData(1, "apk"))));
 }
 
 TEST(StoreStartup, DataWithoutACounterRunsBothUpgradesInOrder) {
