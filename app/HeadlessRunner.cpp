@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/GameApp.h"
+#include "race/flow/RaceAutoplay.h"
 
 namespace rb {
 
@@ -30,6 +31,13 @@ int runHeadless(GameApp& app, std::ostream& out) {
   const std::string scene = scripted && !app.options().scene ? std::string() : app.startScene();
   if (!scene.empty() && !app.engine().loadScene(scene)) return 2;
   if (scripted) return runScriptFile(app, *app.options().script, out);
+  if (app.options().has("--autoplay")) {
+    const RaceAutoplayRun run = autoplayWholeRace(app.engine(), [&console] { console.runFrame(); });
+    out << "autoplay " << scene << ": " << run.outcome;
+    if (run.finished) out << ", race time " << run.raceTime;
+    out << '\n';
+    return run.finished && app.engine().componentErrors() == 0 ? 0 : 1;
+  }
 
   const double seconds = app.options().seconds.value_or(kDefaultDemoSeconds);
   const Ticks end = app.engine().time().realTicks() + toTicks(seconds);

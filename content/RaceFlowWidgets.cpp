@@ -34,7 +34,7 @@ UiImage& image(GameObject& parent, const std::string& name, const char* sprite, 
 
 UiText& text(GameObject& parent, const std::string& name, float x, float y, float size, const char* id = nullptr) {
   auto& widget = child(parent, name, x, y).addComponent<UiText>(std::string(), size);
-  if (id != nullptr) setTextId(widget, id);
+  if (id != nullptr) authorTextId(widget, id);
   return widget;
 }
 

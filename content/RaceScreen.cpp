@@ -44,7 +44,7 @@ UiText& label(GameObject& parent, const char* name, float x, float y, float size
 
 UiText& localized(GameObject& parent, const char* name, const char* id, float x, float y, float size = 28.0f) {
   UiText& text = label(parent, name, x, y, size);
-  setTextId(text, id);
+  authorTextId(text, id);
   return text;
 }
 
@@ -190,9 +190,12 @@ void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
   // The label is localized at the scene start; the value is appended to what it shows.
   manager.best_time = &label(ready, "BestTime", 640, 420);
   manager.best_time->text = "ready_best";
-  localized(ready, "GoldLabel", "ready_gold", 500, 380, 20);
-  localized(ready, "SilverLabel", "ready_silver", 640, 380, 20);
-  localized(ready, "BronzeLabel", "ready_bronze", 780, 380, 20);
+  GameObject& labels = ready.createChild("GoalLabels");
+  place(labels, 640, 380, {420, 32});
+  localized(labels, "Gold", "ready_gold", -140, 0, 20);
+  localized(labels, "Silver", "ready_silver", 0, 0, 20);
+  localized(labels, "Bronze", "ready_bronze", 140, 0, 20);
+  manager.goal_labels = &labels;
   button(ready, "Start", "ready_start", 640, 560, manager, "setReady");
   GameObject& lights = ready.scene().createObject("StartLights");
   const char* names[] = {"Light1", "Light2", "Light3"};

@@ -1,6 +1,11 @@
 #include "race/flow/RaceRecords.h"
 
 #include "platform/core/Engine.h"
+#include "race/flow/GameScores.h"
+#include "race/flow/IngameScores.h"
+#include "race/flow/MenuInGame.h"
+#include "race/flow/RaceQueries.h"
+#include "race/flow/ReadyManager.h"
 #include "store/SavingManager.h"
 
 namespace rb {
@@ -35,9 +40,31 @@ void RaceRecords::setPlain(int record, std::string_view key, std::string_view va
   }
 }
 
+RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
+  RaceOutcome outcome;
+  outcome.level = MenuInGame::levelIndexOf(scene.name());
+  if (const GameScores* scores = GameScores::Instance()) {
+    outcome.finished = scores->getIsFinished();
+    outcome.enemyFinishedFirst = scores->getFinishEnemy();
+  }
+  if (const ReadyManager* ready = ReadyManager::Instance()) {
+    outcome.enemyRace = ready->getEnmOn();
+    outcome.specialMission = ready->getSpecOn();
+  }
+  if (outcome.specialMission)
+    if (const auto* mission = findRaceInfo<RaceMissionInfo>(scene)) {
+      outcome.collectMission = mission->currentMission() == RaceMissionInfo::Collect;
+      outcome.specGoal = mission->specGoal();
+    }
+  if (const IngameScores* counters = IngameScores::Instance()) outcome.specCount = counters->getSpecCount();
+  return outcome;
+}
+
 void RaceRecords::commitRace() const {
   if (auto* s = standIn()) {
     s->saveIngameData();
+  } else if (const Scene* scene = engine_->scene()) {
+    SavingManager::saveIngameData(outcomeOf(*scene));
   } else {
     SavingManager::saveIngameData();
   }

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "store/RaceOutcome.h"
 #include "store/intParse.h"
 
 namespace rb {
 
 class Engine;
+class Scene;
 
 // Stands in for the record store (tests).
 class RaceRecordStore {
@@ -31,8 +33,11 @@ class RaceRecords {
   void setGame(int record, std::string_view key, std::string_view value) const;
   std::string plain(int record, std::string_view key) const;
   void setPlain(int record, std::string_view key, std::string_view value) const;
-  // The race-end commit of game record 0 into the profile (save() follows it).
+  // The race-end commit of game record 0 into the profile (save() follows it), with how the
+  // race in the current scene ended.
   void commitRace() const;
+  // How the race of `scene` ended, from its results, race start, mission and counters.
+  static RaceOutcome outcomeOf(const Scene& scene);
   void save() const;
 
   static int parseInt(std::string_view text) { return intParse::ParseFast(text); }

@@ -13,6 +13,11 @@ namespace rb {
 
 void setTextId(UiText& text, std::string_view id) { showTextId(text, id); }
 
+void authorTextId(UiText& text, std::string_view id) {
+  text.textId = std::string(id);
+  text.text = std::string(id);
+}
+
 std::string textIdOf(const UiText& text) { return text.textId; }
 
 std::string raceTimeText(double seconds) {

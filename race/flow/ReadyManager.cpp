@@ -87,6 +87,7 @@ void ReadyManager::showTime() {
 }
 
 void ReadyManager::fillEnemyLayout(const std::string& bestTime) {
+  if (goal_labels != nullptr) goal_labels->setActive(false);
   if (best_time != nullptr) best_time->text = bestLabel_ + " " + bestTime;
   hide(goldImage);
   hide(bronzeImage);
@@ -97,6 +98,7 @@ void ReadyManager::fillEnemyLayout(const std::string& bestTime) {
 }
 
 void ReadyManager::fillMissionLayout() {
+  if (goal_labels != nullptr) goal_labels->setActive(false);
   if (spec_header != nullptr) setTextId(*spec_header, "spec_mis");
   if (spec_tel_time != nullptr) setTextId(*spec_tel_time, "empty");
   const auto* mission = findRaceInfo<RaceMissionInfo>(scene());

@@ -49,6 +49,7 @@ class ReadyManager : public Component, public SingleInstance<ReadyManager> {
   UiImage* goldImage = nullptr;
   UiImage* silverImage = nullptr;
   UiImage* bronzeImage = nullptr;
+  GameObject* goal_labels = nullptr;  // the medal names under the goal times; off without goals
   std::string enemySpr = "icon_enemy";
   std::string specSpr = "icon_mission";
   glm::vec4 color_done{0.55f, 0.95f, 0.35f, 1.0f};

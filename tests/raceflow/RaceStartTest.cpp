@@ -47,6 +47,7 @@ TEST(ReadyPanel, PlainRaceShowsGoalsAndBestTimeOrDashes) {
     EXPECT_EQ(text(f, "RaceCanvas/Ready/GoldTime"), "00:40.50");
     EXPECT_EQ(text(f, "RaceCanvas/Ready/SilverTime"), "00:45.00");
     EXPECT_EQ(text(f, "RaceCanvas/Ready/BronzeTime"), "00:52.25");
+    EXPECT_EQ(text(f, "RaceCanvas/Ready/GoalLabels/Gold"), "Gold");  // localized at the scene start
   }
 }
 
@@ -61,6 +62,7 @@ TEST(ReadyPanel, EnemyRaceShowsOnlyBestTimeAndEnemyTexts) {
   EXPECT_EQ(text(f, "RaceCanvas/Ready/GoldTime"), "");
   EXPECT_FALSE(f.object("RaceCanvas/Ready/GoldImage").activeSelf());
   EXPECT_FALSE(f.object("RaceCanvas/Ready/BronzeImage").activeSelf());
+  EXPECT_FALSE(f.object("RaceCanvas/Ready/GoalLabels").activeSelf());
   EXPECT_EQ(f.object("RaceCanvas/Ready/SilverImage").getComponent<UiImage>()->sprite, "icon_enemy");
   EXPECT_EQ(textId(f, "RaceCanvas/Ready/Header"), "enemy");
   EXPECT_EQ(textId(f, "RaceCanvas/Ready/Text"), "def_enemy_text");
