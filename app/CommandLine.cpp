@@ -83,6 +83,9 @@ std::string commandLineHelp() {
   --quiet               log warnings and errors only
   --version             print the version
   --help                this text
+
+       ridgeball store [--data-dir DIR] dump|get|set|export|import|restore ...
+                        read or change the stored progress (ridgeball store help)
 )";
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "audio/LoopFade.h"
 #include "audio/StoredVolumes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -73,7 +74,7 @@ void AudioManager::awake() {
   };
   for (const auto& [name, operation] : operations) bind(name, [this, op = operation] { (this->*op)(); });
   for (std::string_view fade : {kSpeedFade, kProtectedFade, kWaterFade})
-    bind(fade, [this, fade] { fadeStep(loopOf(fade), fade); });
+    bind(fade, [this, fade] { LoopFade::step(*this, loopOf(fade), fade); });
 }
 
 void AudioManager::start() {
@@ -103,36 +104,9 @@ AudioSource* AudioManager::loopOf(std::string_view fade) const {
   return water_run;
 }
 
-void AudioManager::startLoop(AudioSource* source, std::string_view fade) {
-  cancelInvoke(fade);
-  if (source == nullptr) return;
-  source->setVolume(1.0f);
-  source->play();
-}
+void AudioManager::startLoop(AudioSource* source, std::string_view fade) { LoopFade::start(*this, source, fade); }
 
-void AudioManager::fadeOut(std::string_view fade) {
-  if (loopOf(fade) == nullptr) return;
-  // A second stop during a fade would double its speed; the fade already running goes on.
-  if (isInvoking(fade)) return;
-  invokeRepeating(fade, 0.0, kFadePeriod);
-}
-
-void AudioManager::fadeStep(AudioSource* source, std::string_view fade) {
-  if (source == nullptr) {
-    cancelInvoke(fade);
-    return;
-  }
-  // Ten steps of 0.1 reach exactly 0 in decimal; in binary they leave a residue of about 1e-7,
-  // which would cost an eleventh, inaudible step. Anything below a thousandth counts as silent.
-  const float next = source->volume() - kFadeStep;
-  if (next <= 1e-3f) {
-    source->setVolume(0.0f);
-    cancelInvoke(fade);
-    source->stop();
-    return;
-  }
-  source->setVolume(next);
-}
+void AudioManager::fadeOut(std::string_view fade) { LoopFade::stop(*this, loopOf(fade), fade); }
 
 void AudioManager::muteMusic() {
   if (music != nullptr) music->setVolume(music->volume() * 0.5f);

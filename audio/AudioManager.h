@@ -27,8 +27,6 @@ class AudioManager : public Component, public SingleInstance<AudioManager> {
   // Race clock sounds by position.
   enum ClockSound { kTimeChange, kTimeLast, kTimeLeft, kClockSoundCount };
 
-  static constexpr double kFadePeriod = 0.05;   // seconds of game time between fade steps
-  static constexpr float kFadeStep = 0.1f;      // volume taken off per step
   static constexpr float kTrainingMusicVolume = 0.25f;
 
   // Sources set by the scene (not owned; they live on the manager's child objects).
@@ -82,7 +80,7 @@ class AudioManager : public Component, public SingleInstance<AudioManager> {
   void playRocksBreak() { playVariant(rock_break); }
 
   // Looping effects: start at full volume (cancelling a fade-out), stop by fading out over
-  // about 0.5 s ("stopItemSpeedInvoke", "stopItemProtectedInvoke", "stopWaterInvoke").
+  // about 0.5 s (LoopFade) ("stopItemSpeedInvoke", "stopItemProtectedInvoke", "stopWaterInvoke").
   void playItemSpeed() { startLoop(item_speed, kSpeedFade); }
   void stopItemSpeed() { fadeOut(kSpeedFade); }
   void playItemProtected() { startLoop(item_protected, kProtectedFade); }
@@ -115,7 +113,6 @@ class AudioManager : public Component, public SingleInstance<AudioManager> {
   void playVariant(const std::vector<AudioSource*>& variants);
   void startLoop(AudioSource* source, std::string_view fade);
   void fadeOut(std::string_view fade);
-  void fadeStep(AudioSource* source, std::string_view fade);
   AudioSource* loopOf(std::string_view fade) const;
 
   std::mt19937 random_;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "audio/AudioManager.h"
 #include "platform/audio/ClipLibrary.h"

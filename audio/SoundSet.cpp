@@ -1,6 +1,5 @@
 #include "audio/SoundSet.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -36,8 +35,9 @@ SoundSet SoundSet::load(const std::filesystem::path& file) {
       else set.manager[field] = names(value);
     }
     for (const auto& [kind, value] : doc.at("music").items())
-      set.music[kind] = {value.at("clip").get<std::string>(), value.value("playOnStart", false)};
+      set.music[kind] = {value.at("clip").get<std::string>(), value.value("playOnStart", false), value.value("bpm", 0.0)};
     for (const auto& [use, value] : doc.at("scene").items()) set.scene[use] = names(value);
+    set.loopClips = doc.value("loopClips", std::vector<std::string>{});
     return set;
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error("sound set \"" + file.string() + "\": " + e.what());

@@ -12,6 +12,7 @@ struct SoundSet {
   struct Music {
     std::string clip;
     bool playOnStart = false;
+    double bpm = 0.0;  // the loop's tempo, beats per minute
   };
   // AudioManager field name to its clips (one for a single source, several for variants and
   // the menu and clock lists).
@@ -19,6 +20,7 @@ struct SoundSet {
   std::vector<std::string> loops;  // manager fields whose sources loop
   std::map<std::string, Music> music;  // "menu", "race"
   std::map<std::string, std::vector<std::string>> scene;
+  std::vector<std::string> loopClips;  // clips made to repeat without a seam
 
   // Every clip name the set mentions, once each.
   std::vector<std::string> allClips() const;

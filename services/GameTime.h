@@ -1,6 +1,6 @@
 #pragma once
 // Network time: one NTP (version 3, client mode) query over UDP to the server configured in
-// data/config/services.json. No game flow depends on it; it blocks the caller for at most the
+// the game configuration (data/config/game.json, "services"). No game flow depends on it; it blocks the caller for at most the
 // receive time-out (1 s by default).
 #include "services/ServicesConfig.h"
 

@@ -24,29 +24,31 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
   }
   ServicesConfig config;
   try {
-    if (const auto it = json.find("time_query"); it != json.end()) {
+    const auto services = json.find("services");
+    if (services == json.end()) return config;
+    if (const auto it = services->find("timeQuery"); it != services->end()) {
       config.timeQuery.host = it->value("host", config.timeQuery.host);
       config.timeQuery.port = it->value("port", config.timeQuery.port);
-      config.timeQuery.receiveTimeoutMs = it->value("receive_timeout_ms", config.timeQuery.receiveTimeoutMs);
+      config.timeQuery.receiveTimeoutMs = it->value("receiveTimeoutMs", config.timeQuery.receiveTimeoutMs);
     }
-    if (const auto it = json.find("analytics"); it != json.end())
+    if (const auto it = services->find("analytics"); it != services->end())
       config.analyticsFile = it->value("file", config.analyticsFile);
-    if (const auto it = json.find("leaderboards"); it != json.end()) {
-      config.levelTimeLeaderboards = it->value("level_time", std::vector<std::string>{});
-      config.levelTimeLeaderboardDefault = it->value("level_time_default", std::string{});
+    if (const auto it = services->find("leaderboards"); it != services->end()) {
+      config.levelTimeLeaderboards = it->value("levelTime", std::vector<std::string>{});
+      config.levelTimeLeaderboardDefault = it->value("levelTimeDefault", std::string{});
     }
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(file.string() + ": " + e.what());
   }
   if (config.timeQuery.port <= 0 || config.timeQuery.port > 65535)
-    throw std::runtime_error(file.string() + ": time_query.port must be 1..65535");
+    throw std::runtime_error(file.string() + ": timeQuery.port must be 1..65535");
   if (config.timeQuery.receiveTimeoutMs <= 0)
-    throw std::runtime_error(file.string() + ": time_query.receive_timeout_ms must be positive");
+    throw std::runtime_error(file.string() + ": timeQuery.receiveTimeoutMs must be positive");
   return config;
 }
 
 std::filesystem::path ServicesConfig::gameFile() {
-  return std::filesystem::path(RB_SOURCE_DATA_DIR) / "config" / "services.json";
+  return std::filesystem::path(RB_SOURCE_DATA_DIR) / "config" / "game.json";
 }
 
 const ServicesConfig& ServicesConfig::game() {

@@ -1,7 +1,7 @@
 #pragma once
-// Identifiers and addresses of the outside services, read from data/config/services.json:
-// the time-query server, the analytics file name and the per-level time leaderboards.
-// Values missing from the file keep the defaults below.
+// Identifiers and addresses of the outside services, read from the "services" section of the
+// game's configuration (data/config/game.json): the time-query server, the analytics file name
+// and the per-level time leaderboards. Values missing from the file keep the defaults below.
 #include <filesystem>
 #include <string>
 #include <string_view>

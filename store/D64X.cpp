@@ -30,7 +30,8 @@ std::string D64X::Decrypt(std::string_view text, std::string_view key) { return 
 std::optional<std::string> D64X::TryDecrypt(std::string_view text, std::string_view key) {
   auto bytes = base64Decode(text);
   if (!bytes) return std::nullopt;
-  return xorCode(*bytes, key);
+  xorCodeInPlace(*bytes, key);
+  return bytes;
 }
 
 }  // namespace rb

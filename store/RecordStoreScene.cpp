@@ -8,8 +8,10 @@
 namespace rb {
 
 SavingManager& addRecordStore(Scene& scene) {
-  if (!scene.roots().empty() && scene.roots().front()->getComponent<SavingManager>() == nullptr)
+  if (!scene.roots().empty()) {
+    if (auto* store = scene.roots().front()->getComponent<SavingManager>()) return *store;
     throw std::logic_error("the record store must be the first object of scene " + scene.name());
+  }
   return scene.createObject("SavingManager").addComponent<SavingManager>();
 }
 

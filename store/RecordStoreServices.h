@@ -2,7 +2,8 @@
 // The platform pieces the record store runs on, made once for the program: the store settings
 // from the game's configuration, the preferences store in the data folder (locked against a
 // second running game) and the device. They are provided to the engine as services for as
-// long as this object lives.
+// long as this object lives. Tests that build scenes with the store make one on a temporary
+// folder: RecordStoreServices services(engine, folder);
 #include <filesystem>
 
 #include "platform/device/Device.h"

@@ -37,9 +37,9 @@ struct StoreState {
   std::string activeScene;
   long long decodes = 0;
 
-  // What the current scene's store object works with.
-  PrefsStore* prefs = nullptr;
-  Device* device = nullptr;
+  // What the current scene's store object works with. The services are looked up on each use,
+  // so a commit after the app took them down finds none instead of a dangling pointer.
+  Engine* engine = nullptr;
   Log* log = nullptr;
   StoreConfig config;
   std::string initialRace;
@@ -52,6 +52,12 @@ StoreState& state() {
   static StoreState s;
   return s;
 }
+
+PrefsStore* prefsService() {
+  return state().engine != nullptr ? state().engine->services().find<PrefsStore>() : nullptr;
+}
+
+Device* deviceService() { return state().engine != nullptr ? state().engine->services().find<Device>() : nullptr; }
 
 const std::array<std::string, SavingManager::kCacheSlots>& clearNames() {
   static const auto names = [] {
@@ -119,13 +125,10 @@ SavingManager::SavingManager() {
 SavingManager::~SavingManager() {
   if (Instance() == this) {
     StoreState& s = state();
-    s.prefs = nullptr;
-    s.device = nullptr;
+    s.engine = nullptr;
     s.log = nullptr;
   }
 }
-
-void SavingManager::onDestroy() {}
 
 void SavingManager::awake() {
   registerInstance(*this);
@@ -140,16 +143,15 @@ void SavingManager::startUp() {
   clearGetData();
   s.activeScene = scene().name();
   s.log = &log();
-  s.prefs = engine().services().find<PrefsStore>();
-  s.device = engine().services().find<Device>();
+  s.engine = &engine();
   const StoreConfig* config = engine().services().find<StoreConfig>();
-  if (s.prefs == nullptr || s.device == nullptr || config == nullptr)
+  if (prefsService() == nullptr || deviceService() == nullptr || config == nullptr)
     throw std::runtime_error("the record store needs the preferences store, the device and the store settings");
   s.config = *config;
   s.initialRace = defaultRaceRecord(s.config.cipherKey);
 
   // 2. First start.
-  if (!s.prefs->hasKey("gameData")) createFreshState();
+  if (!prefsService()->hasKey("gameData")) createFreshState();
   // 3 to 5. Decipher, check the binding, split.
   if (!loadStoredState()) return;
   // 6. The menu scene recomputes the player level and gives back the player's own ball.
@@ -166,20 +168,24 @@ void SavingManager::startUp() {
 
 void SavingManager::createFreshState() {
   StoreState& s = state();
+  PrefsStore& prefs = *prefsService();
+  Device& device = *deviceService();
   const std::string layout = defaultStateLayout(s.config.cipherKey);
-  s.prefs->setString("gameData", D64X::Encrypt(bindingEntry(s.device->identifier()) + "|" + layout, s.config.cipherKey));
-  s.prefs->setInt("updateCount", 2);
-  s.prefs->setString("adsVideoTime", Device::localDateTimeText());
-  s.prefs->flush();
+  prefs.setString("gameData", D64X::Encrypt(bindingEntry(device.identifier()) + "|" + layout, s.config.cipherKey));
+  prefs.setInt("updateCount", 2);
+  prefs.setString("adsVideoTime", Device::localDateTimeText());
+  prefs.flush();
   log().info("record store: a new progress was created");
 }
 
 bool SavingManager::loadStoredState() {
   StoreState& s = state();
-  const std::string value = s.prefs->getString("gameData");
+  PrefsStore& prefs = *prefsService();
+  Device& device = *deviceService();
+  const std::string value = prefs.getString("gameData");
   const std::optional<std::string> all = D64X::TryDecrypt(value, s.config.cipherKey);
   std::optional<StateParts> parts;
-  if (all && checkID(*all) != s.device->identifier()) {
+  if (all && checkID(*all) != device.identifier()) {
     // The progress belongs to another installation (or its binding was altered).
     log().error("ID Error, removing the data...");
     setAside(value, "foreign");
@@ -194,14 +200,14 @@ bool SavingManager::loadStoredState() {
   }
   s.gameData.clear();
   s.gameDataNotEncoded.clear();
-  s.device->quit();
+  device.quit();
   return false;
 }
 
 void SavingManager::setAside(std::string_view value, std::string_view reason) {
-  StoreState& s = state();
+  PrefsStore& prefs = *prefsService();
   namespace fs = std::filesystem;
-  const fs::path folder = s.prefs->folder() / "set-aside";
+  const fs::path folder = prefs.folder() / "set-aside";
   std::error_code ec;
   fs::create_directories(folder, ec);
   fs::path file = folder / ("gameData-" + timestamp() + "-" + std::string(reason) + ".txt");
@@ -213,21 +219,21 @@ void SavingManager::setAside(std::string_view value, std::string_view reason) {
     log().error("record store: could not set the stored progress aside (" + failure + "); it was left in place");
     return;
   }
-  s.prefs->deleteKey("gameData");
-  s.prefs->flush();
+  prefs.deleteKey("gameData");
+  prefs.flush();
   log().error("record store: the stored progress was kept as " + file.string() +
               "; \"ridgeball store restore " + file.filename().string() + "\" brings it back");
 }
 
 void SavingManager::runUpgrades() {
-  StoreState& s = state();
-  int count = s.prefs->hasKey("updateCount") ? s.prefs->getInt("updateCount") : 0;
+  PrefsStore& prefs = *prefsService();
+  int count = prefs.hasKey("updateCount") ? prefs.getInt("updateCount") : 0;
   // 7. Data of the oldest versions. The counter is committed together with the data, so a
   //    crash between the two can never run an upgrade twice.
   if (count == 0) {
     addDecData(0, "noteCnt=2;");
     if (getDecData(0, "quality") == "1" && getDecData(0, "shadows") == "0") setDecData(0, "quality", "0");
-    s.prefs->setInt("updateCount", 1);
+    prefs.setInt("updateCount", 1);
     saveData();
     count = 1;
   }
@@ -236,13 +242,13 @@ void SavingManager::runUpgrades() {
     addDecData(0, "updData=2;");
     setData(18, "etme", "85.24");
     setData(19, "etme", "120.48");
-    s.prefs->setInt("updateCount", 2);
+    prefs.setInt("updateCount", 2);
     saveData();
   }
   // 9. A copy uploaded at counter 2 gets the rewarded-video time once. Memory only.
   if (getDecData(0, "updData") == "2") {
     setDecData(0, "updData", "3");
-    s.prefs->setString("adsVideoTime", Device::localDateTimeText());
+    prefs.setString("adsVideoTime", Device::localDateTimeText());
   }
 }
 
@@ -380,7 +386,7 @@ int SavingManager::plainRecordCount() { return static_cast<int>(state().gameData
 
 bool SavingManager::saveData() {
   StoreState& s = state();
-  if (s.prefs == nullptr || s.gameData.empty()) return false;
+  if (prefsService() == nullptr || s.gameData.empty()) return false;
   std::size_t size = 0;
   for (const auto& r : s.gameData) size += r.size();
   for (const auto& r : s.gameDataNotEncoded) size += r.size() + 1;
@@ -393,8 +399,9 @@ bool SavingManager::saveData() {
     if (i > 0) gameDataAll += '|';
     gameDataAll += s.gameDataNotEncoded[i];
   }
-  s.prefs->setString("gameData", D64X::Encrypt(gameDataAll, s.config.cipherKey));
-  return s.prefs->flush();
+  prefsService()->setString("gameData", D64X::Encrypt(gameDataAll, s.config.cipherKey));
+  gameDataAll = std::string();
+  return prefsService()->flush();
 }
 
 // ---- race-end commit ---------------------------------------------------------------------
@@ -507,6 +514,24 @@ int SavingManager::getCurrentLevel() { return state().level_count; }
 std::string SavingManager::getLevelExpGoal() { return std::to_string(state().level_exp_goal); }
 
 std::string SavingManager::checkID(std::string_view data) { return boundIdentifier(data); }
+
+std::string SavingManager::storedCopy() {
+  return prefsService() != nullptr ? prefsService()->getString("gameData") : std::string();
+}
+
+bool SavingManager::installCopy(std::string_view copy) {
+  StoreState& s = state();
+  if (prefsService() == nullptr || deviceService() == nullptr) return false;
+  PrefsStore& prefs = *prefsService();
+  Device& device = *deviceService();
+  const auto plain = D64X::TryDecrypt(copy, s.config.cipherKey);
+  if (!plain || !splitState(*plain)) {
+    warn("record store: the copy to install is not a stored state; nothing was changed");
+    return false;
+  }
+  prefs.setString("gameData", D64X::Encrypt(rebind(*plain, device.identifier()), s.config.cipherKey));
+  return prefs.flush();
+}
 
 const std::string& SavingManager::activeScene() { return state().activeScene; }
 const std::string& SavingManager::cipherKey() { return state().config.cipherKey; }

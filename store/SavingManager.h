@@ -18,7 +18,13 @@
 //
 // Lookups ignore letter case and take the first place the key's text occurs (see
 // RecordText.h). A key that does not occur reads as "" and is not written (a warning is
-// logged); every key the game uses is present in the initial contents.
+// logged); every key the game uses is present in the initial contents. A value holding one of
+// "=;|$" is refused (logged): it would break the stored state.
+//
+// A stored state bound to another device ("ID Error, removing the data...") or one that
+// cannot be deciphered or split is never deleted: it is kept in set-aside/ in the data folder
+// ("ridgeball store restore" brings it back), removed from the preferences, and the game ends;
+// the next start begins a new progress.
 #include <array>
 #include <functional>
 #include <string>
@@ -49,7 +55,6 @@ class SavingManager : public Component, public SingleInstance<SavingManager> {
 
   // Runs the start-up sequence (the object must be created first in its scene).
   void awake() override;
-  void onDestroy() override;
 
   // Game records (decoded through the cache).
   static std::string getData(int obj, std::string_view data);
@@ -71,9 +76,11 @@ class SavingManager : public Component, public SingleInstance<SavingManager> {
   // written: that is logged, the last good file stays and the next saveData tries again.
   static bool saveData();
 
-  // The race-end commit of game record 0 into the profile, once per race, then saveData.
-  // Every tally passes an anti-tamper check first (RaceTallyCheck); a rejected tally is not
-  // committed and is reported through the tamper reporter.
+  // The race-end commit of game record 0 into the profile: gold, air time, trap jumps,
+  // power-ups and stars become profile totals and experience (times "mul4"), plus the result
+  // reward of a finished race. Call it once per race and then saveData(). Every tally passes
+  // an anti-tamper check first (RaceTallyCheck.h); a rejected tally is not committed and is
+  // reported through the tamper reporter.
   static void saveIngameData();
   static void saveIngameData(const RaceOutcome& outcome);
   // The race results provide the outcome; without a provider a race counts as unfinished.
@@ -91,6 +98,13 @@ class SavingManager : public Component, public SingleInstance<SavingManager> {
 
   // The device identifier bound to a stored-state text (the value of its first "app_id").
   static std::string checkID(std::string_view data);
+
+  // The cloud copy: the enciphered "gameData" exactly as stored ("" before the first start).
+  static std::string storedCopy();
+  // Installs a copy made on any device: checks that it deciphers and splits, binds it to this
+  // device, stores it and flushes. The records in memory are untouched; the next start-up (a
+  // scene load) uses the copy. Returns false, changing nothing, for a copy that is not a state.
+  static bool installCopy(std::string_view copy);
 
   // The store object of the current scene (delayed calls are scheduled on it), or nullptr.
   static SavingManager* instance() { return Instance(); }

@@ -28,6 +28,12 @@ struct VoiceSettings {
   glm::vec3 position{0.0f};
 };
 
+struct ListenerPose {
+  glm::vec3 position{0.0f};
+  glm::vec3 forward{0.0f, 0.0f, -1.0f};
+  glm::vec3 up{0.0f, 1.0f, 0.0f};
+};
+
 // One start of a clip, as the back end heard it (journal for tests and the console).
 struct PlayEvent {
   VoiceId voice = 0;
@@ -67,9 +73,13 @@ class AudioBackend : public EngineHook {
   // The global volume, 0..1: every voice is heard at its volume times this.
   virtual void setListenerVolume(float volume) = 0;
   virtual float listenerVolume() const = 0;
+  // Where positioned voices are heard from: the scene's main camera, set at every frame end.
+  virtual void setListenerPose(const ListenerPose& pose) = 0;
+  virtual ListenerPose listenerPose() const = 0;
 
   // Advances playback by a real interval (finishes clips, releases one-shots).
   virtual void advance(double realSeconds) = 0;
+  // Frame end: the listener follows the main camera, then playback advances.
   void endFrame(Engine& engine) override;
   // The journal restarts with every scene, so it tells what this scene has played.
   void sceneActivated(Engine& engine) override;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <stdexcept>
 
 namespace rb {
@@ -30,9 +30,12 @@ ClipRef loadWav(const std::filesystem::path& file) {
   auto fail = [&](const std::string& why) -> std::runtime_error {
     return std::runtime_error("sound file \"" + file.string() + "\": " + why);
   };
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw fail("cannot open it");
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    throw fail("cannot read it");
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     throw fail("not a RIFF/WAVE file");
 
@@ -49,7 +52,9 @@ ClipRef loadWav(const std::filesystem::path& file) {
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size < 16) throw fail("format chunk too short");
       const unsigned char* f = bytes.data() + body;
-      if (le16(f) != 1) throw fail("only PCM is supported");
+      // Plain PCM, or the extensible form with the PCM sub-format (what OpenAL's wave writer uses).
+      const bool extensiblePcm = le16(f) == 0xFFFE && size >= 40 && le16(f + 24) == 1;
+      if (le16(f) != 1 && !extensiblePcm) throw fail("only PCM is supported");
       clip->channels = le16(f + 2);
       clip->sampleRate = static_cast<int>(le32(f + 4));
       bits = le16(f + 14);
@@ -63,7 +68,7 @@ ClipRef loadWav(const std::filesystem::path& file) {
       if (bits == 16) {
         clip->samples.resize(size / 2);
         for (std::size_t i = 0; i < clip->samples.size(); ++i)
-          clip->samples[i] = static_cast<std::int16_t>(le16(d + 2 * i));
+          clip->samples[i] = static_cast<std::int16_t>(le16(d + 2 * i));  // little-endian on any host
       } else {
         clip->samples.resize(size);
         for (std::size_t i = 0; i < size; ++i) clip->samples[i] = static_cast<std::int16_t>((d[i] - 128) * 256);

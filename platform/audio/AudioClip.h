@@ -20,8 +20,8 @@ struct AudioClip {
 
 using ClipRef = std::shared_ptr<const AudioClip>;
 
-// Reads a RIFF/WAVE file of 16-bit (or 8-bit) PCM, mono or stereo. The clip is named after the
-// file's stem. Throws std::runtime_error naming the file and the fault.
+// Reads a RIFF/WAVE file of 16-bit (or 8-bit) PCM, plain or extensible, mono or stereo. The
+// clip is named after the file's stem. Throws std::runtime_error naming the file and the fault.
 ClipRef loadWav(const std::filesystem::path& file);
 // Writes 16-bit PCM; throws std::runtime_error when the file cannot be written.
 void writeWav(const std::filesystem::path& file, const AudioClip& clip);

@@ -107,6 +107,10 @@ void AudioSource::lateUpdate() {
   }
 }
 
+void AudioSource::onDisable() {
+  if (backend_ != nullptr) backend_->stop(voice_);
+}
+
 void AudioSource::onDestroy() { release(); }
 
 }  // namespace rb

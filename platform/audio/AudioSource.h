@@ -2,7 +2,9 @@
 // A sound source on a scene object: a clip with a volume, pitch and loop flag, played through
 // the engine's sound back end (the AudioBackend service). Without a back end it keeps its
 // settings and stays silent. play() always starts the clip from the beginning; unPause()
-// continues a paused clip where it stopped.
+// continues a paused clip where it stopped. A source that is switched off (or whose object is)
+// stops. A positioned (spatial) source is heard from where it is, relative to the listener
+// that follows the scene's main camera.
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Component.h"
 
@@ -40,6 +42,7 @@ class AudioSource : public Component {
 
   void start() override;
   void lateUpdate() override;
+  void onDisable() override;
   void onDestroy() override;
 
  private:

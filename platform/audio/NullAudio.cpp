@@ -85,6 +85,8 @@ int NullAudio::oneShotsPlaying(VoiceId voice) const {
 
 void NullAudio::setListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
+void NullAudio::setListenerPose(const ListenerPose& pose) { listenerPose_ = pose; }
+
 void NullAudio::advance(double realSeconds) {
   tick(realSeconds);
   for (auto& [id, v] : voices_) {

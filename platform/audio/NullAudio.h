@@ -27,6 +27,8 @@ class NullAudio final : public AudioBackend {
 
   void setListenerVolume(float volume) override;
   float listenerVolume() const override { return listenerVolume_; }
+  void setListenerPose(const ListenerPose& pose) override;
+  ListenerPose listenerPose() const override { return listenerPose_; }
   void advance(double realSeconds) override;
 
   // State for tests: what each voice holds.
@@ -54,6 +56,7 @@ class NullAudio final : public AudioBackend {
   std::map<VoiceId, Voice> voices_;
   VoiceId nextVoice_ = 1;
   float listenerVolume_ = 1.0f;
+  ListenerPose listenerPose_;
 };
 
 }  // namespace rb

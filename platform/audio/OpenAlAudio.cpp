@@ -230,6 +230,14 @@ void OpenAlAudio::setListenerVolume(float volume) {
   alListenerf(AL_GAIN, listenerVolume_);
 }
 
+void OpenAlAudio::setListenerPose(const ListenerPose& pose) {
+  if (pose.position == listenerPose_.position && pose.forward == listenerPose_.forward && pose.up == listenerPose_.up) return;
+  listenerPose_ = pose;
+  alListener3f(AL_POSITION, pose.position.x, pose.position.y, pose.position.z);
+  const ALfloat orientation[6] = {pose.forward.x, pose.forward.y, pose.forward.z, pose.up.x, pose.up.y, pose.up.z};
+  alListenerfv(AL_ORIENTATION, orientation);
+}
+
 void OpenAlAudio::advance(double realSeconds) {
   tick(realSeconds);
   // Finished one-shots give their sources back.

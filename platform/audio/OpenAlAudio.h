@@ -38,6 +38,8 @@ class OpenAlAudio final : public AudioBackend {
 
   void setListenerVolume(float volume) override;
   float listenerVolume() const override { return listenerVolume_; }
+  void setListenerPose(const ListenerPose& pose) override;
+  ListenerPose listenerPose() const override { return listenerPose_; }
   void advance(double realSeconds) override;
 
  private:
@@ -45,6 +47,7 @@ class OpenAlAudio final : public AudioBackend {
   explicit OpenAlAudio(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
   float listenerVolume_ = 1.0f;
+  ListenerPose listenerPose_;
 };
 
 }  // namespace rb

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/FileOps.h"
@@ -57,7 +56,8 @@ Device::Device(std::filesystem::path folder, Log& log, Quit quit)
   }
   identifier_ = toUuidText(makeRandomId());
   const std::string failure = writeFileDurably(path.string(), identifier_ + "\n", FileOps::system());
-  if (!failure.empty()) throw std::runtime_error("cannot keep the device identifier: " + failure);
+  // Where the identifier cannot be kept, no progress can be saved either (same folder).
+  if (!failure.empty()) log.error("cannot keep the device identifier (" + failure + "); nothing can be saved");
 }
 
 std::string Device::systemLanguage() {

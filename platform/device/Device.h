@@ -21,8 +21,8 @@ class Device {
   // Launches a program with an argument vector (no shell); returns false when it could not.
   using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
-  // Reads or creates the identifier in `folder`; throws std::runtime_error when it can neither
-  // read nor create one.
+  // Reads or creates the identifier in `folder` (an error is logged when it cannot be kept).
+  // Throws std::runtime_error when the system has no random source.
   Device(std::filesystem::path folder, Log& log, Quit quit);
 
   const std::string& identifier() const { return identifier_; }

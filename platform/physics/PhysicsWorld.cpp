@@ -125,6 +125,27 @@ struct Touch {
   glm::vec3 velocityB{0.0f};
 };
 
+// The first solid surface a sweep runs into (surfaces it moves away from do not count).
+struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
+  using ClosestConvexResultCallback::ClosestConvexResultCallback;
+  const btCollisionObject* self = nullptr;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const PhysicsRef* ref = refOf(object);
+    const PhysicsRef* own = refOf(self);
+    if (ref == nullptr || own == nullptr || object == self || ref->trigger || ref->shapeless) return false;
+    return ref->owner != own->owner && (ref->body == nullptr || ref->body != own->body);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                      result.m_hitNormalLocal;
+    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+};
+
 // Every trigger a sweep crosses, not only the nearest.
 struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
   const btCollisionObject* self = nullptr;
@@ -410,11 +431,10 @@ struct PhysicsWorld::Impl {
   }
 
   void applyContinuous(Rigidbody& rb) {
-    Rigidbody::Body& b = *rb.body_;
-    b.builtContinuous = rb.continuousCollision;
-    const float r = b.boundingRadius;
-    b.rigid->setCcdMotionThreshold(rb.continuousCollision && r > 0 ? r : 0);
-    b.rigid->setCcdSweptSphereRadius(rb.continuousCollision ? 0.8f * r : 0);
+    // Our own sweep (see sweepSolids) rather than Bullet's: Bullet's speculative contacts slow
+    // the body a step before it touches, so the contact would report a fraction of the speed
+    // it hit with.
+    rb.body_->builtContinuous = rb.continuousCollision;
   }
 
   // --- per step -----------------------------------------------------------------------------
@@ -480,6 +500,35 @@ struct PhysicsWorld::Impl {
         placeOwnObject(*c);
         world->updateSingleAabb(s.object.get());
       }
+    }
+  }
+
+  // Continuous collision: a body that moved further than a quarter of its size this step is
+  // swept along its path with a sphere of half its radius; if that runs into a solid surface
+  // the body goes back to the time of impact, velocity untouched, so the next step meets the
+  // surface with the full approach speed (and reports it).
+  void sweepSolids() {
+    for (Rigidbody* rb : bodies) {
+      Rigidbody::Body& b = *rb->body_;
+      if (!rb->continuousCollision || b.kinematic || !b.rigid || b.boundingRadius <= 0) continue;
+      const btVector3 from = toBt(b.stepStart);
+      btTransform end = b.rigid->getWorldTransform();
+      const btVector3 to = end.getOrigin();
+      const btScalar reach = btScalar(0.25) * b.boundingRadius;
+      if ((to - from).length2() <= reach * reach) continue;
+      btSphereShape probe(btScalar(0.5) * b.boundingRadius);
+      SolidSweep sweep(from, to);
+      sweep.self = b.rigid.get();
+      sweep.m_collisionFilterGroup = group(b.layer);
+      sweep.m_collisionFilterMask = mask(b.layer);
+      world->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
+                             btTransform(btQuaternion::getIdentity(), to), sweep);
+      if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
+      end.setOrigin(from.lerp(to, sweep.m_closestHitFraction));
+      b.rigid->setWorldTransform(end);
+      b.rigid->setInterpolationWorldTransform(end);
+      b.motion->pose = end;
+      ++clampedMotions;
     }
   }
 
@@ -600,7 +649,7 @@ struct PhysicsWorld::Impl {
           Collision forA{&b, e.touch.velocityA - e.touch.velocityB, e.touch.contactsOnA};
           Collision forB{&a, e.touch.velocityB - e.touch.velocityA, {}};
           for (ContactPoint cp : e.touch.contactsOnA) {
-            cp.point -= cp.normal * cp.separation;  // onto a's surface
+            cp.point += cp.normal * cp.separation;  // onto a's surface
             cp.normal = -cp.normal;
             forB.contacts.push_back(cp);
           }
@@ -621,6 +670,7 @@ struct PhysicsWorld::Impl {
     sync();
     world->stepSimulation(kStep, 0, kStep);
     ++steps;
+    sweepSolids();
     writeBack();
     std::map<PairKey, Touch> triggersNow;
     std::map<PairKey, Touch> contactsNow;
@@ -676,6 +726,7 @@ struct PhysicsWorld::Impl {
   std::map<PairKey, Touch> triggers;
   std::map<PairKey, Touch> contacts;
   long long steps = 0;
+  long long clampedMotions = 0;
 };
 
 PhysicsWorld::PhysicsWorld(const WorldScale& scale) : impl_(std::make_unique<Impl>(scale)) {}

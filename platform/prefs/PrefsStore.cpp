@@ -21,10 +21,20 @@ namespace {
 
 constexpr std::string_view kMagic = "ridgeball-prefs ";
 
-std::uint64_t fnv1a64(std::string_view bytes) {
+// FNV-1a over 64-bit little-endian words (then the tail bytes): catches torn and altered files
+// at memory speed. A check against damage, not against tampering.
+std::uint64_t checksum(std::string_view bytes) {
   std::uint64_t h = 14695981039346656037ull;
-  for (const char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    h ^= word;
+    h *= 1099511628211ull;
+    h ^= h >> 29;
+  }
+  for (; i < bytes.size(); ++i) {
+    h ^= static_cast<unsigned char>(bytes[i]);
     h *= 1099511628211ull;
   }
   return h;
@@ -84,7 +94,11 @@ std::string stamp() {
 }  // namespace
 
 std::string PrefsStore::serialize(const Values& values) {
+  std::size_t size = 64;
+  for (const auto& [key, value] : values)
+    size += key.size() + 48 + (std::holds_alternative<std::string>(value) ? std::get<std::string>(value).size() : 0);
   std::string out;
+  out.reserve(size);
   out += kMagic;
   out += std::to_string(kFormatVersion);
   out += '\n';
@@ -92,7 +106,8 @@ std::string PrefsStore::serialize(const Values& values) {
   out += '\n';
   for (const auto& [key, value] : values) {
     const bool isText = std::holds_alternative<std::string>(value);
-    const std::string text = isText ? std::get<std::string>(value) : std::to_string(std::get<int>(value));
+    const std::string number = isText ? std::string() : std::to_string(std::get<int>(value));
+    const std::string& text = isText ? std::get<std::string>(value) : number;
     out += isText ? "s " : "i ";
     out += std::to_string(key.size());
     out += ' ';
@@ -103,7 +118,7 @@ std::string PrefsStore::serialize(const Values& values) {
     out += text;
     out += '\n';
   }
-  out += "checksum " + hex64(fnv1a64(out)) + '\n';
+  out += "checksum " + hex64(checksum(out)) + '\n';
   return out;
 }
 
@@ -111,7 +126,7 @@ std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view bytes) {
   const auto sumAt = bytes.rfind("checksum ");
   if (sumAt == std::string_view::npos || !bytes.ends_with('\n')) return std::nullopt;
   const std::string_view body = bytes.substr(0, sumAt);
-  if (bytes.substr(sumAt) != "checksum " + hex64(fnv1a64(body)) + '\n') return std::nullopt;
+  if (bytes.substr(sumAt) != "checksum " + hex64(checksum(body)) + '\n') return std::nullopt;
   Reader r{body};
   const auto head = r.line();
   if (!head || !head->starts_with(kMagic) || number<int>(head->substr(kMagic.size())) != kFormatVersion)
@@ -162,8 +177,14 @@ PrefsStore::~PrefsStore() {
 void PrefsStore::lock() {
   const std::string path = (folder_ / "lock").string();
   lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lockFd_ < 0)
-    throw std::runtime_error("cannot open the data folder's lock " + path + ": " + std::strerror(errno));
+  // A read-only folder still loads (and every commit fails and says so); a lock file that
+  // exists there can still be locked through a read-only descriptor.
+  if (lockFd_ < 0 && (errno == EROFS || errno == EACCES)) lockFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lockFd_ < 0) {
+    log_->warning("cannot lock the data folder " + folder_.string() + " (" + std::strerror(errno) +
+                  "); it looks read-only, so nothing will be saved");
+    return;
+  }
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     ::close(lockFd_);
@@ -208,7 +229,10 @@ void PrefsStore::load() {
     if (!ec) setAside_.push_back(aside);
   }
   std::string names;
-  for (const auto& p : setAside_) names += " " + p.string();
+  for (const auto& p : setAside_) {
+    names += ' ';
+    names += p.string();
+  }
   log_->error("the stored progress in " + folder_.string() +
               " is damaged (the file and its backup failed their checks); they were kept as" + names +
               " and the game starts with a new progress");
@@ -230,8 +254,8 @@ int PrefsStore::getInt(std::string_view key, int fallback) const {
   return number<int>(std::get<std::string>(it->second)).value_or(fallback);
 }
 
-void PrefsStore::setString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), Value(std::string(value)));
+void PrefsStore::setString(std::string_view key, std::string value) {
+  values_.insert_or_assign(std::string(key), Value(std::move(value)));
   dirty_ = true;
 }
 

@@ -48,7 +48,7 @@ class PrefsStore {
   std::string getString(std::string_view key, std::string_view fallback = {}) const;
   // An integer value; a text value that is a whole decimal number counts too.
   int getInt(std::string_view key, int fallback = 0) const;
-  void setString(std::string_view key, std::string_view value);
+  void setString(std::string_view key, std::string value);
   void setInt(std::string_view key, int value);
   void deleteKey(std::string_view key);
   std::vector<std::string> keys() const;

@@ -8,5 +8,6 @@ namespace rb {
 
 // An empty key leaves the bytes unchanged.
 std::string xorCode(std::string_view bytes, std::string_view key);
+void xorCodeInPlace(std::string& bytes, std::string_view key);
 
 }  // namespace rb

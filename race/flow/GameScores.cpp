@@ -19,6 +19,7 @@
 #include "services/Analytics.h"
 #include "services/GamesService.h"
 #include "services/ServicesConfig.h"
+#include "store/SavingManager.h"
 
 namespace rb {
 
@@ -70,6 +71,31 @@ void GameScores::awake() {
   bind("toScoreTitres", [this] { toScoreTitres(); });
   bind("showLeaderboardLevel", [this] { showLeaderboardLevel(); });
   bindWithArgs("setAnalyticEvent", [this](const CallArgs& args) { setAnalyticEvent(args.text(0)); });
+  // The race-end commit asks this race how it ended, and reports rejected tallies here.
+  SavingManager::setRaceOutcomeProvider([this] { return outcome(); });
+  SavingManager::setTamperReporter([this](std::string_view event, std::string_view detail) {
+    setAnalyticEvent(event, detail);
+  });
+}
+
+void GameScores::onDestroy() {
+  if (Instance() != this) return;
+  SavingManager::setRaceOutcomeProvider({});
+  SavingManager::setTamperReporter({});
+}
+
+RaceOutcome GameScores::outcome() const {
+  RaceOutcome o;
+  o.finished = isFinished;
+  o.level = rc::levelIndex(*this);
+  o.enemyRace = rc::enemyRace(*this);
+  o.enemyFinishedFirst = isEnmFinished;
+  o.specialMission = rc::specialMission(*this);
+  o.collectMission = rc::missionType(*this) == rc::kMissionCollect;
+  o.specGoal = rc::specGoal(*this);
+  const IngameScores* scores = IngameScores::Instance();
+  o.specCount = scores != nullptr ? scores->getSpecCount() : 0;
+  return o;
 }
 
 void GameScores::start() {
@@ -360,8 +386,10 @@ void GameScores::sendLevelEvent() {
   if (Analytics* analytics = engine().services().find<Analytics>()) analytics->customEvent("LEVEL_COMPLETED: ", params);
 }
 
-void GameScores::setAnalyticEvent(std::string_view value) {
-  if (Analytics* analytics = engine().services().find<Analytics>()) analytics->customEvent(value);
+void GameScores::setAnalyticEvent(std::string_view value, std::string_view detail) {
+  Analytics::Params params;
+  if (!detail.empty()) params.emplace_back("detail", std::string(detail));
+  if (Analytics* analytics = engine().services().find<Analytics>()) analytics->customEvent(value, params);
 }
 
 void GameScores::setFinishTitres() {

@@ -21,6 +21,7 @@
 #include "platform/core/SingleInstance.h"
 #include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
+#include "store/RaceOutcome.h"
 
 namespace rb {
 
@@ -78,6 +79,7 @@ class GameScores : public Component, public SingleInstance<GameScores> {
 
   void awake() override;
   void start() override;
+  void onDestroy() override;
 
   void setFinish();        // the player's ball crossed the finish line
   void setFinishEnemy();   // the enemy ball crossed it
@@ -85,7 +87,10 @@ class GameScores : public Component, public SingleInstance<GameScores> {
   void setFinishTitres();  // the last level's finish (before its credits)
   void toScoreTitres();    // after the credits
   void showLeaderboardLevel();
-  void setAnalyticEvent(std::string_view value);
+  // An analytics event of the race-end commit (a rejected tally, with what was rejected).
+  void setAnalyticEvent(std::string_view value, std::string_view detail = {});
+  // How this race ended, for the race-end commit.
+  RaceOutcome outcome() const;
 
   bool getIsFinished() const { return isFinished; }
   bool getFinishEnemy() const { return isEnmFinished; }

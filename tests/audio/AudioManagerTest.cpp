@@ -2,24 +2,53 @@
 // the null back end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "audio/AudioManager.h"
 #include "audio/SceneAudio.h"
+#include "audio/StoredVolumes.h"
 #include "platform/audio/ClipLibrary.h"
+#include "store/RecordStoreScene.h"
+#include "store/RecordStoreServices.h"
+#include "store/SavingManager.h"
 #include "tests/audio/AudioFixture.h"
 
 namespace rb::test {
 namespace {
 
+// A fresh data folder for the record store.
+struct DataFolder {
+  DataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rb-audio-test-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~DataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
 class AudioManagerTest : public ::testing::Test {
  protected:
-  AudioManagerTest() : clips(ClipLibrary::defaultFolder(), &engine.log()) {
+  AudioManagerTest() : store(engine, data.path), clips(ClipLibrary::defaultFolder(), &engine.log()) {
     engine.services().provide<AudioBackend>(audio);
     engine.addHook(audio);
     installSceneAudio(engine, clips, SoundSet::load(SoundSet::defaultFile()));
     for (const char* name : {"start_game", "level_00", "level_03", "pages_demo"})
-      engine.registerScene(name, [](Scene& s) { s.createObject("ground"); });
+      engine.registerScene(name, [](Scene& s) {
+        addRecordStore(s);
+        s.createObject("ground");
+      });
+  }
+  // Stored volumes as the options page leaves them, committed so the next scene reads them.
+  void storeVolumes(const char* sound, const char* music) {
+    engine.loadScene("pages_demo");  // any scene: the store has started
+    SavingManager::setDecData(0, "vol_snd", sound);
+    SavingManager::setDecData(0, "vol_msc", music);
+    ASSERT_TRUE(SavingManager::saveData());
   }
   AudioManager& load(const char* scene) {
     engine.loadScene(scene);
@@ -36,8 +65,10 @@ class AudioManagerTest : public ::testing::Test {
   void seconds(double s) { frames(static_cast<int>(std::lround(s * 100))); }
   std::string lastPlayed() const { return audio.played().empty() ? "" : audio.played().back().clip; }
 
+  DataFolder data;
   NullAudio audio;
   Engine engine;
+  RecordStoreServices store;
   ClipLibrary clips;
 };
 
@@ -183,9 +214,64 @@ TEST_F(AudioManagerTest, PauseSoundHoldsTheAbilityLoopsAndLeavesWaterAndMusic) {
   EXPECT_TRUE(m.music->isPlaying());
 }
 
+TEST_F(AudioManagerTest, TheSceneStartsWithTheStoredVolumesAndTrainingMusicIsQuieter) {
+  struct Case {
+    const char* scene;
+    const char* sound;
+    const char* music;
+    float listener, musicVolume;
+  };
+  const Case cases[] = {
+      {"start_game", "0.6", "0.3", 0.6f, 0.3f}, {"level_03", "1", "0.85", 1.0f, 0.85f},
+      {"level_03", "0", "0", 0.0f, 0.0f},       {"level_00", "0.5", "0", 0.5f, 0.0f},
+      {"level_00", "0.5", "0.3", 0.5f, 0.25f},  {"level_00", "0.5", "1", 0.5f, 0.25f}};
+  for (const Case& c : cases) {
+    storeVolumes(c.sound, c.music);
+    AudioManager& m = load(c.scene);
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), c.listener) << c.scene << " vol_snd " << c.sound;
+    EXPECT_FLOAT_EQ(m.music->volume(), c.musicVolume) << c.scene << " vol_msc " << c.music;
+    EXPECT_FALSE(m.enabled()) << "no per-frame work";
+  }
+}
+
+TEST_F(AudioManagerTest, TheVolumeOperationsApplyWhatTheRecordHoldsNow) {
+  AudioManager& m = load("start_game");
+  SavingManager::setDecData(0, "vol_snd", "0.35");
+  SavingManager::setDecData(0, "vol_msc", "0.45");
+  EXPECT_FLOAT_EQ(audio.listenerVolume(), 1.0f);
+  m.call("changeVolumeSound");
+  EXPECT_FLOAT_EQ(audio.listenerVolume(), 0.35f);
+  m.call("changeVolumeMusic");
+  EXPECT_FLOAT_EQ(m.music->volume(), 0.45f);
+  // The listener volume scales every source but leaves their own volumes alone.
+  EXPECT_FLOAT_EQ(m.sounds[AudioManager::kSelect]->volume(), 1.0f);
+}
+
+TEST_F(AudioManagerTest, VolumeTextIsReadWithADotAndClampedAndNonsenseCountsAsFull) {
+  struct Case {
+    const char* text;
+    bool ok;
+    float value;
+  };
+  for (const Case& c : {Case{"0.5", true, 0.5f}, Case{"1", true, 1.0f}, Case{"0", true, 0.0f},
+                        Case{"0.125", true, 0.125f}, Case{"1.5", true, 1.0f}, Case{"-0.2", true, 0.0f},
+                        Case{"0,5", false, 1.0f}, Case{"", false, 1.0f}, Case{"loud", false, 1.0f},
+                        Case{"nan", false, 1.0f}}) {
+    bool ok = !c.ok;
+    EXPECT_FLOAT_EQ(parseVolume(c.text, ok), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(ok, c.ok) << '"' << c.text << '"';
+  }
+  AudioManager& m = load("start_game");
+  SavingManager::setDecData(0, "vol_msc", "loud");
+  m.changeVolumeMusic();
+  EXPECT_FLOAT_EQ(m.music->volume(), 1.0f);
+  EXPECT_TRUE(engine.log().anyMatches("vol_msc.*not a volume"));
+}
+
 TEST_F(AudioManagerTest, MuteMusicHalvesTheCurrentVolume) {
+  storeVolumes("1", "0.8");
   AudioManager& m = load("level_03");
-  m.music->setVolume(0.8f);
+  ASSERT_FLOAT_EQ(m.music->volume(), 0.8f);
   m.muteMusic();
   EXPECT_FLOAT_EQ(m.music->volume(), 0.4f);
   m.muteMusic();

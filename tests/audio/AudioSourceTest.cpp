@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "tests/audio/AudioFixture.h"
 
 namespace rb::test {
@@ -117,6 +118,30 @@ TEST_F(AudioSourceTest, ChangingTheClipStopsItAndEndingTheSceneReleasesEveryVoic
   engine.loadScene("next");
   EXPECT_EQ(audio.voiceCount(), 0u);
   EXPECT_TRUE(audio.played().empty());  // the journal starts again with each scene
+}
+
+TEST_F(AudioSourceTest, SwitchingASourceOffStopsIt) {
+  AudioSource& looped = add(toneClip("hum", 1.0), true);
+  looped.play();
+  looped.setEnabled(false);
+  EXPECT_FALSE(looped.isPlaying());
+  looped.setEnabled(true);
+  looped.play();
+  looped.gameObject().setActive(false);
+  EXPECT_FALSE(looped.isPlaying());
+}
+
+TEST_F(AudioSourceTest, TheListenerFollowsTheMainCamera) {
+  GameObject& eye = scene().createObject("eye");
+  eye.addComponent<Camera>();
+  eye.setWorldPosition({5, 20, 100});
+  frames(1);
+  EXPECT_EQ(audio.listenerPose().position, glm::vec3(5, 20, 100));
+  EXPECT_NEAR(glm::distance(audio.listenerPose().forward, glm::vec3(0, 0, -1)), 0.0f, 1e-6f);
+  eye.transform().rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));  // turn left
+  frames(1);
+  EXPECT_NEAR(glm::distance(audio.listenerPose().forward, glm::vec3(-1, 0, 0)), 0.0f, 1e-6f);
+  EXPECT_NEAR(glm::distance(audio.listenerPose().up, glm::vec3(0, 1, 0)), 0.0f, 1e-6f);
 }
 
 TEST_F(AudioSourceTest, WithoutABackEndASourceKeepsItsSettingsAndStaysSilent) {

@@ -71,8 +71,9 @@ void RaceFixture::frames(int n) {
 }
 
 void RaceFixture::gameSeconds(double seconds) {
+  // Game time stops when the results freeze it: the wait ends there too.
   const Ticks end = engine.time().frameTicks() + toTicks(seconds);
-  while (engine.time().frameTicks() < end) engine.frame(kFrame);
+  while (engine.time().frameTicks() < end && engine.time().timeScale() > 0) engine.frame(kFrame);
 }
 
 void RaceFixture::realSeconds(double seconds) {

@@ -95,7 +95,7 @@ class RaceFixture {
   // Loads a race scene (with the probes) and runs its first frame.
   void load(const std::string& scene = "level_01");
   void frames(int n);
-  // Runs frames until `seconds` of game time have passed.
+  // Runs frames until `seconds` of game time have passed, or the game is frozen.
   void gameSeconds(double seconds);
   void realSeconds(double seconds);
   // Confirms the ready panel and runs to the release of the ball (3 s later).

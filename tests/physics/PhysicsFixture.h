@@ -48,6 +48,21 @@ class EventLog : public Component {
   }
 };
 
+// A dynamic ball of the game's size.
+inline Rigidbody& addBall(GameObject& object, float radius = 5.0f, float mass = 10.0f) {
+  auto& sphere = object.addComponent<SphereCollider>();
+  sphere.radius = radius;
+  auto& body = object.addComponent<Rigidbody>();
+  body.mass = mass;
+  return body;
+}
+inline BoxCollider& addBox(GameObject& object, glm::vec3 size, bool trigger = false) {
+  auto& box = object.addComponent<BoxCollider>();
+  box.size = size;
+  box.isTrigger = trigger;
+  return box;
+}
+
 // Runs a callback in every fixedUpdate of its object (forces are applied there).
 class EachStep : public Component {
   RB_COMPONENT(EachStep)
@@ -72,21 +87,6 @@ class PhysicsTest : public ::testing::Test {
   PhysicsWorld& world() { return *PhysicsWorld::of(scene()); }
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.frame(kFixedStepTicks);
-  }
-
-  // A dynamic ball of the game's size.
-  static Rigidbody& addBall(GameObject& object, float radius = 5.0f, float mass = 10.0f) {
-    auto& sphere = object.addComponent<SphereCollider>();
-    sphere.radius = radius;
-    auto& body = object.addComponent<Rigidbody>();
-    body.mass = mass;
-    return body;
-  }
-  static BoxCollider& addBox(GameObject& object, glm::vec3 size, bool trigger = false) {
-    auto& box = object.addComponent<BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
-    return box;
   }
 
   Engine engine;

@@ -35,6 +35,11 @@ TEST(StoreStartup, FirstStartCreatesACurrentState) {
   game.restart();
   EXPECT_EQ(game.prefs().loadSource(), PrefsStore::LoadSource::Main);
   EXPECT_TRUE(game.prefs().hasKey("gameData"));
+  // A new player starts at level 1 in the menu, with no level-up waiting to be collected.
+  game.load("start_game");
+  EXPECT_EQ(SavingManager::getCurrentLevel(), 1);
+  EXPECT_EQ(SavingManager::getData(6, "lvl_new"), "0");
+  EXPECT_EQ(SavingManager::getLevelExpGoal(), std::to_string(2 * std::stoi(SavingManager::getData(1, "apk"))));
 }
 
 TEST(StoreStartup, DataWithoutACounterRunsBothUpgradesInOrder) {
@@ -182,21 +187,28 @@ TEST(StoreStartup, AnUnreadableStateIsSetAsideNotLost) {
   }
 }
 
-TEST(StoreStartup, ACopyRebindToThisDevicePassesTheCheck) {
+TEST(StoreStartup, ACopyFromAnotherDeviceInstalledHerePassesTheCheck) {
   TempFolder folder;
   StoreGame game(folder.path());
+  game.load("level_05");
   auto parts = game.defaultParts();
   parts.binding = bindingEntry("5b0c8d1e-0000-4000-8000-000000000001");
   record::replace(parts.game[1], "gold", "777");
-  // What installing a cloud copy does: replace the other device's binding with this one's.
   const std::string copy = D64X::Encrypt(joinState(parts), game.config().cipherKey);
-  const std::string installed = rebind(D64X::Decrypt(copy, game.config().cipherKey), game.device().identifier());
-  game.prefs().setString("gameData", D64X::Encrypt(installed, game.config().cipherKey));
-  game.prefs().setInt("updateCount", 2);
-  game.prefs().flush();
+  const std::string before = SavingManager::storedCopy();
+  EXPECT_FALSE(SavingManager::installCopy("not a copy"));
+  EXPECT_FALSE(SavingManager::installCopy(D64X::Encrypt("app_id=x;|gold=1;", game.config().cipherKey)));
+  EXPECT_EQ(SavingManager::storedCopy(), before);
+  ASSERT_TRUE(SavingManager::installCopy(copy));
+  EXPECT_NE(SavingManager::getData(1, "gold"), "777");  // memory is untouched until the next start
   game.load("level_05");
   EXPECT_FALSE(game.engine().quitRequested());
   EXPECT_EQ(SavingManager::getData(1, "gold"), "777");
+  // The installed copy is bound to this device, and survives a restart.
+  game.restart();
+  game.load("level_05");
+  EXPECT_EQ(SavingManager::checkID(D64X::Decrypt(SavingManager::storedCopy(), game.config().cipherKey)),
+            game.device().identifier());
 }
 
 TEST(StoreStartup, TheRaceRecordIsResetAtEveryStart) {

@@ -1,6 +1,7 @@
 #pragma once
 // A small game for record-store tests: a fresh data folder, the engine with the store's
 // services, and scenes that hold the store object first ("start_game" is the menu scene).
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,14 +20,17 @@
 
 namespace rb::test {
 
-// Counts the durable commits of prefs.dat (renames into place).
+// Counts the durable commits of prefs.dat (renames into place); can make writes fail as a
+// full disk does.
 class CountingOps : public FileOps {
  public:
+  int writeAll(int fd, std::string_view bytes) override { return diskFull ? ENOSPC : FileOps::writeAll(fd, bytes); }
   int rename(const std::string& from, const std::string& to) override {
     if (to.ends_with("prefs.dat")) ++commits;
     return FileOps::rename(from, to);
   }
   int commits = 0;
+  bool diskFull = false;
 };
 
 class TempFolder {

@@ -323,10 +323,17 @@ std::vector<Recipe> effectRecipes() {
          }
          return loop(std::move(b), 0.3);
        }},
-      {"water_splash", [] {
-         Buffer b(1.0);
-         addNoise(b, 0.0, 0.9, {231, 5000, 700, 200, 0, {}, true, 0.7, 1.0f});
+      {"water_splash", [] {  // the hit, the spray, then droplets falling back
+         Buffer b(1.2);
+         addNoise(b, 0.0, 1.1, {231, 5000, 700, 200, 0, {}, true, 0.9, 1.0f});
+         addNoise(b, 0.05, 0.9, {232, 2500, 900, 300, 1.0, {0.05, 0.3, 0.5, 0.4}, false, 0, 0.5f});
          addTone(b, 0.0, 0.2, {Wave::Sine, 200, 600, 0, 0, 0, 0, pluck(0.15), 0.4f});
+         Noise pick(233);
+         for (int i = 0; i < 18; ++i) {
+           const double at = 0.15 + 0.8 * (0.5 + 0.5 * pick.white());
+           const double f = 700 + 1400 * (0.5 + 0.5 * pick.white());
+           addTone(b, at, 0.05, {Wave::Sine, f, f * 1.6, 0, 0, 0, 0, pluck(0.04), 0.25f});
+         }
          return finish(std::move(b));
        }},
 

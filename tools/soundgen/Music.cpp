@@ -45,22 +45,22 @@ Buffer menuLoop() {
     const double t0 = bar * g.bar();
     // Pad: the whole bar, soft and wide.
     for (double n : c)
-      addTone(b, t0, g.bar() + 0.4, {Wave::Saw, midiHz(n), 0, 4.5, 0.003, 9, 1400, {0.25, 0.3, 0.7, 0.5}, 0.08f});
+      addTone(b, t0, g.bar() + 0.4, {Wave::Saw, midiHz(n), 0, 4.5, 0.003, 9, 1400, {0.25, 0.3, 0.7, 0.5}, 0.1f});
     // Arpeggio in eighths, up and back, an octave up.
     const std::array<double, 8> pattern{c[0], c[1], c[2], c[0] + 12, c[2], c[1], c[0] + 12, c[2]};
     for (int i = 0; i < 8; ++i)
       addTone(b, t0 + i * 2 * g.step(), 0.45,
               {Wave::Triangle, midiHz(pattern[static_cast<std::size_t>(i)] + 12), 0, 0, 0, 0, 5000,
-               {0.003, 0.25, 0.0, 0.05}, 0.12f});
+               {0.003, 0.25, 0.0, 0.05}, 0.17f});
     // Bass: root on 1, fifth on the "and" of 2, root on 3.
     const double root = c[0] - 24;
-    addTone(b, t0, g.beat() * 1.4, {Wave::Saw, midiHz(root), 0, 0, 0, 0, 500, {0.005, 0.3, 0.5, 0.1}, 0.28f});
-    addTone(b, t0 + 1.5 * g.beat(), g.beat() * 0.5, {Wave::Saw, midiHz(root + 7), 0, 0, 0, 0, 500, {0.005, 0.2, 0.4, 0.05}, 0.22f});
-    addTone(b, t0 + 2 * g.beat(), g.beat() * 1.8, {Wave::Saw, midiHz(root), 0, 0, 0, 0, 500, {0.005, 0.3, 0.5, 0.1}, 0.28f});
+    addTone(b, t0, g.beat() * 1.4, {Wave::Saw, midiHz(root), 0, 0, 0, 0, 500, {0.005, 0.3, 0.5, 0.1}, 0.2f});
+    addTone(b, t0 + 1.5 * g.beat(), g.beat() * 0.5, {Wave::Saw, midiHz(root + 7), 0, 0, 0, 0, 500, {0.005, 0.2, 0.4, 0.05}, 0.16f});
+    addTone(b, t0 + 2 * g.beat(), g.beat() * 1.8, {Wave::Saw, midiHz(root), 0, 0, 0, 0, 500, {0.005, 0.3, 0.5, 0.1}, 0.2f});
     // Soft kit from the third bar on: kick 1 and 3, rim on 2 and 4, closed hats in eighths.
     if (bar >= 2) {
-      kick(b, t0, 0.35f);
-      kick(b, t0 + 2 * g.beat(), 0.3f);
+      kick(b, t0, 0.26f);
+      kick(b, t0 + 2 * g.beat(), 0.22f);
       snare(b, t0 + g.beat(), 0.12f, 300 + static_cast<std::uint32_t>(bar));
       snare(b, t0 + 3 * g.beat(), 0.12f, 320 + static_cast<std::uint32_t>(bar));
       for (int i = 0; i < 8; ++i) hat(b, t0 + i * 2 * g.step(), i % 2 ? 0.05f : 0.08f, 400 + static_cast<std::uint32_t>(bar * 8 + i));
@@ -86,21 +86,21 @@ Buffer raceLoop() {
     for (int beat = 0; beat < 4; ++beat)
       for (double n : c)
         addTone(b, t0 + (beat + 0.5) * g.beat(), g.beat() * 0.4,
-                {Wave::Saw, midiHz(n), 0, 0, 0, 7, 2200, {0.003, 0.12, 0.3, 0.05}, 0.07f});
+                {Wave::Saw, midiHz(n), 0, 0, 0, 7, 2200, {0.003, 0.12, 0.3, 0.05}, 0.09f});
     // Driving bass in eighths with an octave jump on the last.
     for (int i = 0; i < 8; ++i) {
       const double n = c[0] - 24 + (i == 7 ? 12 : 0);
       addTone(b, t0 + i * 2 * g.step(), 2 * g.step() * 0.9,
-              {Wave::Saw, midiHz(n), 0, 0, 0, 5, 650, {0.003, 0.1, 0.6, 0.03}, 0.3f});
+              {Wave::Saw, midiHz(n), 0, 0, 0, 5, 650, {0.003, 0.1, 0.6, 0.03}, 0.22f});
     }
     // Kit: four on the floor, snare on 2 and 4, sixteenth hats with accents; a fill every 4th bar.
-    for (int beat = 0; beat < 4; ++beat) kick(b, t0 + beat * g.beat(), 0.5f);
+    for (int beat = 0; beat < 4; ++beat) kick(b, t0 + beat * g.beat(), 0.4f);
     snare(b, t0 + g.beat(), 0.3f, 500 + static_cast<std::uint32_t>(bar));
     snare(b, t0 + 3 * g.beat(), 0.3f, 520 + static_cast<std::uint32_t>(bar));
     if (bar % 4 == 3)
       for (int i = 13; i < 16; ++i) snare(b, t0 + i * g.step(), 0.18f, 540 + static_cast<std::uint32_t>(bar * 4 + i));
     for (int i = 0; i < 16; ++i)
-      hat(b, t0 + i * g.step(), i % 4 == 2 ? 0.12f : 0.06f, 600 + static_cast<std::uint32_t>(bar * 16 + i), i % 8 == 6 ? 0.12 : 0.035);
+      hat(b, t0 + i * g.step(), i % 4 == 2 ? 0.15f : 0.08f, 600 + static_cast<std::uint32_t>(bar * 16 + i), i % 8 == 6 ? 0.12 : 0.035);
     // The lead enters in the second half.
     if (bar >= 4) {
       const int offset = (bar % 2) * 16;
@@ -108,7 +108,7 @@ Buffer raceLoop() {
         const int n = riff[static_cast<std::size_t>(offset + i)];
         if (n < 0) continue;
         addTone(b, t0 + i * g.step(), 2 * g.step(),
-                {Wave::Pulse25, midiHz(n), 0, 5.5, 0.006, 0, 3500, {0.004, 0.08, 0.5, 0.06}, 0.12f});
+                {Wave::Pulse25, midiHz(n), 0, 5.5, 0.006, 0, 3500, {0.004, 0.08, 0.5, 0.06}, 0.17f});
       }
     }
   }

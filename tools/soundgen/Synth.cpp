@@ -12,7 +12,7 @@ float oscillate(Wave wave, double phase) {
     case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
     case Wave::Saw: return static_cast<float>(2.0 * p - 1.0);
     case Wave::Square: return p < 0.5 ? 1.0f : -1.0f;
-    case Wave::Pulse25: return p < 0.25 ? 1.0f : -1.0f;
+    case Wave::Pulse25: return p < 0.25 ? 1.0f : -1.0f / 3.0f;  // no offset: the mean is 0
   }
   return 0.0f;
 }

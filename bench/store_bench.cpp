@@ -1,0 +1,94 @@
+// The record store's hot paths with every ghost recording full: reading a game record value
+// (cached, and decoded afresh), changing one, and committing the whole state durably.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/prefs/PrefsStore.h"
+#include "store/RecordStoreScene.h"
+#include "store/SavingManager.h"
+#include "store/StoreConfig.h"
+
+namespace {
+
+using namespace rb;
+
+// One running game with a store scene, shared by the benchmarks.
+class BenchGame {
+ public:
+  BenchGame() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rb-store-bench-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    config_ = loadStoreConfig(defaultGameConfigPath());
+    prefs_.emplace(folder_, engine_.log());
+    device_.emplace(folder_, engine_.log(), [] {});
+    engine_.services().provide(config_);
+    engine_.services().provide(*prefs_);
+    engine_.services().provide(*device_);
+    engine_.registerScene("level_05", [](Scene& scene) { addRecordStore(scene); });
+    engine_.loadScene("level_05");
+    // A ghost recording of 1500 points in every recording record, as after many races.
+    std::string run;
+    for (int i = 0; i < 1500; ++i) {
+      char point[64];
+      std::snprintf(point, sizeof point, "r%03d=%.2f,%.2f,%.2f;", i % 1000, -12.5 * i, 3.25 * i, -1234.5 - i);
+      run += point;
+    }
+    run += "count=1500;time=61.250;";
+    for (int r = 3; r <= 42; ++r)
+      if (r != 23) SavingManager::setRecording(r, run);
+  }
+  ~BenchGame() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  SavingManager& store() { return *SavingManager::instance(); }
+
+ private:
+  std::filesystem::path folder_;
+  Engine engine_;
+  StoreConfig config_;
+  std::optional<PrefsStore> prefs_;
+  std::optional<Device> device_;
+};
+
+BenchGame& game() {
+  static BenchGame instance;
+  return instance;
+}
+
+void BM_getDataCached(benchmark::State& state) {
+  game();
+  SavingManager::getData(1, "pop_l");
+  for (auto _ : state) benchmark::DoNotOptimize(SavingManager::getData(1, "pop_l"));
+}
+BENCHMARK(BM_getDataCached);
+
+void BM_getDataUncached(benchmark::State& state) {
+  SavingManager& store = game().store();
+  for (auto _ : state) {
+    store.call("clear1");  // what the eviction does 3 s after the last read
+    benchmark::DoNotOptimize(SavingManager::getData(1, "pop_l"));
+  }
+}
+BENCHMARK(BM_getDataUncached);
+
+void BM_setData(benchmark::State& state) {
+  game();
+  int gold = 0;
+  for (auto _ : state) SavingManager::setData(1, "gold", std::to_string(++gold % 100000));
+}
+BENCHMARK(BM_setData);
+
+void BM_saveData(benchmark::State& state) {
+  game();
+  for (auto _ : state) benchmark::DoNotOptimize(SavingManager::saveData());
+}
+BENCHMARK(BM_saveData)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,229 @@
+// Trigger and contact events: one per pair, to both objects, after the step.
+#include "PhysicsFixture.h"
+#include "platform/core/Scene.h"
+
+namespace rb::test {
+namespace {
+
+using Events = PhysicsTest;
+
+TEST_F(Events, TriggerEnterAndExitReachBothObjectsOncePerPair) {
+  EventLog* ballLog = nullptr;
+  EventLog* zoneLog = nullptr;
+  load([&](Scene& s) {
+    auto& zone = s.createObject("zone");
+    zone.setTag("water");
+    zone.transform().position = {0, 0, -100};
+    addBox(zone, {100, 100, 50}, true);
+    // A second trigger shape on the same object: still one pair.
+    auto& extra = zone.addComponent<SphereCollider>();
+    extra.isTrigger = true;
+    extra.radius = 30;
+    zoneLog = &zone.addComponent<EventLog>();
+    auto& ball = s.createObject("ball");
+    auto& body = addBall(ball);
+    body.useGravity = false;
+    body.setVelocity({0, 0, -500});  // 10 units a step: no skipping
+    ballLog = &ball.addComponent<EventLog>();
+  });
+  step(40);
+  EXPECT_EQ(ballLog->count("triggerEnter", "zone"), 1);
+  EXPECT_EQ(ballLog->count("triggerExit", "zone"), 1);
+  EXPECT_EQ(zoneLog->count("triggerEnter", "ball"), 1);
+  EXPECT_EQ(zoneLog->count("triggerExit", "ball"), 1);
+  EXPECT_EQ(ballLog->count("collisionEnter"), 0) << "a trigger never collides";
+  // Enter when the ball's front reaches the zone's near face (z = -75): centre at -70.
+  const long long enterStep = ballLog->first("triggerEnter")->step;
+  EXPECT_GE(enterStep, 7);
+  EXPECT_LE(enterStep, 9);
+  EXPECT_LT(scene().find("ball")->worldPosition().z, -200.0f) << "the ball passed straight through";
+}
+
+TEST_F(Events, FastBallNeverSkipsAThinTrigger) {
+  EventLog* zoneLog = nullptr;
+  load([&](Scene& s) {
+    auto& zone = s.createObject("line");
+    zone.transform().position = {0, 0, -500};
+    addBox(zone, {200, 200, 2}, true);
+    zoneLog = &zone.addComponent<EventLog>();
+    auto& ball = s.createObject("ball");
+    auto& body = addBall(ball);
+    body.useGravity = false;
+    body.continuousCollision = true;
+    body.setVelocity({0, 0, -7000});  // 140 units a step, the trigger is 2 thick
+  });
+  step(10);
+  EXPECT_EQ(zoneLog->count("triggerEnter", "ball"), 1);
+  EXPECT_EQ(zoneLog->count("triggerExit", "ball"), 1);
+}
+
+TEST_F(Events, StaticTriggerIgnoresStaticColliders) {
+  EventLog* zoneLog = nullptr;
+  load([&](Scene& s) {
+    auto& zone = s.createObject("zone");
+    addBox(zone, {100, 100, 100}, true);
+    zoneLog = &zone.addComponent<EventLog>();
+    addBox(s.createObject("wall"), {10, 10, 10});
+    auto& kinematic = s.createObject("platform");
+    addBox(kinematic, {10, 10, 10});
+    kinematic.addComponent<Rigidbody>().setKinematic(true);
+  });
+  step(3);
+  EXPECT_EQ(zoneLog->count("triggerEnter", "wall"), 0);
+  EXPECT_EQ(zoneLog->count("triggerEnter", "platform"), 1) << "a kinematic body is sensed";
+}
+
+TEST_F(Events, ContactBeginCarriesPointsNormalsImpactSpeedAndImpulse) {
+  EventLog* ballLog = nullptr;
+  EventLog* wallLog = nullptr;
+  load([&](Scene& s) {
+    PhysicsWorld::of(s)->setGravity({0, 0, 0});
+    auto& wall = s.createObject("wall");
+    wall.setTag("breakWall");
+    wall.transform().position = {0, 0, -200};
+    addBox(wall, {200, 200, 20});
+    wallLog = &wall.addComponent<EventLog>();
+    auto& ball = s.createObject("ball");
+    auto& body = addBall(ball);
+    body.continuousCollision = true;
+    body.setVelocity({0, 0, -1500});
+    ballLog = &ball.addComponent<EventLog>();
+  });
+  step(30);
+  ASSERT_EQ(ballLog->count("collisionEnter", "wall"), 1);
+  ASSERT_EQ(wallLog->count("collisionEnter", "ball"), 1);
+  const Collision& hit = ballLog->first("collisionEnter")->collision;
+  ASSERT_FALSE(hit.contacts.empty());
+  EXPECT_EQ(hit.other->name(), "wall");
+  EXPECT_NEAR(hit.contacts[0].normal.z, 1.0f, 1e-3f) << "points from the wall towards the ball";
+  EXPECT_NEAR(hit.contacts[0].point.z, -190.0f, 0.5f) << "on the wall's face";
+  EXPECT_GT(hit.contacts[0].impulse, 0.0f);
+  // Head-on: the impact speed along the normal is the approach speed (before the solve).
+  const float normalSpeed = std::abs(glm::dot(hit.relativeVelocity, hit.contacts[0].normal));
+  EXPECT_NEAR(normalSpeed, 1500.0f, 15.0f);
+  const Collision& mirrored = wallLog->first("collisionEnter")->collision;
+  EXPECT_NEAR(mirrored.contacts[0].normal.z, -1.0f, 1e-3f);
+  EXPECT_NEAR(mirrored.relativeVelocity.z, -hit.relativeVelocity.z, 1e-3f);
+  EXPECT_GT(scene().find("ball")->worldPosition().z, -190.0f) << "never tunnels";
+}
+
+TEST_F(Events, RollingBallKeepsItsContactAndLeavesItOnceAtTheEdge) {
+  EventLog* ballLog = nullptr;
+  load([&](Scene& s) {
+    auto& ground = s.createObject("ground");
+    ground.transform().position = {0, -10, -500};
+    addBox(ground, {200, 20, 1000});
+    auto& ball = s.createObject("ball");
+    ball.transform().position = {0, 5, 0};
+    auto& body = addBall(ball);
+    body.setVelocity({0, 0, -800});
+    ballLog = &ball.addComponent<EventLog>();
+  });
+  step(150);
+  EXPECT_EQ(ballLog->count("collisionEnter", "ground"), 1);
+  EXPECT_EQ(ballLog->count("collisionExit", "ground"), 1);
+  EXPECT_LT(scene().find("ball")->worldPosition().y, -100.0f) << "rolled off the end and fell";
+}
+
+TEST_F(Events, LayersTheSceneSeparatesNeverMeet) {
+  Rigidbody* ball = nullptr;
+  EventLog* zoneLog = nullptr;
+  load([&](Scene& s) {
+    PhysicsWorld& w = *PhysicsWorld::of(s);
+    w.setLayersCollide(8, 9, false);
+    auto& floor = s.createObject("floor");
+    floor.setLayer(9);
+    floor.transform().position = {0, -50, 0};
+    addBox(floor, {200, 10, 200});
+    auto& zone = s.createObject("zone");
+    zone.setLayer(9);
+    zone.transform().position = {0, -20, 0};
+    addBox(zone, {200, 10, 200}, true);
+    zoneLog = &zone.addComponent<EventLog>();
+    auto& b = s.createObject("ball");
+    b.setLayer(8);
+    ball = &addBall(b);
+  });
+  EXPECT_FALSE(world().layersCollide(8, 9));
+  EXPECT_TRUE(world().layersCollide(8, 8));
+  step(30);
+  EXPECT_LT(ball->position().y, -60.0f) << "fell through the floor of the other layer";
+  EXPECT_EQ(zoneLog->count("triggerEnter"), 0);
+  // Moving the ball to a layer that meets the floor makes it land on the next fall.
+  ball->teleport({0, 0, 0});
+  ball->setVelocity({0, 0, 0});
+  scene().find("ball")->setLayer(0);
+  step(60);
+  EXPECT_NEAR(ball->position().y, -40.0f, 1.0f);
+  EXPECT_EQ(zoneLog->count("triggerEnter", "ball"), 1);
+}
+
+TEST_F(Events, DisabledZoneGoesQuietAndComesBack) {
+  EventLog* ballLog = nullptr;
+  load([&](Scene& s) {
+    auto& zone = s.createObject("zone");
+    addBox(zone, {100, 100, 100}, true);
+    auto& ball = s.createObject("ball");
+    addBall(ball).useGravity = false;
+    ballLog = &ball.addComponent<EventLog>();
+  });
+  step(2);
+  EXPECT_EQ(ballLog->count("triggerEnter"), 1);
+  scene().find("zone")->setActive(false);
+  step(2);
+  EXPECT_EQ(ballLog->count("triggerExit"), 0) << "switching a zone off is not leaving it";
+  scene().find("zone")->setActive(true);
+  step(2);
+  EXPECT_EQ(ballLog->count("triggerEnter"), 2);
+}
+
+TEST_F(Events, RaycastHonoursLayerMaskTriggersAndCameraRays) {
+  load([&](Scene& s) {
+    auto& near = s.createObject("near_zone");
+    near.transform().position = {0, 0, -100};
+    addBox(near, {50, 50, 10}, true);
+    auto& mid = s.createObject("mid");
+    mid.setLayer(3);
+    mid.transform().position = {0, 0, -200};
+    addBox(mid, {50, 50, 10});
+    auto& far = s.createObject("far");
+    far.transform().position = {0, 0, -300};
+    addBox(far, {50, 50, 10});
+    auto& cam = s.createObject("camera");
+    cam.addComponent<Camera>();
+  });
+  const Ray ahead{{0, 0, 0}, {0, 0, -1}};
+  struct Case {
+    std::uint32_t mask;
+    bool triggers;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kAllLayers, true, "near_zone"},
+      {kAllLayers, false, "mid"},
+      {~(1u << 3), false, "far"},
+      {1u << 5, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    auto hit = world().raycast(ahead, 1000.0f, c.mask, c.triggers);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(hit.has_value());
+      continue;
+    }
+    ASSERT_TRUE(hit.has_value()) << c.expected;
+    EXPECT_EQ(hit->object->name(), c.expected);
+  }
+  auto mid = world().raycast(ahead, 1000.0f, kAllLayers, false);
+  ASSERT_TRUE(mid);
+  EXPECT_NEAR(mid->distance, 195.0f, 0.1f);
+  EXPECT_NEAR(mid->normal.z, 1.0f, 1e-4f);
+  EXPECT_FALSE(world().raycast(ahead, 150.0f, kAllLayers, false)) << "beyond the distance";
+  auto* camera = scene().find("camera")->getComponent<Camera>();
+  auto centre = world().raycastFromCamera(*camera, {0.5f, 0.5f}, 1000.0f, kAllLayers, false);
+  ASSERT_TRUE(centre);
+  EXPECT_EQ(centre->object->name(), "mid");
+  EXPECT_FALSE(world().raycastFromCamera(*camera, {0.05f, 0.05f}, 1000.0f)) << "the corner sees past the boxes";
+}
+
+}  // namespace
+}  // namespace rb::test
