@@ -2,6 +2,7 @@
 
 #include "content/SceneCatalog.h"
 #include "services/ServicesConfig.h"
+#include "services/ServicesConsole.h"
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
@@ -34,6 +35,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
   registerRaceVerbs(console_);
+  registerServiceVerbs(console_);
   registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
   installLocalization(engine_);
