@@ -11,6 +11,10 @@
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
 
+#include <stdexcept>
+
+#include "platform/window/WindowSize.h"
+
 namespace rb {
 
 GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out)
@@ -41,6 +45,15 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   installLocalization(engine_);
   applyLanguageOption(options_.value("--lang"));
   registerLangVerbs(console_);
+  platform_ = std::make_unique<GamePlatform>(engine_, dataDir_ / "screenshots",
+                                             std::vector<std::filesystem::path>{dataDir_ / "fonts", RB_SOURCE_DATA_DIR "/fonts"});
+  if (auto size = options_.value("--size")) {
+    const auto parsed = parseWindowSize(*size);
+    if (!parsed) throw std::invalid_argument("--size needs WxH (for example 1280x720), got \"" + *size + "\"");
+    platform_->screen().width = parsed->width;
+    platform_->screen().height = parsed->height;
+  }
+  registerPlatformVerbs(console_, *platform_);
 }
 
 GameApp::~GameApp() = default;

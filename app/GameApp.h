@@ -15,6 +15,7 @@
 #include "race/flow/RaceAutoStart.h"
 #include "services/FileAnalytics.h"
 #include "services/GamesService.h"
+#include "platform/window/GamePlatform.h"
 
 namespace rb {
 
@@ -31,6 +32,7 @@ class GameApp {
   Console& console() { return console_; }
   const CommandLine& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  GamePlatform& platform() { return *platform_; }
 
   // The scene a run starts in: --scene, else the menu, else the first course that exists.
   std::string startScene() const;
@@ -49,6 +51,7 @@ class GameApp {
   std::unique_ptr<RecordStoreServices> store_;
   MemoryLangRecordStore langRecord_;  // until the record store serves plain record 0
   WorldScale worldScale_;
+  std::unique_ptr<GamePlatform> platform_;
 };
 
 }  // namespace rb

@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 
@@ -21,6 +22,19 @@ int runScriptFile(GameApp& app, const std::string& path, std::ostream& out) {
   return app.console().runScript(in, path);
 }
 
+// --screenshot FILE: the last frame, drawn offscreen. False when it was asked for and failed.
+bool writeExitScreenshot(GameApp& app, std::ostream& out) {
+  const auto path = app.options().value("--screenshot");
+  if (!path) return true;
+  std::string error;
+  if (!app.platform().screenshot(*path, error)) {
+    out << "error: screenshot failed: " << error << '\n';
+    return false;
+  }
+  out << "screenshot " << *path << '\n';
+  return true;
+}
+
 }  // namespace
 
 int runHeadless(GameApp& app, std::ostream& out) {
@@ -30,13 +44,17 @@ int runHeadless(GameApp& app, std::ostream& out) {
   const bool scripted = app.options().script.has_value();
   const std::string scene = scripted && !app.options().scene ? std::string() : app.startScene();
   if (!scene.empty() && !app.engine().loadScene(scene)) return 2;
-  if (scripted) return runScriptFile(app, *app.options().script, out);
+  if (scripted) {
+    const int status = runScriptFile(app, *app.options().script, out);
+    return writeExitScreenshot(app, out) ? status : std::max(status, 1);
+  }
   if (app.options().has("--autoplay")) {
     const RaceAutoplayRun run = autoplayWholeRace(app.engine(), [&console] { console.runFrame(); });
     out << "autoplay " << scene << ": " << run.outcome;
     if (run.finished) out << ", race time " << run.raceTime;
     out << '\n';
-    return run.finished && app.engine().componentErrors() == 0 ? 0 : 1;
+    const bool ok = run.finished && app.engine().componentErrors() == 0;
+    return writeExitScreenshot(app, out) && ok ? 0 : 1;
   }
 
   const double seconds = app.options().seconds.value_or(kDefaultDemoSeconds);
@@ -45,6 +63,7 @@ int runHeadless(GameApp& app, std::ostream& out) {
   const Time& t = app.engine().time();
   out << "ran " << t.frameCount() << " frames, " << t.realtimeSinceStartup() << " s in scene "
       << (app.engine().scene() ? app.engine().scene()->name() : "(none)") << '\n';
+  if (!writeExitScreenshot(app, out)) return 1;
   return app.engine().componentErrors() > 0 ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "app/DataDir.h"
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 #include "store/StoreTool.h"
 
 namespace {
@@ -60,12 +61,8 @@ int main(int argc, char** argv) {
       std::cerr << "ridgeball: no display found; running headless\n";
       options.headless = true;
     }
-    if (!options.headless) {
-      std::cerr << "ridgeball: the windowed game is not part of this build yet; running headless\n";
-      options.headless = true;
-    }
     rb::GameApp app(options, dataDir, std::cout);
-    return rb::runHeadless(app, std::cout);
+    return options.headless ? rb::runHeadless(app, std::cout) : rb::runWindowed(app, std::cout);
   } catch (const std::exception& e) {
     std::cerr << "ridgeball: " << e.what() << '\n';
     return 1;

@@ -85,24 +85,7 @@ AnimControllerRef steeringHintController() {
   return controller;
 }
 
-GameObject& tagged(GameObject& object, const char* tag) {
-  object.setTag(tag);
-  return object;
-}
-
-void buildHud(GameObject& hud, RaceScreen& screen, MenuInGame& menu) {
-  screen.left = &tagged(hud.createChild("Left"), "left");
-  place(*screen.left, 120, 620, {170, 170});
-  screen.left->addComponent<UiImage>(glm::vec4(1, 1, 1, 0.5f), "arrow");
-  screen.right = &tagged(hud.createChild("Right"), "right");
-  place(*screen.right, 300, 620, {170, 170});
-  screen.right->addComponent<UiImage>(glm::vec4(1, 1, 1, 0.5f), "arrow");
-  screen.abilityButton = &tagged(hud.createChild("Ability"), "ability");
-  place(*screen.abilityButton, 1160, 620, {150, 150});
-  screen.abilityButton->addComponent<UiImage>(glm::vec4(0.5f, 0.9f, 1, 1), "circle");
-  screen.menuButton = &tagged(hud.createChild("Menu"), "menu");
-  place(*screen.menuButton, 1220, 50, {80, 80});
-  screen.menuButton->addComponent<UiImage>(glm::vec4(1), "ring");
+void buildHud(GameObject& hud, MenuInGame& menu) {
   GameObject& cards = hud.createChild("Cards");
   place(cards, 1000, 50, {260, 56});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
@@ -248,7 +231,7 @@ RaceScreen buildRaceScreen(Scene& scene) {
   std::array<GameObject*, CanvSwitchGame::kMaxPages> page{};
   for (std::size_t i = 0; i < page.size(); ++i) page[i] = &racePage(*screen.canvas, pages, names[i], fade);
 
-  buildHud(*page[MenuInGame::kHud], screen, menu);
+  buildHud(*page[MenuInGame::kHud], menu);
   buildPause(*page[MenuInGame::kPause], menu);
   buildConfirm(*page[MenuInGame::kRestartAsk], "confirm_restart", menu, "yesRestart", "noRestart");
   buildConfirm(*page[MenuInGame::kMenuAsk], "confirm_menu", menu, "yesToMenu", "closeToMenu");

@@ -2,8 +2,9 @@
 // The race scene's screen: the page switcher (CanvSwitchGame) on "RaceCanvas" with its nine
 // pages, laid out on the 1280x720 reference canvas, and the race flow's managers wired to it.
 //
-//   page 0 Hud       clock (digit sprites), goal, counters and pop-ups, steering, menu and
-//                    ability buttons, booster card icons
+//   page 0 Hud       clock (digit sprites), goal, counters and pop-ups, booster card icons,
+//                    the steering hint; the steering, menu and ability buttons are the ball's
+//                    touch colliders (rigRaceScene), drawn over the HUD
 //   page 1 Pause     resume, restart, menu, control schemes, card panel
 //   page 2 Restart   restart confirmation          page 3 ToMenu   return confirmation
 //   page 4 Info      level name and race mode      page 5 Results  results panel
@@ -33,10 +34,6 @@ struct RaceScreen {
   UiText* specCount = nullptr;
   UiText* goldPopup = nullptr;
   UiText* expPopup = nullptr;
-  GameObject* left = nullptr;  // tagged "left", "right", "menu", "ability"
-  GameObject* right = nullptr;
-  GameObject* menuButton = nullptr;
-  GameObject* abilityButton = nullptr;
   UiText* infoLevel = nullptr;
   UiText* infoMode = nullptr;
   UiText* resultsTitle = nullptr;

@@ -122,8 +122,8 @@ Image makeTexture(std::string_view name) {
     // u runs across the track (0 left edge, 1 right), v along it; red-white kerbs at the edges,
     // a dashed centre line: both show speed as they stream past.
     return paint(256, [](float u, float v) {
-      const float grain = 0.82f + 0.2f * fbm(u, v, 16, 3, 51);
-      glm::vec4 c(grain, grain, grain * 1.02f, 1.0f);
+      const float grain = 0.46f + 0.16f * fbm(u, v, 16, 3, 51) + 0.05f * (lattice(static_cast<int>(u * 256), static_cast<int>(v * 256), 256, 52) - 0.5f);
+      glm::vec4 c(grain, grain, grain * 1.04f, 1.0f);
       const float edge = std::min(u, 1.0f - u);
       if (edge < 0.06f) {
         const bool red = std::fmod(v * 8.0f, 1.0f) < 0.5f;
@@ -180,9 +180,12 @@ Image makeTexture(std::string_view name) {
     });
   if (name == "star")
     return paint(128, [](float u, float v) {
-      const float a = std::atan2(v - 0.5f, u - 0.5f);
-      const float edge = 0.55f + 0.4f * std::cos(5.0f * (a + 1.5707963f));
-      return glm::vec4(1.0f, 1.0f, 1.0f, 1.0f - smooth(edge - 0.05f, edge + 0.02f, radius(u, v)));
+      // Five points: the edge runs from the inner radius between the points to the tips.
+      constexpr float kSector = 6.2831853f / 5.0f;
+      const float a = std::atan2(u - 0.5f, 0.5f - v) + 6.2831853f;
+      const float t = std::abs(std::fmod(a, kSector) / kSector - 0.5f) * 2.0f;  // 0 between points, 1 at a tip
+      const float edge = 0.42f + 0.52f * t * t;
+      return glm::vec4(1.0f, 1.0f, 1.0f, 1.0f - smooth(edge - 0.04f, edge + 0.02f, radius(u, v)));
     });
   if (name == "arrow")
     return paint(128, [](float u, float v) {

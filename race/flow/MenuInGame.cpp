@@ -163,7 +163,7 @@ void MenuInGame::cart_update() {
     records_->setGame(record::kProfile, key, std::to_string(count - 1));
     setShown(cart[i], true);
     showCount(cartCount[i], count - 1);
-    if (card == 1) links_->call("player_control", "setCart1available", CallArgs({"1"}));
+    if (card == 1) links_->call("player_control", "setCart1spr");  // the ball's card-1 effect is available
   }
   if (cartOn_[3]) {
     records_->setGame(record::kProfile, "mul4", records_->game(record::kProfile, "cml4"));
@@ -174,7 +174,7 @@ void MenuInGame::cart_update() {
 
 void MenuInGame::setupControl1() {
   links_->call("ControlManager", "changeState", CallArgs({"0"}));
-  if (Component* tilt = scene().findComponentByTypeName("player_control_mobile")) tilt->setEnabled(true);
+  links_->call("player_control_mobile", "setEnable");
   links_->call("CameraFollow", "enableUpdate");
   isControlRot_ = true;
 }
@@ -191,7 +191,7 @@ void MenuInGame::setControl2() {
   links_->call("AudioManager", "playSelect");
   links_->call("canv_control", "selectBut2");
   links_->call("ControlManager", "changeState", CallArgs({"1"}));
-  if (Component* tilt = scene().findComponentByTypeName("player_control_mobile")) tilt->setEnabled(false);
+  links_->call("player_control_mobile", "setDisable");
   records_->setPlain(record::kSettings, "control", "2");
   isControlRot_ = false;
 }

@@ -527,6 +527,8 @@ bool GlRenderer::capture(Image& out) {
   return true;
 }
 
+void GlRenderer::finish() { glFinish(); }
+
 void GlRenderer::present() {
   Impl& g = *impl_;
   if (!g.hasFrame) return;

@@ -29,6 +29,8 @@ class GlRenderer : public RenderBackend {
   void renderFrame(Engine& engine) override;
   bool capture(Image& out) override;
   bool draws() const override { return true; }
+  // Waits until the GPU has finished the frame.
+  void finish();
   // Copies the last frame to the default framebuffer (the window's back buffer).
   void present();
   // Lines drawn in the top-left corner over everything (the frame-time overlay); empty: none.

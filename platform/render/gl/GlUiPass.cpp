@@ -123,7 +123,7 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
       }
       if (const auto* slider = object.getComponent<UiSlider>(); slider && slider->enabled()) {
         const float t = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
-        const float trackH = rect.height * 0.36f;
+        const float trackH = rect.height * 0.5f;
         const float trackY = rect.y + (rect.height - trackH) * 0.5f;
         const GLuint rounded = resources.texture("rounded");
         auto tint = [&](glm::vec4 c) { return glm::vec4(glm::vec3(c), c.a * alpha * (slider->interactable ? 1.0f : 0.5f)); };

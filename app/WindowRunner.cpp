@@ -1,0 +1,86 @@
+#include "app/WindowRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
+
+namespace rb {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::microseconds kTargetFrame{16'667};  // 60 fps
+constexpr Ticks kMaxRealDelta = 250'000;
+
+void writeExitScreenshot(GameApp& app, std::ostream& out) {
+  const auto path = app.options().value("--screenshot");
+  if (!path) return;
+  std::string error;
+  if (app.platform().screenshot(*path, error)) out << "screenshot " << *path << '\n';
+  else std::cerr << "ridgeball: screenshot failed: " << error << '\n';
+}
+
+}  // namespace
+
+int runWindowed(GameApp& app, std::ostream& out) {
+  GamePlatform& platform = app.platform();
+  WindowOptions window;
+  window.width = platform.screen().width;
+  window.height = platform.screen().height;
+  window.fullscreen = app.options().has("--fullscreen");
+  std::string error;
+  if (!platform.openWindow(window, error)) {
+    std::cerr << "ridgeball: cannot open a window (" << error << "); running headless\n";
+    return runHeadless(app, out);
+  }
+  Engine& engine = app.engine();
+  Console& console = app.console();
+  const bool scripted = app.options().script.has_value();
+  console.setFrameInterval(toTicks(app.options().frameInterval));
+
+  // One frame: events, then (unless the window is out of focus) the engine, then pacing.
+  auto last = Clock::now();
+  auto runFrame = [&](Ticks scriptedInterval) {
+    if (!platform.pumpEvents()) return;
+    while (platform.paused() && platform.pumpEvents()) {
+      platform.redraw();
+      SDL_Delay(50);
+      last = Clock::now();
+    }
+    const auto now = Clock::now();
+    const Ticks measured = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+    last = now;
+    platform.recordFrameTime(toSeconds(measured));
+    engine.frame(scriptedInterval > 0 ? scriptedInterval : std::min(std::max<Ticks>(measured, 1), kMaxRealDelta));
+    const auto spent = Clock::now() - now;
+    if (spent < kTargetFrame) std::this_thread::sleep_for(kTargetFrame - spent);
+  };
+
+  const std::string scene = scripted && !app.options().scene ? std::string() : app.startScene();
+  if (!scene.empty() && !engine.loadScene(scene)) return 2;
+  int status = 0;
+  if (scripted) {
+    console.setFrameRunner([&](Ticks interval) { runFrame(interval); });
+    std::ifstream in(*app.options().script);
+    if (!in) {
+      out << "error: cannot open script \"" << *app.options().script << "\"\n";
+      return 2;
+    }
+    status = console.runScript(in, *app.options().script);
+  } else {
+    const std::optional<double> seconds = app.options().seconds;
+    const Ticks end = engine.time().realTicks() + toTicks(seconds.value_or(0.0));
+    while (!engine.quitRequested() && !console.quit() && (!seconds || engine.time().realTicks() < end)) runFrame(0);
+    status = engine.componentErrors() > 0 ? 1 : 0;
+  }
+  writeExitScreenshot(app, out);
+  return status;
+}
+
+}  // namespace rb

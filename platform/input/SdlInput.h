@@ -1,0 +1,34 @@
+#pragma once
+// SDL's devices into the Input service: keys, game controllers (opened as they are plugged in),
+// finger touches, the mouse as a touch (mouse events SDL makes from touches are dropped, so a
+// touch never counts twice) and the accelerometer where the device has one.
+#include <map>
+
+#include "platform/input/Input.h"
+
+union SDL_Event;
+
+namespace rb {
+
+class SdlInput {
+ public:
+  SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+  ~SdlInput();
+
+  // Returns true when the event was an input event (and has been passed on).
+  bool handle(const SDL_Event& event, Input& input, int screenWidth, int screenHeight);
+  bool hasAccelerometer() const { return sensor_ != nullptr; }
+  // The window lost focus: nothing stays held.
+  void releaseAll(Input& input);
+
+ private:
+  void openSensor();
+  std::map<int, void*> controllers_;  // instance id -> SDL_GameController
+  void* sensor_ = nullptr;             // SDL_Sensor
+  bool mouseDown_ = false;
+  bool initialised_ = false;
+};
+
+}  // namespace rb

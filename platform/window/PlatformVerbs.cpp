@@ -1,0 +1,107 @@
+// The console verbs of the platform layer: screenshots, injected input, UI taps, 3D and UI texts.
+#include <ostream>
+
+#include "platform/console/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
+#include "platform/window/GamePlatform.h"
+
+namespace rb {
+
+namespace {
+
+using Tokens = Console::Tokens;
+
+GameObject& objectAt(Console& c, const std::string& path) {
+  Scene* scene = c.engine().scene();
+  if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
+  GameObject* object = scene->find(path);
+  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + scene->name());
+  return *object;
+}
+
+InputButton buttonArg(const std::string& name) {
+  auto button = Input::buttonNamed(name);
+  if (!button) throw ConsoleError("expected left, right, ability or menu, got \"" + name + "\"");
+  return *button;
+}
+
+float numberArg(const std::string& text, const char* what) {
+  try {
+    std::size_t used = 0;
+    const float v = std::stof(text, &used);
+    if (used == text.size()) return v;
+  } catch (const std::exception&) {
+  }
+  throw ConsoleError(std::string("expected ") + what + ", got \"" + text + "\"");
+}
+
+}  // namespace
+
+void registerPlatformVerbs(Console& console, GamePlatform& platform) {
+  GamePlatform* p = &platform;
+  console.addVerb("screenshot", "screenshot FILE", [p](Console& c, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: screenshot FILE");
+    std::string error;
+    if (!p->screenshot(a[0], error)) throw ConsoleError("screenshot failed: " + error);
+    c.engine().log().info("screenshot " + a[0]);
+  });
+  console.addVerb("press", "press left|right|ability|menu", [p](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: press NAME");
+    p->input().press(buttonArg(a[0]), InputSource::Script);
+  });
+  console.addVerb("release", "release left|right|ability|menu", [p](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: release NAME");
+    p->input().release(buttonArg(a[0]), InputSource::Script);
+  });
+  console.addVerb("key", "key back|pause|left|right|ability|menu", [p](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: key NAME");
+    if (a[0] == "back") {
+      p->input().pressBack();
+      return;
+    }
+    // A key press and release between two frames: the next frame sees both.
+    const InputButton b = a[0] == "pause" ? InputButton::Menu : buttonArg(a[0]);
+    p->input().press(b, InputSource::Script);
+    p->input().release(b, InputSource::Script);
+  });
+  console.addVerb("tilt", "tilt X|off", [p](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: tilt X (device acceleration x in g) or tilt off");
+    if (a[0] == "off") p->input().setScriptTilt(std::nullopt);
+    else p->input().setScriptTilt(numberArg(a[0], "an acceleration in g"));
+  });
+  console.addVerb("tap", "tap PATH", [](Console& c, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: tap PATH");
+    GameObject& object = objectAt(c, a[0]);
+    auto* button = object.getComponent<UiButton>();
+    if (button == nullptr) throw ConsoleError("\"" + a[0] + "\" is not a button");
+    if (!button->tap()) {
+      c.out() << "tap " << a[0] << ": the button cannot be pressed now\n";
+      c.engine().log().info("tap " + a[0] + " ignored: not usable");
+    }
+  });
+  console.addVerb("quality", "quality 0|1|2", [p](Console&, const Tokens& a) {
+    if (a.size() != 1 || (a[0] != "0" && a[0] != "1" && a[0] != "2")) throw ConsoleError("expected: quality 0|1|2");
+    p->quality().setLevel(a[0][0] - '0');
+  });
+  console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
+    GameObject& object = objectAt(c, a[0]);
+    std::string shown;
+    if (const auto* ui = object.getComponent<UiText>()) shown = ui->text;
+    else if (const auto* world = object.getComponent<TextMesh>()) shown = world->text;
+    else throw ConsoleError("\"" + a[0] + "\" has no text");
+    return Console::Outcome{Console::compare(shown, a[1], a[2]), "text \"" + shown + "\""};
+  });
+  console.addPrinter("input", "input", [p](Console& c, const Tokens&) {
+    const InputCommand& cmd = p->input().command();
+    const char* names[] = {"left", "right", "ability", "menu"};
+    c.out() << "input";
+    for (int i = 0; i < kInputButtonCount; ++i)
+      if (cmd.held[static_cast<std::size_t>(i)]) c.out() << ' ' << names[i];
+    c.out() << " tilt " << cmd.acceleration.x << " touches " << cmd.touches.size() << '\n';
+  });
+}
+
+}  // namespace rb

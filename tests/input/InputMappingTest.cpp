@@ -1,0 +1,57 @@
+// The device tables: keys and gamepad buttons to commands, SDL's event types to touch phases,
+// the accelerometer's units.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/input/InputMapping.h"
+
+namespace rb {
+namespace {
+
+TEST(InputMapping, KeysSteerTriggerAndGoBack) {
+  const std::pair<SDL_Keycode, InputAction> table[] = {
+      {SDLK_LEFT, InputAction::Left},     {SDLK_a, InputAction::Left},      {SDLK_RIGHT, InputAction::Right},
+      {SDLK_d, InputAction::Right},       {SDLK_SPACE, InputAction::Ability}, {SDLK_ESCAPE, InputAction::Back},
+      {SDLK_AC_BACK, InputAction::Back},  {SDLK_m, InputAction::Menu},      {SDLK_p, InputAction::Menu},
+      {SDLK_w, InputAction::None},        {SDLK_F3, InputAction::None},     {SDLK_RETURN, InputAction::None},
+  };
+  for (const auto& [key, action] : table) EXPECT_EQ(actionForKey(key), action) << SDL_GetKeyName(key);
+}
+
+TEST(InputMapping, GamepadButtonsAndStick) {
+  const std::pair<SDL_GameControllerButton, InputAction> table[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, InputAction::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, InputAction::Right},
+      {SDL_CONTROLLER_BUTTON_A, InputAction::Ability},      {SDL_CONTROLLER_BUTTON_X, InputAction::Ability},
+      {SDL_CONTROLLER_BUTTON_START, InputAction::Menu},     {SDL_CONTROLLER_BUTTON_B, InputAction::Back},
+      {SDL_CONTROLLER_BUTTON_BACK, InputAction::Back},      {SDL_CONTROLLER_BUTTON_DPAD_UP, InputAction::None},
+  };
+  for (const auto& [button, action] : table) EXPECT_EQ(actionForGamepadButton(button), action) << button;
+  EXPECT_EQ(actionForStickX(-1.0f), InputAction::Left);
+  EXPECT_EQ(actionForStickX(-kStickDeadZone), InputAction::Left);
+  EXPECT_EQ(actionForStickX(-0.2f), InputAction::None);
+  EXPECT_EQ(actionForStickX(0.0f), InputAction::None);
+  EXPECT_EQ(actionForStickX(0.5f), InputAction::Right);
+  EXPECT_EQ(buttonOf(InputAction::Back), std::nullopt);
+  EXPECT_EQ(buttonOf(InputAction::Menu), InputButton::Menu);
+}
+
+TEST(InputMapping, EventTypesGiveTouchPhases) {
+  EXPECT_EQ(touchPhaseForEvent(SDL_FINGERDOWN), TouchPhase::Began);
+  EXPECT_EQ(touchPhaseForEvent(SDL_FINGERMOTION), TouchPhase::Moved);
+  EXPECT_EQ(touchPhaseForEvent(SDL_FINGERUP), TouchPhase::Ended);
+  EXPECT_EQ(touchPhaseForEvent(SDL_MOUSEBUTTONDOWN), TouchPhase::Began);
+  EXPECT_EQ(touchPhaseForEvent(SDL_MOUSEBUTTONUP), TouchPhase::Ended);
+  EXPECT_EQ(touchPhaseForEvent(SDL_KEYDOWN), std::nullopt);
+}
+
+TEST(InputMapping, AccelerometerReadsInUnitsOfGFaceUpDown) {
+  const float faceUp[3] = {0.0f, 0.0f, 9.80665f};
+  const glm::vec3 g = accelerationFromSensor(faceUp);
+  EXPECT_NEAR(g.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(g.z, -1.0f, 1e-6f);
+  const float tiltedLeft[3] = {2.4516625f, 0.0f, 9.5f};  // the x the tilt steering reads as full left
+  EXPECT_NEAR(accelerationFromSensor(tiltedLeft).x, -0.25f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace rb
