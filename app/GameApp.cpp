@@ -42,7 +42,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerServiceVerbs(console_);
   registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
-  installLocalization(engine_);
+  engine_.addHook(localization_);
   applyLanguageOption(options_.value("--lang"));
   registerLangVerbs(console_);
   platform_ = std::make_unique<GamePlatform>(engine_, dataDir_ / "screenshots",

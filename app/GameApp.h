@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "audio/GameAudio.h"
 #include "localization/LangRecord.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/WorldScale.h"
@@ -49,7 +50,8 @@ class GameApp {
   UiInput uiInput_;
   RaceAutoplaySwitch raceAutoplay_;
   std::unique_ptr<RecordStoreServices> store_;
-  MemoryLangRecordStore langRecord_;  // until the record store serves plain record 0
+  SavingManagerLangRecord langRecord_;
+  LocalizationHook localization_;
   WorldScale worldScale_;
   std::unique_ptr<GamePlatform> platform_;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/UiText.h"
+#include "store/RecordStoreScene.h"
 
 namespace rb {
 
@@ -33,6 +34,7 @@ GameObject& uiText(GameObject& parent, const char* name, const char* content) {
 }  // namespace
 
 void buildLangDemoScene(Scene& scene) {
+  addRecordStore(scene);
   GameObject& canvas = scene.createObject("Canvas");
   uiText(canvas, "Title", "menu_play");                   // replaced by the scene-start pass
   uiText(canvas, "Continue", "Continue").addComponent<LangText>("Continue");

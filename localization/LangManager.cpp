@@ -36,51 +36,57 @@ void LangManager::setLanguage(std::string_view language, bool isChanged) {
 
 bool LangManager::setLanguageIn(Scene& scene, std::string_view language, bool isChanged) {
   LocalizationSupport::setUseSystemLanguage(false);
-  const auto parsed = StringToLanguage(language);
+  // A --lang run keeps its language through every switch the game makes by itself (menu and race
+  // start-ups); only the player's own pick (isChanged) replaces it.
+  const auto forced = LocalizationSupport::languageOverride();
+  const auto parsed = forced && !isChanged ? forced : StringToLanguage(language);
   if (!parsed) {
     scene.engine().log().error("Localization Configuration: Language name is invalid!");
     return false;
   }
   LocalizationSupport::setCurrentLanguage(*parsed);
+  // Taken before the table changes: which plain UI texts show their id's text (or the bare id).
+  const std::vector<UiText*> idTexts = textsShowingTheirId(scene);
 
   const std::string oldPath = LocalizationSupport::stringsXMLPath();
-  const std::string_view name = languageName(*parsed);
-  // The resource is the bare language name: no folder, no extension.
-  const auto dot = name.find('.');
-  const std::string_view resource = name.substr(0, dot);
-  if (resource.empty() || resource.find_first_of("/\\") != std::string_view::npos)
-    scene.engine().log().error("Localization Configuration: Strings XML Path string is invalid!");
-  else
-    LocalizationSupport::setStringsXMLPath(std::string(resource));
-
+  // The resource is the bare language name, which is also the file's name without ".xml".
+  const std::string name(languageName(*parsed));
+  LocalizationSupport::setStringsXMLPath(name);
   bool loaded = true;
   if (!LocalizationSupport::StringsLoaded() || oldPath != name) loaded = LocalizationSupport::LoadStrings();
   if (isChanged) {
     LangRecord::storeLanguage(scene.engine(), name);
     LocalizationSupport::setLanguageOverride(std::nullopt);  // the player's choice ends a --lang run's override
   }
-  refreshTexts(scene);
+
+  std::vector<LangText*> langTexts;
+  std::vector<LangTextHidden*> hiddenTexts;
+  scene.forEachObject([&](GameObject& object) {
+    if (auto* text = object.getComponent<LangText>()) langTexts.push_back(text);
+    if (auto* text = object.getComponent<LangTextHidden>()) hiddenTexts.push_back(text);
+  });
+  for (LangText* text : langTexts) text->SetText();
+  for (LangTextHidden* text : hiddenTexts) text->SetText();
+  for (UiText* text : idTexts) text->text = LocalizationSupport::text(text->textId);
   callIfPresent(scene, "GooglePlay", "updateSavedGameLang");
   callIfPresent(scene, "UpdateStatus", "updateLvl");
   return loaded;
 }
 
-void LangManager::refreshTexts(Scene& scene) {
-  std::vector<LangText*> langTexts;
-  std::vector<LangTextHidden*> hiddenTexts;
-  std::vector<UiText*> idTexts;
+std::vector<UiText*> LangManager::textsShowingTheirId(Scene& scene) {
+  std::vector<UiText*> found;
+  const StringsTable* table = LocalizationSupport::table();
+  if (table == nullptr) return found;
   scene.forEachObject([&](GameObject& object) {
-    auto* langText = object.getComponent<LangText>();
-    auto* hiddenText = object.getComponent<LangTextHidden>();
-    if (langText != nullptr) langTexts.push_back(langText);
-    if (hiddenText != nullptr) hiddenTexts.push_back(hiddenText);
-    if (langText == nullptr && hiddenText == nullptr)
-      if (auto* uiText = object.getComponent<UiText>(); uiText != nullptr && !uiText->textId.empty())
-        idTexts.push_back(uiText);
+    if (object.getComponent<LangText>() != nullptr || object.getComponent<LangTextHidden>() != nullptr) return;
+    auto* uiText = object.getComponent<UiText>();
+    if (uiText == nullptr || uiText->textId.empty()) return;
+    // A text composed from a looked-up piece ("Best time 01:25.24") is its owner's to rebuild.
+    const auto entry = table->strings.find(uiText->textId);
+    const bool showsItsText = entry != table->strings.end() && entry->second == uiText->text;
+    if (showsItsText || uiText->text == uiText->textId) found.push_back(uiText);
   });
-  for (LangText* text : langTexts) text->SetText();
-  for (LangTextHidden* text : hiddenTexts) text->SetText();
-  for (UiText* text : idTexts) text->text = LocalizationSupport::text(text->textId);
+  return found;
 }
 
 }  // namespace rb

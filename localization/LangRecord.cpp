@@ -2,8 +2,18 @@
 
 #include "localization/LocalizationSupport.h"
 #include "platform/core/Engine.h"
+#include "store/SavingManager.h"
 
 namespace rb {
+
+std::string SavingManagerLangRecord::readPlain0(std::string_view key) const {
+  if (SavingManager::activeScene().empty()) return key == "lang" ? "English" : key == "first" ? "0" : "";
+  return SavingManager::getDecData(0, key);
+}
+
+void SavingManagerLangRecord::writePlain0(std::string_view key, std::string_view value) {
+  if (!SavingManager::activeScene().empty()) SavingManager::setDecData(0, key, value);
+}
 
 std::string MemoryLangRecordStore::readPlain0(std::string_view key) const {
   if (key == "lang") return lang;

@@ -3,8 +3,8 @@
 // "first", the training progress ("0" until the training course was started), which decides
 // whether the menu follows the system language.
 //
-// The game reaches them through this one seam. The app provides a LangRecordStore service;
-// the record store's adapter replaces the in-memory one when it is linked.
+// The game reaches them through this one seam: the app provides SavingManagerLangRecord as the
+// LangRecordStore service; tests provide MemoryLangRecordStore.
 #include <string>
 #include <string_view>
 
@@ -17,6 +17,14 @@ class LangRecordStore {
   virtual ~LangRecordStore() = default;
   virtual std::string readPlain0(std::string_view key) const = 0;
   virtual void writePlain0(std::string_view key, std::string_view value) = 0;
+};
+
+// Plain record 0 of the record store. Before any scene has run the store's start-up it reads as a
+// new player's values and stores nothing.
+class SavingManagerLangRecord : public LangRecordStore {
+ public:
+  std::string readPlain0(std::string_view key) const override;
+  void writePlain0(std::string_view key, std::string_view value) override;
 };
 
 // Holds the two keys for one run, with the values of a new player.

@@ -25,15 +25,21 @@ void setShown(GameObject* object, bool shown) {
 
 LangSelection::LangSelection() {
   bindWithArgs("changeLanguage", [this](const CallArgs& args) { changeLanguage(args.text(0)); });
+  bind("menuStart", [this] { menuStart(); });
   bind("selectedLanguage", [this] { selectedLanguage(); });
   bind("systemLanguage", [this] { systemLanguage(); });
   bindWithArgs("updateButtons", [this](const CallArgs& args) { updateButtons(args.text(0)); });
 }
 
+void LangSelection::menuStart() {
+  if (LangRecord::trainingNotStarted(engine())) systemLanguage();
+  else selectedLanguage();
+}
+
 void LangSelection::changeLanguage(std::string_view lang) {
   callIfPresent(scene(), "AudioManager", "playSelect");
   LangManager::setLanguageIn(scene(), lang, true);
-  updateButtons(lang);
+  if (StringToLanguage(lang)) updateButtons(lang);  // a name that is not a language moves nothing
 }
 
 void LangSelection::selectedLanguage() {

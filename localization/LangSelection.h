@@ -32,6 +32,9 @@ class LangSelection : public Component {
   std::string follow_rus = "follow_rus";
   std::string language = "English";       // the selected language
 
+  // The menu's start: systemLanguage() while the training course was never started (plain
+  // record 0 "first" is "0"), selectedLanguage() afterwards.
+  void menuStart();
   void changeLanguage(std::string_view lang);
   void selectedLanguage();
   void systemLanguage();

@@ -43,9 +43,10 @@ void registerLangVerbs(Console& console) {
   });
   console.addPrinter("lang", "lang", [](Console& c, const Tokens&) {
     const StringsTable* table = LocalizationSupport::table();
+    const auto loaded = LocalizationSupport::tableLanguage();
     c.out() << "language " << languageName(LocalizationSupport::currentLanguage()) << ", loaded "
-            << (table ? languageName(LocalizationSupport::previousLanguage()) : "nothing") << ", "
-            << (table ? table->strings.size() : 0) << " strings\n";
+            << (loaded ? languageName(*loaded) : "nothing") << ", " << (table ? table->strings.size() : 0)
+            << " strings\n";
   });
 }
 

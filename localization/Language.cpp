@@ -1,7 +1,9 @@
 #include "localization/Language.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <utility>
 
 namespace rb {
 
@@ -23,6 +25,20 @@ std::optional<Language> StringToLanguage(std::string_view name) {
   for (Language language : {Language::English, Language::Russian})
     if (equalsIgnoringCase(name, languageName(language))) return language;
   return std::nullopt;
+}
+
+std::string systemLanguageName(std::string_view code) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kNames{{
+      {"", "English"},      {"en", "English"},    {"eng", "English"},   {"ru", "Russian"},
+      {"rus", "Russian"},   {"uk", "Ukrainian"},  {"ukr", "Ukrainian"}, {"be", "Belarusian"},
+      {"bel", "Belarusian"}, {"de", "German"},    {"deu", "German"},    {"fr", "French"},
+      {"es", "Spanish"},    {"it", "Italian"},    {"pt", "Portuguese"}, {"pl", "Polish"},
+      {"kk", "Kazakh"},     {"tr", "Turkish"},    {"zh", "Chinese"},    {"ja", "Japanese"},
+      {"ko", "Korean"},
+  }};
+  for (const auto& [iso, name] : kNames)
+    if (equalsIgnoringCase(iso, code)) return std::string(name);
+  return "Unknown";
 }
 
 Language languageForSystem(std::string_view systemLanguageName) {

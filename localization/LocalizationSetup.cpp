@@ -10,14 +10,13 @@
 namespace rb {
 
 void addLocalizationObject(Scene& scene) {
+  if (scene.findComponent<LocalizationSupport>() != nullptr) return;
   GameObject& object = scene.createObject("Localization");
   object.addComponent<LocalizationSupport>();
   object.addComponent<LangManager>();
 }
 
-// After the builder: the record store must stay a scene's first object. The scene-start pass
-// still runs before any text is shown (all starts run before the first drawn frame).
-void installLocalization(Engine& engine) { engine.addSceneFinish(addLocalizationObject); }
+void LocalizationHook::sceneActivated(Engine& engine) { addLocalizationObject(engine.currentScene()); }
 
 void applyLanguageOption(const std::optional<std::string>& language) {
   if (!language) return;

@@ -6,7 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/device/EnvLanguage.h"
+#include "platform/device/Device.h"
 #include "platform/ui/UiText.h"
 
 namespace rb {
@@ -19,6 +19,9 @@ struct ProcessState {
   Language previousLanguage = Language::English;
   bool useSystemLanguage = true;
   std::optional<StringsTable> table;
+  // The language of `table`. The setters move previousLanguage along with every change, so after
+  // a failed load it would claim the old table belongs to the new language; this does not.
+  std::optional<Language> tableLanguage;
   std::optional<Language> languageOverride;
   std::function<std::string()> systemLanguageSource;
   std::filesystem::path folder = std::filesystem::path(RB_SOURCE_DATA_DIR) / "strings";
@@ -86,6 +89,7 @@ bool LocalizationSupport::LoadStrings() {
   for (const std::string& element : result.skipped)
     logError("Localization Support: Entry without an id skipped: <" + element + ">");
   s.table = std::move(result.table);
+  s.tableLanguage = s.currentLanguage;
   s.previousLanguage = s.currentLanguage;
   logInfo("Localization Support: loaded " + std::to_string(s.table->strings.size()) + " strings of " + language +
           " from " + s.stringsXMLPath);
@@ -93,10 +97,11 @@ bool LocalizationSupport::LoadStrings() {
 }
 
 bool LocalizationSupport::StringsLoaded() {
-  return state().currentLanguage == state().previousLanguage && state().table.has_value();
+  return state().table.has_value() && state().tableLanguage == state().currentLanguage;
 }
 
 const StringsTable* LocalizationSupport::table() { return state().table ? &*state().table : nullptr; }
+std::optional<Language> LocalizationSupport::tableLanguage() { return state().tableLanguage; }
 
 const std::string& LocalizationSupport::stringsXMLPath() { return state().stringsXMLPath; }
 void LocalizationSupport::setStringsXMLPath(std::string name) { state().stringsXMLPath = std::move(name); }
@@ -121,7 +126,7 @@ void LocalizationSupport::setCurrentLanguage(Language language) {
 
 std::string LocalizationSupport::systemLanguage() {
   const ProcessState& s = state();
-  return s.systemLanguageSource ? s.systemLanguageSource() : environmentLanguageName();
+  return s.systemLanguageSource ? s.systemLanguageSource() : systemLanguageName(Device::systemLanguage());
 }
 
 void LocalizationSupport::setSystemLanguageSource(std::function<std::string()> source) {

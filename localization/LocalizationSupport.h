@@ -37,9 +37,11 @@ class LocalizationSupport : public Component {
   static std::string text(std::string_view id);
   // Loads the table of `currentLanguage` from the resource `stringsXMLPath`; false on failure.
   static bool LoadStrings();
-  // The table is that of the current language.
+  // A table is loaded and it is that of the current language.
   static bool StringsLoaded();
   static const StringsTable* table();
+  // The language of that table; nothing before the first successful load.
+  static std::optional<Language> tableLanguage();
 
   static const std::string& stringsXMLPath();
   static void setStringsXMLPath(std::string name);
@@ -51,7 +53,7 @@ class LocalizationSupport : public Component {
   // Ignored while the system language is followed.
   static void setCurrentLanguage(Language language);
 
-  // The device's system language name ("Ukrainian"); the environment unless replaced.
+  // The device's system language name ("Ukrainian"): Device::systemLanguage unless replaced.
   static std::string systemLanguage();
   static void setSystemLanguageSource(std::function<std::string()> source);
   // A language chosen for this run only (--lang): it stands for the stored and the system

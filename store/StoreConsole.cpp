@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/console/Console.h"
+#include "store/RecordText.h"
 #include "store/SavingManager.h"
 
 namespace rb {
@@ -33,7 +34,13 @@ Address address(const Tokens& a) {
   return {game, n};
 }
 
+// A key the record does not hold is a mistake in the line, not a value: "expect game 1 glod
+// != 5" must not pass.
 std::string read(const Address& at, const std::string& key) {
+  const std::string text = at.game ? SavingManager::gameRecord(at.record) : SavingManager::plainRecord(at.record);
+  if (!record::lookup(text, key))
+    throw ConsoleError(std::string(at.game ? "game" : "plain") + " record " + std::to_string(at.record) + " has no \"" +
+                       key + "\"");
   return at.game ? SavingManager::getData(at.record, key) : SavingManager::getDecData(at.record, key);
 }
 
@@ -47,6 +54,7 @@ void registerStoreVerbs(Console& console) {
   console.addVerb("set", "set game|plain N KEY VALUE", [](Console&, const Tokens& a) {
     if (a.size() != 4) throw ConsoleError("expected: set game|plain N KEY VALUE");
     const Address at = address(a);
+    read(at, a[2]);  // the key must exist
     if (at.game) {
       SavingManager::setData(at.record, a[2], a[3]);
     } else {

@@ -6,7 +6,6 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/RaceAutoStart.h"
@@ -32,14 +31,6 @@ UiText& textAt(Console& c, const std::string& path) {
   if (GameObject* label = object->findChild("Label"))
     if (auto* text = label->getComponent<UiText>()) return *text;
   throw ConsoleError("object \"" + path + "\" shows no text");
-}
-
-// Why a player could not tap the button now; empty when they could.
-std::string whyNotTappable(const UiButton& button) {
-  if (!button.gameObject().activeInHierarchy()) return "inactive";
-  if (CanvasGroup::effectiveAlpha(button.gameObject()) <= 0.0f) return "not visible (its panel is transparent)";
-  if (!button.canTap()) return "not usable (input off or button disabled)";
-  return {};
 }
 
 std::string raceState(Scene& scene) {
@@ -76,20 +67,6 @@ bool playRaceStart(Console& console, std::string& why, double timeoutSeconds) {
 }
 
 void registerRaceVerbs(Console& console) {
-  console.addVerb("tap", "tap PATH", [](Console& c, const Tokens& a) {
-    if (a.size() != 1) throw ConsoleError("expected: tap PATH");
-    GameObject* object = sceneOf(c).find(a[0]);
-    if (object == nullptr) throw ConsoleError("no object \"" + a[0] + "\" in scene " + sceneOf(c).name());
-    auto* button = object->getComponent<UiButton>();
-    if (button == nullptr) throw ConsoleError("object \"" + a[0] + "\" is not a button");
-    const std::string why = whyNotTappable(*button);
-    if (why.empty()) button->tap();
-    c.record(why.empty(), "tap " + a[0], why);
-  });
-  console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
-    const UiText& text = textAt(c, a[0]);
-    return Console::Outcome{Console::compare(text.text, a[1], a[2]), "text \"" + text.text + "\""};
-  });
   console.addExpectation("textid", 3, "textid PATH OP ID", [](Console& c, const Tokens& a) {
     const UiText& text = textAt(c, a[0]);
     return Console::Outcome{Console::compare(text.textId, a[1], a[2]), "text id \"" + text.textId + "\""};

@@ -1,8 +1,5 @@
 #pragma once
-// Console verbs of the race screens:
-//   tap PATH                      tap a UI button as a player would: it must be visible (its
-//                                 panel not transparent) and usable, else the line fails
-//   expect text PATH OP "TEXT"    the text a UI text shows (PATH or its "Label" child)
+// Console verbs of the race screens (tap and expect text are the platform's):
 //   expect textid PATH OP ID      the strings-file id behind a localized UI text
 //   expect race STATE             ready | released | over | leaving | waiting
 //   print texts                   every UI text of the scene's shown pages

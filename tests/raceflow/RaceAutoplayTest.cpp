@@ -10,7 +10,7 @@
 #include "race/flow/GameScores.h"
 #include "race/flow/RaceAutoStart.h"
 #include "race/flow/RaceAutoplay.h"
-#include "race/flow/RaceConsole.h"
+#include "platform/window/GamePlatform.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
 
@@ -69,7 +69,8 @@ TEST(RaceConsoleTap, RefusesButtonsAPlayerCannotSeeOrUse) {
   RaceFlowFixture f;
   std::ostringstream out;
   Console console(f.engine, out);
-  registerRaceVerbs(console);
+  GamePlatform platform(f.engine, f.dataDir / "screenshots");
+  registerPlatformVerbs(console, platform);
   console.setFrameRunner([&f](Ticks) { f.frames(1); });
   f.load("level_01");
   f.seconds(0.5);

@@ -31,7 +31,7 @@ RaceFlowFixture::RaceFlowFixture() : dataDir(freshDataDir()) {
   LocalizationSupport::resetProcessState();
   LocalizationSupport::setUseSystemLanguage(false);
   LocalizationSupport::setCurrentLanguage(Language::English);
-  installLocalization(engine);
+  engine.addHook(localization);
   engine.services().provide(input);
   engine.registerScene("hub", [](Scene& scene) { addRecordStore(scene); });
   for (const char* name : {"level_00", "level_01", "start_game"})

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/RaceScreen.h"
+#include "localization/LocalizationSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
 #include "store/RecordStoreServices.h"
@@ -40,6 +41,7 @@ class RaceFlowFixture {
 
   static constexpr Ticks kFrame = 10'000;  // 0.01 s: countdown steps land on frame boundaries
   std::filesystem::path dataDir;
+  LocalizationHook localization;  // outlives the engine's scenes
   Engine engine;
   UiInput input;
   std::unique_ptr<RecordStoreServices> store;

@@ -41,7 +41,7 @@ TEST_F(StoreConsole, ReadsChangesComparesAndSaves) {
 
 TEST_F(StoreConsole, RefusesMalformedLines) {
   for (const char* line : {"get game 1", "get game 99 gold", "get plain -1 control", "get saved 1 gold",
-                           "get game x gold", "set game 1 silver 5", "set game 1 gold 1|2", "expect game 1 gold ==",
+                           "get game x gold", "get game 1 glod", "expect game 1 glod != 5", "set game 1 silver 5", "set game 1 gold 1|2", "expect game 1 gold ==",
                            "save now"}) {
     EXPECT_THROW(console.execute(line), ConsoleError) << line;
   }
