@@ -1,10 +1,12 @@
 #include "store/SavingManager.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +17,7 @@
 #include "store/D64X.h"
 #include "store/DefaultState.h"
 #include "store/RaceTallyCheck.h"
+#include "store/StoreConfig.h"
 #include "store/RecordText.h"
 #include "store/StoredState.h"
 #include "store/intParse.h"

@@ -25,22 +25,15 @@
 // cannot be deciphered or split is never deleted: it is kept in set-aside/ in the data folder
 // ("ridgeball store restore" brings it back), removed from the preferences, and the game ends;
 // the next start begins a new progress.
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "store/RaceOutcome.h"
-#include "store/StoreConfig.h"
 
 namespace rb {
-
-class Device;
-class Log;
-class PrefsStore;
 
 class SavingManager : public Component, public SingleInstance<SavingManager> {
   RB_COMPONENT(SavingManager)
