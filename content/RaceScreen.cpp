@@ -7,6 +7,7 @@
 #include "menu/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCanvas.h"
@@ -159,6 +160,8 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
   screen.resultsMedal = scores.medals_image;
 }
 
+void wireStartLights(Scene& scene, start_place& gate);
+
 void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
   manager.spec_header = &localized(ready, "Header", "empty", 640, 110, 44);
   manager.spec_header_text = manager.spec_header;
@@ -180,15 +183,31 @@ void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
   localized(labels, "Bronze", "ready_bronze", 140, 0, 20);
   manager.goal_labels = &labels;
   button(ready, "Start", "ready_start", 640, 560, manager, "setReady");
-  GameObject& lights = ready.scene().createObject("StartLights");
-  const char* names[] = {"Light1", "Light2", "Light3"};
+  wireStartLights(ready.scene(), gate);
+}
+
+// The countdown lights: the course's start gate lights ("light_1" .. "light_3", dark) with a lit
+// copy of each beside them; a scene without a course gets plain light objects.
+void wireStartLights(Scene& scene, start_place& gate) {
   GameObject** off[] = {&gate.ready1, &gate.ready2, &gate.ready3};
   GameObject** on[] = {&gate.ready1on, &gate.ready2on, &gate.ready3on};
+  const glm::vec4 lit[] = {{1.0f, 0.15f, 0.1f, 1.0f}, {1.0f, 0.15f, 0.1f, 1.0f}, {0.2f, 1.0f, 0.3f, 1.0f}};
+  GameObject* courseGate = scene.find("start_gate");
+  GameObject* lights = courseGate != nullptr ? courseGate : &scene.createObject("StartLights");
   for (int i = 0; i < 3; ++i) {
-    GameObject& light = lights.createChild(names[i]);
-    *off[i] = &light.createChild("Off");
-    *on[i] = &light.createChild("On");
-    (*on[i])->setActive(false);
+    const std::string name = "light_" + std::to_string(i + 1);
+    GameObject* dark = lights->findChild(name);
+    if (dark == nullptr) dark = &lights->createChild(name);
+    GameObject& bright = lights->createChild(name + "_on");
+    bright.transform() = dark->transform();
+    if (const auto* renderer = dark->getComponent<MeshRenderer>()) {
+      Material material = renderer->material;
+      material.color = lit[i];
+      bright.addComponent<MeshRenderer>(renderer->mesh, material);
+    }
+    bright.setActive(false);
+    *off[static_cast<std::size_t>(i)] = dark;
+    *on[static_cast<std::size_t>(i)] = &bright;
   }
 }
 

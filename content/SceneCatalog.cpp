@@ -1,6 +1,7 @@
 #include "content/SceneCatalog.h"
 
 #include "content/LangDemoScene.h"
+#include "content/CourseBuilder.h"
 #include "content/PagesDemoScene.h"
 #include "content/RenderDemoScene.h"
 #include "content/RaceScenes.h"
@@ -12,7 +13,11 @@ void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
   engine.registerScene("render_demo", buildRenderDemoScene);
   engine.registerScene("lang_demo", buildLangDemoScene);
-  registerRaceScenesWithoutCourse(engine);  // keep last: courses registered above win
+  // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
+  // objects attach through these hooks (see content/CourseBuilder.h).
+  auto courseHooks = std::make_shared<CourseHooks>();
+  registerCourseScenes(engine, courseHooks);
+  installRaceScenes(engine);  // after the courses: the record store, race screen and flow
 }
 
 }  // namespace rb

@@ -618,6 +618,7 @@ struct PhysicsWorld::Impl {
                              btTransform(btQuaternion::getIdentity(), to), sweep);
       for (const btCollisionObject* hit : sweep.hits) {
         const PhysicsRef* other = refOf(hit);
+        if (other == nullptr) continue;
         GameObject* self = &rb->gameObject();
         Touch& touch = triggersNow[keyOf(self, other->owner)];
         touch.a = self->id() < other->owner->id() ? self : other->owner;

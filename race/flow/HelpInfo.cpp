@@ -23,7 +23,11 @@ void HelpInfo::start() {
   if (currentType == helpType::artifacts) {
     help_index_ = RaceRecords::parseInt(records_->game(record::kProfile, "artfct")) > kArtifactsKnown ? kMaxShown : 0;
   } else {
-    help_index_ = RaceRecords::parseInt(records_->plain(record::kHints, counterKey(currentType)));
+    const std::string key = counterKey(currentType);
+    const std::string counter = records_->plain(record::kHints, key);
+    // A stored state from before this hint kind existed has no counter yet: start it at 0.
+    if (counter.empty()) records_->addPlain(record::kHints, key + "=0;");
+    help_index_ = RaceRecords::parseInt(counter);
     if (currentType == helpType::activity && records_->game(record::kProfile, "crtv2") == "0") help_index_ = kMaxShown;
   }
   if (help_index_ >= kMaxShown) gameObject().setActive(false);

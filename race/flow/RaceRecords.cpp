@@ -40,6 +40,14 @@ void RaceRecords::setPlain(int record, std::string_view key, std::string_view va
   }
 }
 
+void RaceRecords::addPlain(int record, std::string_view entries) const {
+  if (auto* s = standIn()) {
+    s->addDecData(record, entries);
+  } else {
+    SavingManager::addDecData(record, entries);
+  }
+}
+
 RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
   RaceOutcome outcome;
   outcome.level = MenuInGame::levelIndexOf(scene.name());

@@ -21,6 +21,7 @@ class RaceRecordStore {
   virtual void setData(int record, std::string_view key, std::string_view value) = 0;
   virtual std::string getDecData(int record, std::string_view key) = 0;
   virtual void setDecData(int record, std::string_view key, std::string_view value) = 0;
+  virtual void addDecData(int /*record*/, std::string_view /*entries*/) {}
   virtual void saveIngameData() = 0;  // race-end commit of game record 0 into the profile
   virtual void saveData() = 0;        // persist the whole state
 };
@@ -33,6 +34,8 @@ class RaceRecords {
   void setGame(int record, std::string_view key, std::string_view value) const;
   std::string plain(int record, std::string_view key) const;
   void setPlain(int record, std::string_view key, std::string_view value) const;
+  // Appends complete entries ("hlp3=0;") to a plain record.
+  void addPlain(int record, std::string_view entries) const;
   // The race-end commit of game record 0 into the profile (save() follows it), with how the
   // race in the current scene ended.
   void commitRace() const;

@@ -1,4 +1,5 @@
 // A fast ball on meshes: no tunnelling, no launches at triangle seams, the same result every run.
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -160,8 +161,13 @@ std::uint64_t runFixedScene(int steps) {
 TEST(Determinism, SameSceneSameStepsSameBits) {
   const std::uint64_t first = runFixedScene(300);
   const std::uint64_t second = runFixedScene(300);
+  RecordProperty("state_hash", std::to_string(first));
+  std::printf("state hash after 300 steps: %016llx\n", static_cast<unsigned long long>(first));
   EXPECT_EQ(first, second);
   EXPECT_NE(first, runFixedScene(299)) << "the hash sees the state move";
+  // Recorded with Debian 12's Bullet 3.24 float build; the same in Debug and RelWithDebInfo.
+  // A change means the simulation changed: make sure that is intended, then record the new value.
+  EXPECT_EQ(first, 0x3bc4af4e9622a7b2ull);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "RaceFlowFixture.h"
+#include "content/HintZone.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/TextMesh.h"
 #include "race/flow/HelpInfo.h"
 #include "store/SavingManager.h"
 
@@ -89,6 +94,55 @@ TEST(HelpInfo, ActivityHintNeedsAnActivityCard) {
     Zone zone = raceWithZone(f, HelpInfo::helpType::activity);
     EXPECT_EQ(zone.help->gameObject().activeSelf(), present) << cards;
   }
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+// A ball rolling through a hint zone on real physics: the zone fires once, counts the showing
+// and slows the game through the camera; a second pass in the same race does nothing more.
+TEST(HintZone, ARollingBallTriggersItOncePerRace) {
+  RaceFlowFixture f;
+  installPhysics(f.engine);
+  f.setPlain(23, "hlp3", "1");
+  Rigidbody* body = nullptr;
+  f.extra = [&body](Scene& scene) {
+    addHintZone(scene, HelpInfo::helpType::water, {0.0f, 0.0f, -600.0f}, 100.0f);
+    GameObject& ball = scene.createObject("Ball");
+    ball.setTag("Player");
+    auto& sphere = ball.addComponent<SphereCollider>();
+    sphere.radius = 5.0f;
+    body = &ball.addComponent<Rigidbody>();
+    body->mass = 10.0f;
+    body->useGravity = false;
+  };
+  f.load("level_01");
+  EXPECT_EQ(f.object("Hint_hint_water/Sign").getComponent<TextMesh>()->text, "Water slows you down. Keep to the dry line.");
+  body->setVelocity({0.0f, 0.0f, -1000.0f});  // through the zone in about a second
+  f.seconds(1.5);
+  EXPECT_EQ(f.plain(23, "hlp3"), "2");
+  body->teleport({0.0f, 0.0f, 0.0f});
+  f.seconds(1.5);
+  EXPECT_EQ(f.plain(23, "hlp3"), "2");
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST(HelpInfo, CountsInAStoredStateThatPredatesItsCounter) {
+  RaceFlowFixture f;
+  SavingManager::setRecording(23, "01=0;02=0;hlp1=0;hlp2=0;hlp9=0;shHelp=0;enmHelp=0;");
+  Zone zone = raceWithZone(f, HelpInfo::helpType::bombs);
+  ASSERT_TRUE(zone.help->gameObject().activeSelf());
+  zone.help->onTriggerEnter(*zone.ball);
+  EXPECT_EQ(f.plain(23, "hlp4"), "1");
+  EXPECT_EQ(f.plain(23, "hlp1"), "0");
 }
 
 }  // namespace

@@ -1,0 +1,331 @@
+// Reading and checking course files. Every bad value is reported with the file, its line and
+// what was expected; the first one found stops the read.
+#include <fstream>
+#include <sstream>
+
+#include "content/course/Course.h"
+#include "content/course/JsonLines.h"
+#include "content/course/PlacedKinds.h"
+
+namespace rb {
+
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+ public:
+  Reader(const std::string& file, const JsonLines& lines) : file_(file), lines_(lines) {}
+
+  [[noreturn]] void fail(const std::string& pointer, const std::string& message) const {
+    throw CourseError(file_ + ":" + std::to_string(lines_.lineOf(pointer)) + ": " + display(pointer) + ": " + message);
+  }
+  int line(const std::string& pointer) const { return lines_.lineOf(pointer); }
+
+  void onlyKeys(const json& object, const std::string& pointer, std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, value] : object.items()) {
+      bool known = false;
+      for (std::string_view k : keys) known |= k == key;
+      if (!known) {
+        std::string list;
+        for (std::string_view k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
+        fail(pointer + "/" + key, "unknown field (expected one of: " + list + ")");
+      }
+    }
+  }
+
+  const json& object(const json& parent, const std::string& pointer, const char* key) const {
+    if (!parent.contains(key)) fail(pointer, std::string("missing \"") + key + "\"");
+    const json& value = parent.at(key);
+    if (!value.is_object()) fail(pointer + "/" + key, "expected an object, got " + value.dump());
+    return value;
+  }
+
+  float number(const json& value, const std::string& pointer, float min, float max) const {
+    if (!value.is_number())
+      fail(pointer, "expected a number from " + fmt(min) + " to " + fmt(max) + ", got " + value.dump());
+    const double v = value.get<double>();
+    if (v < min || v > max) fail(pointer, "expected a number from " + fmt(min) + " to " + fmt(max) + ", got " + value.dump());
+    return static_cast<float>(v);
+  }
+  float number(const json& parent, const std::string& pointer, const char* key, float fallback, float min,
+               float max) const {
+    return parent.contains(key) ? number(parent.at(key), pointer + "/" + key, min, max) : fallback;
+  }
+
+  glm::vec3 vec3(const json& value, const std::string& pointer) const {
+    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() || !value[2].is_number())
+      fail(pointer, "expected three numbers [x, y, z], got " + value.dump());
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+  }
+
+  glm::vec3 color(const json& value, const std::string& pointer) const {
+    if (value.is_string()) {
+      const std::string text = value.get<std::string>();
+      if (text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+        const unsigned rgb = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
+        return glm::vec3((rgb >> 16) & 255u, (rgb >> 8) & 255u, rgb & 255u) / 255.0f;
+      }
+    }
+    fail(pointer, "expected a colour \"#rrggbb\", got " + value.dump());
+  }
+
+  std::string text(const json& value, const std::string& pointer) const {
+    if (!value.is_string() || value.get<std::string>().empty()) fail(pointer, "expected a text, got " + value.dump());
+    return value.get<std::string>();
+  }
+
+  int integer(const json& parent, const std::string& pointer, const char* key, int fallback, int min, int max) const {
+    if (!parent.contains(key)) return fallback;
+    const json& value = parent.at(key);
+    if (!value.is_number_integer() || value.get<long long>() < min || value.get<long long>() > max)
+      fail(pointer + "/" + key, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                                    ", got " + value.dump());
+    return value.get<int>();
+  }
+
+ private:
+  static std::string fmt(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  }
+  // "/objects/3/kind" reads as objects[3].kind.
+  static std::string display(const std::string& pointer) {
+    if (pointer.empty()) return "(file)";
+    std::string out;
+    std::size_t start = 1;
+    while (start <= pointer.size()) {
+      const std::size_t end = std::min(pointer.find('/', start), pointer.size());
+      const std::string token = pointer.substr(start, end - start);
+      if (!token.empty() && token.find_first_not_of("0123456789") == std::string::npos) {
+        out += "[" + token + "]";
+      } else {
+        out += (out.empty() ? "" : ".") + token;
+      }
+      start = end + 1;
+    }
+    return out;
+  }
+
+  const std::string& file_;
+  const JsonLines& lines_;
+};
+
+constexpr float kFar = 1e6f;
+
+Walls readWalls(const Reader& r, const json& value, const std::string& pointer) {
+  const std::string text = value.is_string() ? value.get<std::string>() : "";
+  if (text == "both") return Walls::Both;
+  if (text == "left") return Walls::Left;
+  if (text == "right") return Walls::Right;
+  if (text == "none") return Walls::None;
+  r.fail(pointer, "expected \"both\", \"left\", \"right\" or \"none\", got " + value.dump());
+}
+
+TrackSpec readTrack(const Reader& r, const json& doc) {
+  const std::string p = "/track";
+  const json& t = r.object(doc, "", "track");
+  r.onlyKeys(t, p, {"width", "wallHeight", "step", "lanes", "stripeEvery", "walls", "points", "gaps", "ramps"});
+  TrackSpec track;
+  track.width = r.number(t, p, "width", track.width, 50, 10000);
+  track.wallHeight = r.number(t, p, "wallHeight", track.wallHeight, 0, 2000);
+  track.step = r.number(t, p, "step", track.step, 10, 1000);
+  track.lanes = r.integer(t, p, "lanes", track.lanes, 1, 64);
+  track.stripeEvery = r.number(t, p, "stripeEvery", track.stripeEvery, 50, kFar);
+  const Walls defaultWalls = t.contains("walls") ? readWalls(r, t.at("walls"), p + "/walls") : Walls::Both;
+  if (!t.contains("points") || !t.at("points").is_array() || t.at("points").size() < 2)
+    r.fail(t.contains("points") ? p + "/points" : p, "expected \"points\": a list of at least two control points");
+  const json& points = t.at("points");
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::string pp = p + "/points/" + std::to_string(i);
+    const json& pt = points[i];
+    if (!pt.is_object()) r.fail(pp, "expected a control point {\"at\": [x, y, z], ...}, got " + pt.dump());
+    r.onlyKeys(pt, pp, {"at", "width", "bank", "walls"});
+    if (!pt.contains("at")) r.fail(pp, "missing \"at\": [x, y, z]");
+    TrackPoint point;
+    point.at = r.vec3(pt.at("at"), pp + "/at");
+    point.width = r.number(pt, pp, "width", i == 0 ? track.width : track.points.back().width, 50, 10000);
+    point.bank = r.number(pt, pp, "bank", 0.0f, -45, 45);
+    point.walls = pt.contains("walls") ? readWalls(r, pt.at("walls"), pp + "/walls")
+                                       : (i == 0 ? defaultWalls : track.points.back().walls);
+    if (i > 0) {
+      const glm::vec3 d = point.at - track.points.back().at;
+      if (d.z >= 0) r.fail(pp + "/at", "expected the track to run along -z: this point's z must be below the previous one's");
+      if (glm::length(d) < track.step) r.fail(pp + "/at", "control points must be at least one step (" + std::to_string(static_cast<int>(track.step)) + ") apart");
+    }
+    track.points.push_back(point);
+  }
+  auto stretchList = [&](const char* key, auto&& read) {
+    if (!t.contains(key)) return;
+    const json& list = t.at(key);
+    if (!list.is_array()) r.fail(p + "/" + key, "expected a list");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string ip = p + "/" + key + "/" + std::to_string(i);
+      if (!list[i].is_object()) r.fail(ip, "expected an object, got " + list[i].dump());
+      read(list[i], ip);
+    }
+  };
+  stretchList("gaps", [&](const json& g, const std::string& gp) {
+    r.onlyKeys(g, gp, {"at", "length"});
+    if (!g.contains("at") || !g.contains("length")) r.fail(gp, "expected {\"at\": distance, \"length\": length}");
+    track.gaps.push_back({r.number(g.at("at"), gp + "/at", 0, kFar), r.number(g.at("length"), gp + "/length", 1, 5000)});
+  });
+  stretchList("ramps", [&](const json& g, const std::string& gp) {
+    r.onlyKeys(g, gp, {"at", "length", "height", "back"});
+    if (!g.contains("at") || !g.contains("length") || !g.contains("height"))
+      r.fail(gp, "expected {\"at\": distance, \"length\": length, \"height\": height}");
+    TrackRamp ramp;
+    ramp.at = r.number(g.at("at"), gp + "/at", 0, kFar);
+    ramp.length = r.number(g.at("length"), gp + "/length", 20, 5000);
+    ramp.height = r.number(g.at("height"), gp + "/height", 1, 1000);
+    ramp.back = r.number(g, gp, "back", ramp.length * 0.5f, 0, 5000);
+    track.ramps.push_back(ramp);
+  });
+  return track;
+}
+
+CourseLook readLook(const Reader& r, const json& doc) {
+  CourseLook look;
+  if (!doc.contains("look")) return look;
+  const std::string p = "/look";
+  const json& l = r.object(doc, "", "look");
+  r.onlyKeys(l, p, {"skyTop", "skyHorizon", "fog", "fogStart", "fogEnd", "ambient", "sunDirection", "sunColor", "palette"});
+  if (l.contains("skyTop")) look.skyTop = r.color(l.at("skyTop"), p + "/skyTop");
+  if (l.contains("skyHorizon")) look.skyHorizon = r.color(l.at("skyHorizon"), p + "/skyHorizon");
+  if (l.contains("fog")) look.fogColor = r.color(l.at("fog"), p + "/fog");
+  look.fogStart = r.number(l, p, "fogStart", look.fogStart, 0, kFar);
+  look.fogEnd = r.number(l, p, "fogEnd", look.fogEnd, look.fogStart, kFar);
+  if (l.contains("ambient")) look.ambient = r.color(l.at("ambient"), p + "/ambient");
+  if (l.contains("sunDirection")) look.sunDirection = r.vec3(l.at("sunDirection"), p + "/sunDirection");
+  if (l.contains("sunColor")) look.sunColor = r.color(l.at("sunColor"), p + "/sunColor");
+  if (l.contains("palette")) {
+    const json& palette = r.object(l, p, "palette");
+    for (const auto& [key, value] : palette.items()) look.palette[key] = r.color(value, p + "/palette/" + key);
+  }
+  return look;
+}
+
+PlacedObject readObject(const Reader& r, const json& o, const std::string& p, const TrackSpec& track) {
+  if (!o.is_object()) r.fail(p, "expected a placed object {\"kind\": ..., ...}, got " + o.dump());
+  if (!o.contains("kind")) r.fail(p, "missing \"kind\"");
+  PlacedObject placed;
+  placed.kind = r.text(o.at("kind"), p + "/kind");
+  placed.line = r.line(p);
+  const KindSpec* spec = findKind(placed.kind);
+  if (spec == nullptr) r.fail(p + "/kind", "unknown kind \"" + placed.kind + "\" (expected one of: " + knownKindList() + ")");
+  if (o.contains("id")) placed.id = r.text(o.at("id"), p + "/id");
+  const bool byPosition = o.contains("at");
+  const bool byTrack = o.contains("s");
+  if (byPosition && byTrack) r.fail(p, "give either \"at\": [x, y, z] or \"s\" (distance along the track), not both");
+  if (byPosition) placed.at = r.vec3(o.at("at"), p + "/at");
+  if (!byPosition && !byTrack && spec->kind != "enemy_path")
+    r.fail(p, "missing its place: \"s\" (distance along the track) or \"at\": [x, y, z]");
+  placed.s = r.number(o, p, "s", 0.0f, 0, kFar);
+  placed.x = r.number(o, p, "x", 0.0f, -kFar, kFar);
+  placed.y = r.number(o, p, "y", 0.0f, -kFar, kFar);
+  placed.yaw = r.number(o, p, "yaw", 0.0f, -360, 360);
+  if (byTrack && std::abs(placed.x) > track.width * 4) r.fail(p + "/x", "expected an offset within a few track widths");
+  if (o.contains("size")) {
+    placed.size = r.vec3(o.at("size"), p + "/size");
+    if (placed.size->x <= 0 || placed.size->y <= 0 || placed.size->z <= 0) r.fail(p + "/size", "expected sizes > 0");
+  }
+  if (o.contains("radius")) placed.radius = r.number(o.at("radius"), p + "/radius", 0.1f, 10000);
+  if (!spec->param.empty()) {
+    const std::string key(spec->param);
+    if (!o.contains(key)) r.fail(p, "a " + placed.kind + " needs \"" + key + "\"");
+    const std::string value = r.text(o.at(key), p + "/" + key);
+    if (!spec->values.empty()) {
+      bool ok = false;
+      std::string list;
+      for (std::string_view v : spec->values) {
+        ok |= v == value;
+        list += (list.empty() ? "\"" : ", \"") + std::string(v) + "\"";
+      }
+      if (!ok) r.fail(p + "/" + key, "expected one of " + list + ", got \"" + value + "\"");
+    }
+  }
+  if (spec->kind == "enemy_path") {
+    if (!o.contains("points") || !o.at("points").is_array() || o.at("points").size() < 2)
+      r.fail(p, "an enemy_path needs \"points\": a list of at least two [s, x] or {\"at\": [x, y, z]} entries");
+  }
+  placed.params = json::object();
+  for (const auto& [key, value] : o.items())
+    if (key != "kind" && key != "id" && key != "at" && key != "s" && key != "x" && key != "y" && key != "yaw" &&
+        key != "size" && key != "radius")
+      placed.params[key] = value;
+  return placed;
+}
+
+}  // namespace
+
+glm::vec3 CourseLook::color(std::string_view name, glm::vec3 fallback) const {
+  auto it = palette.find(name);
+  return it == palette.end() ? fallback : it->second;
+}
+
+Course parseCourse(std::string_view text, const std::string& file) {
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw CourseError(file + ":" + std::to_string(JsonLines::lineAt(text, e.byte > 0 ? e.byte - 1 : 0)) +
+                      ": not valid JSON: " + e.what());
+  }
+  const JsonLines lines(text);
+  const Reader r(file, lines);
+  if (!doc.is_object()) r.fail("", "expected a course object {\"format\": 1, ...}");
+  r.onlyKeys(doc, "", {"format", "name", "title", "comment", "track", "look", "terrain", "scenery", "objects"});
+  if (!doc.contains("format") || doc.at("format") != 1) r.fail(doc.contains("format") ? "/format" : "", "expected \"format\": 1");
+  Course course;
+  course.file = file;
+  if (!doc.contains("name")) r.fail("", "missing \"name\" (the scene name, e.g. \"level_01\")");
+  course.name = r.text(doc.at("name"), "/name");
+  course.title = doc.contains("title") ? r.text(doc.at("title"), "/title") : course.name;
+  course.track = readTrack(r, doc);
+  course.look = readLook(r, doc);
+  if (doc.contains("terrain")) {
+    const json& t = r.object(doc, "", "terrain");
+    r.onlyKeys(t, "/terrain", {"width", "drop", "hills", "solid"});
+    course.terrain.width = r.number(t, "/terrain", "width", course.terrain.width, 0, 50000);
+    course.terrain.drop = r.number(t, "/terrain", "drop", course.terrain.drop, 0, 5000);
+    course.terrain.hills = r.number(t, "/terrain", "hills", course.terrain.hills, 0, 20000);
+    if (t.contains("solid")) {
+      if (!t.at("solid").is_boolean()) r.fail("/terrain/solid", "expected true or false, got " + t.at("solid").dump());
+      course.terrain.solid = t.at("solid").get<bool>();
+    }
+  }
+  if (doc.contains("scenery")) {
+    const json& s = r.object(doc, "", "scenery");
+    r.onlyKeys(s, "/scenery", {"trees", "rocks", "mountains", "seed"});
+    course.scenery.trees = r.integer(s, "/scenery", "trees", 0, 0, 5000);
+    course.scenery.rocks = r.integer(s, "/scenery", "rocks", 0, 0, 5000);
+    course.scenery.mountains = r.integer(s, "/scenery", "mountains", 0, 0, 200);
+    course.scenery.seed = static_cast<unsigned>(r.integer(s, "/scenery", "seed", 1, 0, 1 << 30));
+  }
+  if (doc.contains("objects")) {
+    const json& objects = doc.at("objects");
+    if (!objects.is_array()) r.fail("/objects", "expected a list of placed objects");
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      course.objects.push_back(readObject(r, objects[i], "/objects/" + std::to_string(i), course.track));
+  }
+  int gates = 0;
+  int finishes = 0;
+  for (const PlacedObject& o : course.objects) {
+    gates += o.kind == "start_gate";
+    finishes += o.kind == "finish_line";
+  }
+  if (gates != 1) r.fail("/objects", "expected exactly one start_gate, found " + std::to_string(gates));
+  if (finishes != 1) r.fail("/objects", "expected exactly one finish_line, found " + std::to_string(finishes));
+  return course;
+}
+
+Course loadCourse(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw CourseError(file.string() + ": cannot open the course file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseCourse(text.str(), file.string());
+}
+
+}  // namespace rb

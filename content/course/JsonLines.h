@@ -1,0 +1,29 @@
+#pragma once
+// Where each value of a JSON text starts, by JSON pointer ("/objects/3/kind"), so that errors
+// about a value that parsed fine can still name its line. The text must be valid JSON.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace rb {
+
+class JsonLines {
+ public:
+  explicit JsonLines(std::string_view text);
+  // The line (1-based) of the value at pointer; for a missing member, its object's line.
+  int lineOf(const std::string& pointer) const;
+  // Line of a byte offset (for the parser's own errors).
+  static int lineAt(std::string_view text, std::size_t offset);
+
+ private:
+  void value(const std::string& pointer);
+  void skipSpace();
+  std::string string();
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  std::map<std::string, int> lines_;
+};
+
+}  // namespace rb

@@ -1,0 +1,75 @@
+// Course files: bad files name the file, the line and what was expected; good ones keep
+// every field, including those only later behaviour reads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/course/Course.h"
+
+namespace rb {
+namespace {
+
+const std::filesystem::path kData = RB_TEST_DATA_DIR;
+
+TEST(CourseFile, BadFilesNameFileLineAndWhatWasExpected) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"unknown_kind.json", 12, "objects[1].kind: unknown kind \"treee\" (expected one of: start_gate, finish_line"},
+      {"bad_width.json", 5, "track.width: expected a number from 50 to 10000, got \"wide\""},
+      {"broken_json.json", 7, "not valid JSON"},
+      {"uphill.json", 8, "track.points[2].at: expected the track to run along -z"},
+      {"stop_zone_topic.json", 13, "objects[1].topic: expected one of \"grass\", \"gold\", \"speed\", \"artifact\", got \"snow\""},
+      {"two_finishes.json", 10, "expected exactly one finish_line, found 2"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = (kData / c.file).string();
+    try {
+      loadCourse(path);
+      ADD_FAILURE() << c.file << " was accepted";
+    } catch (const CourseError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind(path + ":" + std::to_string(c.line) + ": ", 0), 0u) << message;
+      EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(CourseFile, MissingFileIsAnErrorNamingIt) {
+  EXPECT_THROW(
+      {
+        try {
+          loadCourse(kData / "no_such_course.json");
+        } catch (const CourseError& e) {
+          EXPECT_NE(std::string(e.what()).find("no_such_course.json: cannot open"), std::string::npos);
+          throw;
+        }
+      },
+      CourseError);
+}
+
+TEST(CourseFile, GoodFileKeepsTrackFeaturesAndUnknownParameters) {
+  const Course course = loadCourse(kData / "small_course.json");
+  EXPECT_EQ(course.name, "level_98");
+  ASSERT_EQ(course.track.points.size(), 3u);
+  EXPECT_EQ(course.track.points[2].walls, Walls::Left);
+  EXPECT_EQ(course.track.points[1].walls, Walls::Both);
+  EXPECT_FLOAT_EQ(course.track.points[2].width, 600.0f) << "width carries over from the track";
+  ASSERT_EQ(course.track.ramps.size(), 1u);
+  EXPECT_FLOAT_EQ(course.track.ramps[0].height, 80.0f);
+  ASSERT_EQ(course.track.gaps.size(), 1u);
+  ASSERT_EQ(course.objects.size(), 4u);
+  const PlacedObject& pond = course.objects[1];
+  EXPECT_EQ(pond.id, "pond");
+  ASSERT_TRUE(pond.size);
+  EXPECT_EQ(*pond.size, glm::vec3(600, 60, 400));
+  const PlacedObject& gold = course.objects[3];
+  EXPECT_EQ(gold.params.at("future_field").at("value"), 3) << "later behaviour reads its own fields";
+  EXPECT_EQ(gold.line, 21);
+}
+
+}  // namespace
+}  // namespace rb
