@@ -10,6 +10,7 @@
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/FrustumVisibility.h"
 
 #include <stdexcept>
 
@@ -34,6 +35,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
+  installFrustumVisibility(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerPhysicsConsole(console_);
