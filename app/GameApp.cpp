@@ -4,6 +4,7 @@
 #include "services/ServicesConfig.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
+#include "services/ServicesConsole.h"
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
@@ -11,6 +12,7 @@
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/FrustumVisibility.h"
 
 #include <stdexcept>
 
@@ -30,16 +32,17 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
-  const auto audioOption = options_.value("--audio");
-  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, audioOption ? &*audioOption : nullptr));
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
+  installFrustumVisibility(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
   registerRaceVerbs(console_);
+  registerServiceVerbs(console_);
   registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
   engine_.addHook(localization_);

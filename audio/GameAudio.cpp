@@ -13,8 +13,8 @@
 
 namespace rb {
 
-AudioChoice chooseAudio(bool headless, const std::string* requested) {
-  if (requested != nullptr) return parseAudioChoice(*requested);
+AudioChoice chooseAudio(bool headless, const std::optional<std::string>& requested) {
+  if (requested) return parseAudioChoice(*requested);
   return headless ? AudioChoice::Null : AudioChoice::Device;
 }
 
@@ -23,9 +23,11 @@ GameAudio startGameAudio(Engine& engine, AudioChoice choice) {
   audio.backend = openAudio(choice, engine.log());
   audio.clips = std::make_unique<ClipLibrary>(ClipLibrary::defaultFolder(), &engine.log());
   engine.services().provide<AudioBackend>(*audio.backend);
+  audio.sounds = std::make_unique<SoundSet>(SoundSet::load(SoundSet::defaultFile()));
   engine.services().provide<ClipLibrary>(*audio.clips);
+  engine.services().provide<SoundSet>(*audio.sounds);
   engine.addHook(*audio.backend);
-  installSceneAudio(engine, *audio.clips, SoundSet::load(SoundSet::defaultFile()));
+  installSceneAudio(engine, *audio.clips, *audio.sounds);
   return audio;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldScale.h"
 #include "platform/render/Camera.h"
@@ -202,6 +203,7 @@ class Build {
     const KindSpec& kind = *findKind(placed.kind);
     GameObject& object = scene_.createObject(std::move(name));
     object.setTag(std::string(kind.tag));
+    if (kind.tag == "breakWall" || kind.tag == "breakWall_rock") object.setLayer(kObstacleLayer);
     object.addComponent<CoursePlaced>(placed);
     const PathSample at = path_.at(placed.at ? path_.project(*placed.at).s : placed.s);
     float radius = placed.radius.value_or(kind.size.x);
@@ -307,6 +309,7 @@ CourseBuilder::CourseBuilder(std::shared_ptr<const CourseHooks> hooks) : hooks_(
 void CourseBuilder::build(Scene& scene, Course course) const {
   const WorldScale* service = scene.engine().services().find<WorldScale>();
   const WorldScale scale = service ? *service : WorldScale{};
+  if (PhysicsWorld* world = PhysicsWorld::of(scene)) world->setLayersCollide(kUnbreakableBallLayer, kObstacleLayer, false);
   GameObject& root = scene.createObject("course");
   auto& courseScene = root.addComponent<CourseScene>(std::move(course));
   Build build(scene, courseScene, scale);

@@ -19,6 +19,9 @@
 //   of its kind, else kind_N (from 0, in file order); with the kind's tag, collider and look,
 //   and a CoursePlaced component holding what the file said
 //
+// Layers: breakable obstacles ("breakWall", "breakWall_rock") are on kObstacleLayer, and a ball
+// moved to kUnbreakableBallLayer (finished, or after game over) passes through them.
+//
 // Attachment points for later work: CourseHooks. registerCourseScenes (content/SceneCatalog.cpp)
 // passes one CourseHooks to every course scene; set addBall for the ball's components and an
 // entry in kinds for the behaviour of a placed kind ("gold", "stop_zone", ...). Hooks run after
@@ -37,6 +40,9 @@ class CourseScene;
 class Engine;
 class GameObject;
 class Scene;
+
+inline constexpr int kObstacleLayer = 9;
+inline constexpr int kUnbreakableBallLayer = 15;
 
 struct CourseHooks {
   using BallSetup = std::function<void(GameObject& ball, CourseScene& course)>;

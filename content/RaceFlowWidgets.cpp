@@ -8,6 +8,8 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "platform/core/Scene.h"
+#include "race/flow/GameFinish.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/GameTimer.h"
 #include "race/flow/IngameScores.h"
@@ -142,7 +144,7 @@ IngameScoresShow& addPickupPopups(GameObject& flow, GameObject& hud, glm::vec2 a
 
 GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu) {
   auto& scores = flow.addComponent<GameScores>();
-  text(page, "Title", 640, 90, 48, "results");
+  text(page, "Title", 640, 90, 48, "res_title");
   scores.medals_image = &image(page, "Medal", "medal_none", 520, 190);
   scores.medals_image2 = &image(page, "Medal2", "medal_none", 760, 190);
   scores.enm_image = &image(page, "EnemyIcon", "icon_enemy", 640, 190, false);
@@ -156,7 +158,7 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
     const char* id;
     UiText** value;
   };
-  const Row rows[] = {{"Trees", "res_trees", &scores.broken_trees}, {"Jumps", "res_jumps", &scores.jump},
+  const Row rows[] = {{"Trees", "res_air", &scores.broken_trees}, {"Jumps", "res_jumps", &scores.jump},
                       {"Pickups", "res_pickups", &scores.speed},   {"Stars", "res_stars", &scores.stars},
                       {"MedalExp", "res_medal", &scores.medal}};
   float y = 330;
@@ -169,28 +171,35 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
   // The medal row's caption in a special mission.
   scores.spec_medal_text = &text(*page.findChild("MedalExp"), "MissionCaption", -120, 0, 24);
   scores.spec_medal_text->gameObject().setActive(false);
-  scores.x2_exp = &text(page, "X2", 900, 330, 30);
-  scores.x2_exp->text = "x2";
+  scores.x2_exp = &text(page, "X2", 900, 330, 30, "res_x2");
   scores.x2_exp->gameObject().setActive(false);
 
   GameObject& totals = child(page, "Totals", 640, 520);
   for (std::size_t i = 0; i < scores.total_exp_box.size(); ++i)
     scores.total_exp_box[i] = &image(totals, "ExpBox" + std::to_string(i + 1), "box_exp", -80, 0, false);
+  text(totals, "ExpCaption", -80, -34, 22, "res_exp");
   scores.total_exp = &text(totals, "Exp", -80, 0, 32);
+  text(totals, "GoldCaption", 100, -34, 22, "res_gold");
   scores.total_gold = &text(totals, "Gold", 100, 0, 32);
 
   scores.best_time_box = &child(page, "BestRow", 1000, 250);
-  text(*scores.best_time_box, "Caption", 0, -30, 22, "best_time");
+  text(*scores.best_time_box, "Caption", 0, -30, 22, "res_best");
   scores.best_time = &text(*scores.best_time_box, "Value", 0, 0, 30);
+  text(page, "TimeCaption", 1000, 156, 22, "res_time");
   scores.total_time = &text(page, "Time", 1000, 190, 40);
-  scores.new_best_time = &text(page, "NewBest", 1000, 300, 26, "new_best_time");
+  scores.new_best_time = &text(page, "NewBest", 1000, 300, 26, "res_new_best");
   scores.new_best_time->gameObject().setActive(false);
 
-  scores.but_again = resultButton(page, "Again", "again", 420, 630, menu, "yesAgain");
-  scores.but_continue = resultButton(page, "Continue", "continue", 860, 630, menu, "finishToMenu");
+  scores.but_again = resultButton(page, "Again", "res_again", 420, 630, menu, "yesAgain");
+  scores.but_continue = resultButton(page, "Continue", "res_menu", 860, 630, menu, "finishToMenu");
   scores.but_continue_lang = scores.but_continue.text;
-  scores.but_gp = resultButton(page, "Leaderboard", "leaderboard", 640, 630, scores, "showLeaderboardLevel");
+  scores.but_gp = resultButton(page, "Leaderboard", "res_leaders", 640, 630, scores, "showLeaderboardLevel");
   return scores;
+}
+
+void addFinishLines(Scene& scene) {
+  for (GameObject* line : scene.findAllWithTag("Finish"))
+    if (line->getComponent<GameFinish>() == nullptr) line->addComponent<GameFinish>();
 }
 
 }  // namespace rb

@@ -2,6 +2,7 @@
 // A course as read from its file: the track path, its look, its scenery and its placed objects.
 // Lengths in world units (cm), angles in degrees. The track runs downhill along -z; +x is the
 // player's left.
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <map>
@@ -94,6 +95,7 @@ struct PlacedObject {
 
 struct Course {
   std::string file;
+  std::uint64_t contentHash = 0;  // of the file's bytes: tells a ghost of another version apart
   std::string name;
   std::string title;
   TrackSpec track;

@@ -279,6 +279,8 @@ Course parseCourse(std::string_view text, const std::string& file) {
   if (!doc.contains("format") || doc.at("format") != 1) r.fail(doc.contains("format") ? "/format" : "", "expected \"format\": 1");
   Course course;
   course.file = file;
+  course.contentHash = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : text) course.contentHash = (course.contentHash ^ c) * 1099511628211ull;
   if (!doc.contains("name")) r.fail("", "missing \"name\" (the scene name, e.g. \"level_01\")");
   course.name = r.text(doc.at("name"), "/name");
   course.title = doc.contains("title") ? r.text(doc.at("title"), "/title") : course.name;

@@ -21,6 +21,13 @@ GameObject& part(GameObject& parent, std::string name, MeshRef mesh, const glm::
 
 glm::vec4 rgba(const glm::vec3& c) { return {c, 1.0f}; }
 
+// A one-piece look goes on the object itself, so its components hear when it is seen.
+void own(GameObject& object, MeshRef mesh, const glm::vec4& color) {
+  Material material;
+  material.color = color;
+  object.addComponent<MeshRenderer>(std::move(mesh), material);
+}
+
 void gateFrame(GameObject& o, float width, float height, const glm::vec4& postColor, const glm::vec4& beamColor) {
   const float half = width * 0.5f;
   part(o, "post_left", shapes::box({30, height, 30}, postColor), {half, height * 0.5f, 0}, postColor);
@@ -80,7 +87,7 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
     }
     case KindLook::Boulder: {
       const glm::vec4 rock = rgba(look.color("rock", {0.55f, 0.55f, 0.53f}));
-      part(object, "rock", shapes::sphere(radius, 6, rock, {1.1f, 0.85f, 1.0f}), {0, 0, 0}, rock);
+      own(object, shapes::sphere(radius, 6, rock, {1.1f, 0.85f, 1.0f}), rock);
       break;
     }
     case KindLook::Gold: {
@@ -90,26 +97,25 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
       break;
     }
     case KindLook::Star:
-      part(object, "star", shapes::sphere(radius, 4, white), {0, 0, 0}, {1.0f, 0.95f, 0.4f, 1.0f});
+      own(object, shapes::sphere(radius, 4, white), {1.0f, 0.95f, 0.4f, 1.0f});
       break;
     case KindLook::PowerUp: {
       const std::string power = placed.params.value("power", "speed");
       const glm::vec4 color = power == "jump" ? glm::vec4(0.3f, 0.9f, 0.3f, 1) :
                               power == "protection" ? glm::vec4(0.3f, 0.6f, 1.0f, 1) : glm::vec4(1.0f, 0.4f, 0.1f, 1);
-      part(object, "orb", shapes::sphere(radius, 8, color), {0, 0, 0}, color);
+      own(object, shapes::sphere(radius, 8, color), color);
       break;
     }
     case KindLook::Artifact:
-      part(object, "relic", shapes::sphere(radius, 8, white), {0, 0, 0}, {0.7f, 0.3f, 0.9f, 1.0f});
+      own(object, shapes::sphere(radius, 8, white), {0.7f, 0.3f, 0.9f, 1.0f});
       break;
     case KindLook::Mine:
-      part(object, "mine", shapes::sphere(radius, 6, white), {0, 0, 0}, {0.85f, 0.1f, 0.1f, 1.0f});
+      own(object, shapes::sphere(radius, 6, white), {0.85f, 0.1f, 0.1f, 1.0f});
       break;
     case KindLook::Crate: {
       const glm::vec4 wood = rgba(look.color("wood", {0.55f, 0.36f, 0.20f}));
       const glm::vec3 box = kind.shape == KindShape::TriggerSphere ? glm::vec3(radius * 1.4f) : size;
-      part(object, "crate", shapes::box(box, wood, {0, kind.shape == KindShape::TriggerSphere ? 0.0f : box.y * 0.5f, 0}),
-           {0, 0, 0}, wood);
+      own(object, shapes::box(box, wood, {0, kind.shape == KindShape::TriggerSphere ? 0.0f : box.y * 0.5f, 0}), wood);
       break;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
-// The visible parts of placed objects: simple procedural shapes as child objects with
-// MeshRenderers, sized from the object's box size or radius.
+// The visible parts of placed objects: simple procedural shapes, sized from the object's box
+// size or radius. A one-piece look (rocks, pick-ups, crates) is a MeshRenderer on the object
+// itself, so its behaviour hears when it is seen; gates, fences and trees are child objects.
 #include <glm/glm.hpp>
 
 #include "content/course/Course.h"

@@ -84,6 +84,24 @@ struct Rigidbody::Body {
   bool hasWritten = false;
 };
 
+// What a collider's Bullet shape was built from; a change rebuilds it before the next step.
+struct ShapeSource {
+  float radius = 0.0f;
+  glm::vec3 center{0.0f};
+  glm::vec3 size{0.0f};
+  const Mesh* mesh = nullptr;
+  glm::vec3 scale{1.0f};
+  bool trigger = false;
+  float friction = 0.0f;
+  float bounciness = 0.0f;
+  // Scale read back from a rotating object wobbles in the last bits: only real changes count.
+  bool operator==(const ShapeSource& o) const {
+    const glm::vec3 d = glm::abs(scale - o.scale);
+    return radius == o.radius && center == o.center && size == o.size && mesh == o.mesh && trigger == o.trigger &&
+           friction == o.friction && bounciness == o.bounciness && d.x < 1e-4f && d.y < 1e-4f && d.z < 1e-4f;
+  }
+};
+
 struct Collider::Shape {
   PhysicsWorld* world = nullptr;
   bool registered = false;
@@ -101,6 +119,7 @@ struct Collider::Shape {
   btTransform offset = btTransform::getIdentity();  // collider centre in its object's frame
   glm::mat4 lastWorld{0.0f};
   int layer = 0;
+  ShapeSource source;
 };
 
 }  // namespace rb

@@ -52,7 +52,9 @@ class MeshCollider : public Collider {
   RB_COMPONENT(MeshCollider)
 
  public:
-  MeshRef mesh;  // static only; shared vertices keep contacts smooth across seams
+  // Static or kinematic: the triangles (shared vertices keep contacts smooth across seams).
+  // As a trigger or on a dynamic body: their convex hull.
+  MeshRef mesh;
 };
 
 }  // namespace rb

@@ -46,6 +46,7 @@ class Rigidbody : public Component {
   void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
   // Kinematic: moves there during the next step, pushing dynamic bodies on the way.
+  // Dynamic: placed there at the next step, velocity untouched.
   void movePosition(const glm::vec3& position);
   // Places the body at once (velocity untouched).
   void teleport(const glm::vec3& position);

@@ -41,14 +41,11 @@ void IngameScores::updateEx() {
   UiImage* images[] = {ex1, ex2, ex3, ex4};
   const std::size_t used = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
   for (std::size_t k = 0; k < used; ++k) showDigit(images[k], digits, k);
-  // The highest image of the range is switched on the first time the range is reached.
+  // The images of the range are switched on the first time the range is reached (all of
+  // them: one large gain can skip a range), with the separator from 1000 on.
   if (!shown(images[used - 1])) {
-    if (used < 4) {
-      for (std::size_t k = 0; k < used; ++k) setImageShown(images[k], true);
-    } else {
-      setImageShown(ex4, true);
-      setImageShown(exp_comma1, true);
-    }
+    for (std::size_t k = 0; k < used; ++k) setImageShown(images[k], true);
+    if (used == 4) setImageShown(exp_comma1, true);
   }
 }
 
@@ -56,6 +53,7 @@ void IngameScores::updateGold() {
   const int n = RaceRecords::parseInt(records_->game(record::kRace, "gold"));
   const std::string digits = std::to_string(n);
   if (n >= 100) {
+    setImageShown(gld2, true);
     setImageShown(gld3, true);
     showDigit(gld1, digits, 0);
     showDigit(gld2, digits, 1);

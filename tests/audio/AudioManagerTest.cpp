@@ -8,6 +8,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SceneAudio.h"
+#include "audio/SceneSounds.h"
 #include "audio/StoredVolumes.h"
 #include "platform/audio/ClipLibrary.h"
 #include "store/RecordStoreScene.h"
@@ -291,6 +292,22 @@ TEST_F(AudioManagerTest, MenuMusicStartsWithTheSceneRaceMusicWaitsForTheRace) {
   EXPECT_TRUE(race.music->isPlaying());
   engine.loadScene("pages_demo");
   EXPECT_EQ(AudioManager::Instance(), nullptr);
+}
+
+TEST_F(AudioManagerTest, SceneSoundsComeFromTheSoundSetByTheirUse) {
+  SoundSet set = SoundSet::load(SoundSet::defaultFile());
+  engine.services().provide(set);
+  engine.services().provide(clips);
+  engine.loadScene("pages_demo");
+  GameObject& ball = engine.currentScene().createObject("ball");
+  AudioSource& rolling = addSceneSound(ball, "ball_rolling", true);
+  ASSERT_NE(rolling.clip(), nullptr);
+  EXPECT_EQ(rolling.clip()->name, "ball_roll");
+  EXPECT_TRUE(rolling.loop());
+  EXPECT_EQ(sceneClip(engine, "block_open", 1)->name, "block_open_2");
+  EXPECT_EQ(sceneClip(engine, "block_open", 2), nullptr);
+  EXPECT_EQ(sceneClip(engine, "kazoo"), nullptr);
+  EXPECT_TRUE(engine.log().anyMatches("no scene sound \"kazoo\""));
 }
 
 TEST_F(AudioManagerTest, AManagerWithoutSourcesDoesNothingForEveryOperation) {

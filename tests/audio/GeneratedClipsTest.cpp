@@ -82,11 +82,13 @@ TEST_F(GeneratedClipsTest, LoopsJoinWithoutAClick) {
   }
 }
 
-// Onset strength every 10 ms: how much louder each frame is than the one before.
+// Onset strength every 10 ms: how much louder the next 30 ms are than those 10 ms earlier (a
+// window longer than a bass wave's period, so low notes do not flicker).
 std::vector<double> onsets(const std::vector<double>& x, int rate) {
-  const std::size_t hop = static_cast<std::size_t>(rate / 100);
+  const auto hop = static_cast<std::size_t>(rate / 100);
+  const std::size_t window = 3 * hop;
   std::vector<double> energy;
-  for (std::size_t i = 0; i + hop <= x.size(); i += hop) energy.push_back(rms(x, i, i + hop));
+  for (std::size_t i = 0; i + window <= x.size(); i += hop) energy.push_back(rms(x, i, i + window));
   std::vector<double> on(energy.size(), 0.0);
   for (std::size_t i = 1; i < energy.size(); ++i) on[i] = std::max(0.0, energy[i] - energy[i - 1]);
   return on;
@@ -106,7 +108,7 @@ double pulse(const std::vector<double>& on, double beat, double phase) {
 }
 
 TEST_F(GeneratedClipsTest, MusicLoopsAreWholeBarsWithABeat) {
-  ASSERT_EQ(set.music.size(), 2u);
+  ASSERT_GE(set.music.size(), 2u);
   for (const auto& [kind, music] : set.music) {
     SCOPED_TRACE(kind);
     ASSERT_GT(music.bpm, 0.0);

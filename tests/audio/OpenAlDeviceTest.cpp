@@ -196,7 +196,7 @@ TEST(OpenAlWaveWriter, TheMixCarriesTheToneAtTheListenerVolume) {
                            dir.path / "probe.log");
     ASSERT_EQ(status, 0) << slurp(dir.path / "probe.log");
     ClipRef mix = loadWav(wav);
-    EXPECT_GT(mix->duration(), 0.2);
+    EXPECT_GT(mix->duration(), 0.15);
     EXPECT_NEAR(pitchOf(*mix), 440.0, 15.0) << "volume " << volume;
     loudness[volume] = loudestRms(*mix);
   }

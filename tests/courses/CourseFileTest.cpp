@@ -71,5 +71,15 @@ TEST(CourseFile, GoodFileKeepsTrackFeaturesAndUnknownParameters) {
   EXPECT_EQ(gold.line, 21);
 }
 
+TEST(CourseFile, ContentHashTellsVersionsApart) {
+  const std::string text = R"({"format": 1, "name": "level_98",
+    "track": {"points": [{"at": [0, 0, 0]}, {"at": [0, -300, -3000]}]},
+    "objects": [{"kind": "start_gate", "s": 100}, {"kind": "finish_line", "s": 2500}]})";
+  std::string moved = text;
+  moved.replace(moved.find("2500"), 4, "2600");
+  EXPECT_EQ(parseCourse(text, "a").contentHash, parseCourse(text, "b").contentHash);
+  EXPECT_NE(parseCourse(text, "a").contentHash, parseCourse(moved, "a").contentHash);
+}
+
 }  // namespace
 }  // namespace rb

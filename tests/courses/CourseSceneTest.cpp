@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "content/CourseBuilder.h"
@@ -194,6 +195,45 @@ TEST_F(Courses, BallThatLeavesTheTrackFallsIntoTheGameOverZone) {
   Watch& watch = roll(scene, 10.0, 0.0f);
   EXPECT_GT(watch.lostAt, 0.0) << "reached a game-over zone";
   EXPECT_LT(watch.lostAt, 3.0) << "soon after leaving the track";
+}
+
+TEST_F(Courses, UnbreakableBallLayerPassesThroughBreakableObstacles) {
+  for (int layer : {0, kUnbreakableBallLayer}) {
+    Scene& scene = load("level_01");
+    GameObject& fence = *scene.find("fence_shortcut");
+    EXPECT_EQ(fence.layer(), kObstacleLayer);
+    GameObject& ball = *scene.find("ball");
+    ball.setLayer(layer);
+    // Straight at the fence from 300 units before it.
+    const PlacedObject& placed = fence.getComponent<CoursePlaced>()->placed;
+    const CoursePath& path = course(scene).path();
+    ball.setWorldPosition(path.surfacePoint(placed.s - 300.0f, placed.x, 30.0f));
+    auto& body = *ball.getComponent<Rigidbody>();
+    body.setKinematic(false);
+    body.useGravity = false;
+    body.setVelocity(path.at(placed.s).forward * 1500.0f);
+    for (int i = 0; i < 30; ++i) engine.frame(kFixedStepTicks);
+    const float past = path.project(ball.worldPosition()).s - placed.s;
+    if (layer == 0) {
+      EXPECT_LT(past, 0.0f) << "the fence stops an ordinary ball";
+    } else {
+      EXPECT_GT(past, 200.0f) << "an unbreakable ball rolls on through";
+    }
+  }
+}
+
+TEST_F(Courses, SameRunTwiceEndsAtTheSameBits) {
+  auto run = [&] {
+    Scene& scene = load("level_01");
+    roll(scene, 12.0, 0.08f);
+    const glm::vec3 p = scene.find("ball")->worldPosition();
+    const glm::vec3 v = scene.find("ball")->getComponent<Rigidbody>()->velocity();
+    return std::array<float, 6>{p.x, p.y, p.z, v.x, v.y, v.z};
+  };
+  const auto first = run();
+  const auto second = run();
+  EXPECT_EQ(first, second);
+  EXPECT_LT(first[2], -3000.0f) << "the ball did roll";
 }
 
 TEST_F(Courses, PlainBallRunsBothCoursesToTheFinish) {

@@ -45,6 +45,14 @@ TEST_F(CountersTest, ExperienceGrowsItsDigitsAndTheThousandsSeparator) {
   }
 }
 
+TEST_F(CountersTest, OneLargeGainShowsEveryDigitOfItsRange) {
+  race("exp") = "7";
+  hud().updateEx();
+  race("exp") = "1500";  // straight past the two- and three-digit ranges
+  hud().updateEx();
+  EXPECT_EQ(expRow(), "1500,");
+}
+
 TEST_F(CountersTest, GoldShowsUpToThreeDigits) {
   const std::pair<const char*, const char*> steps[] = {{"1", "1--"}, {"9", "9--"}, {"10", "10-"}, {"100", "100"}, {"105", "105"}};
   for (const auto& [value, expected] : steps) {

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "menu/CanvSwitchGame.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiImage.h"
 #include "race/flow/GameScores.h"
@@ -137,6 +138,28 @@ TEST_F(RaceClockTest, TeleportMissionEndsInGameOverAtItsLimit) {
   EXPECT_TRUE(engine.currentScene().findComponent<CanvSwitchGame>()->pageShown(5));
   EXPECT_EQ(store.games[6]["lvl_upd"], "no");  // a lost race queues no map update
   EXPECT_EQ(store.commits, 1);
+}
+
+TEST_F(RaceClockTest, AnEnemyRaceRacesTheBestTimeAndHidesTheGoalWhenItPasses) {
+  settings("isEnmOn") = "1";
+  level("time") = "40.000";
+  load();
+  gameSeconds(0.2);
+  EXPECT_DOUBLE_EQ(timer().goal_time, 40.0);
+  EXPECT_EQ(goalDigits(), "num_0 num_4 num_0");
+  EXPECT_EQ(timer().goal_min->color, glm::vec4(1.0f));  // the authored colour
+  EXPECT_DOUBLE_EQ(timer().getWinTime(0), 0.0);         // no medals against the enemy
+  startRace();
+  gameSeconds(40.2);
+  const auto heard = heardInRace();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].first, "playTimeChange");
+  EXPECT_NEAR(heard[0].second, 40.0, 0.02);
+  EXPECT_EQ(timer().anim_timer->currentState(), "timer_hide");
+  EXPECT_TRUE(timer().goal_min->gameObject().activeSelf());
+  gameSeconds(0.9);
+  EXPECT_FALSE(timer().goal_min->gameObject().activeSelf());
+  EXPECT_EQ(timer().lastCount, 0);  // no last-seconds warnings in an enemy race
 }
 
 TEST_F(RaceClockTest, OtherMissionsHideTheClock) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/RaceNumbers.h"
 
@@ -43,6 +44,7 @@ void defaultState(MemoryRecordStore& store) {
 
 RaceFixture::RaceFixture() : folder(freshFolder()), analytics(folder / "analytics.jsonl") {
   defaultState(store);
+  installPhysics(engine);  // race scenes have their physics world, as in the game
   engine.services().provide<RaceRecordStore>(store);
   engine.services().provide(uiInput);
   engine.services().provide<Analytics>(analytics);

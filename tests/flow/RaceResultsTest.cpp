@@ -135,7 +135,7 @@ TEST_F(RaceResultsTest, SlowerThanBronzeGivesNoMedalAndNoResultInTheEvent) {
   finishAfter(61);
   EXPECT_EQ(scores().medal->text, "0");
   EXPECT_EQ(scores().medals_image->sprite, "medal_none");
-  EXPECT_EQ(textIdOf(*scores().but_continue_lang), "continue");  // stays as authored
+  EXPECT_EQ(textIdOf(*scores().but_continue_lang), "res_menu");  // stays as authored
   EXPECT_EQ(lvlUpd(), "0130010");  // a first finish is a new best even without a medal
   const auto event = lastEvent();
   EXPECT_EQ(event["params"]["type"], "GENERIC");

@@ -138,6 +138,22 @@ TEST_F(Body, TeleportKeepsVelocityAndObjectFollowsBody) {
   EXPECT_NEAR(body->position().x, 0.0f, 1e-3f);
 }
 
+TEST_F(Body, MovePositionPlacesADynamicBodyAtTheNextStep) {
+  Rigidbody* body = nullptr;
+  load([&](Scene& s) {
+    body = &addBall(s.createObject("ball"));
+    body->useGravity = false;
+    body->setVelocity({0, 0, -100});
+  });
+  step();
+  body->movePosition({300, 0, 0});
+  EXPECT_NE(body->position().x, 300.0f) << "not before the step";
+  step();
+  EXPECT_NEAR(body->position().x, 300.0f, 1e-3f);
+  EXPECT_NEAR(body->position().z, -2.0f, 1e-3f) << "then moved on by its velocity in that step";
+  EXPECT_NEAR(body->velocity().z, -100.0f, 1e-3f);
+}
+
 TEST_F(Body, FastBallRollsInsteadOfSliding) {
   Rigidbody* ball = nullptr;
   load([&](Scene& s) {
@@ -180,6 +196,27 @@ TEST_F(Body, FrictionAndBouncinessAreAveraged) {
   ASSERT_LT(impact, -100.0f);
   // (1 + 0) / 2: half the impact speed comes back (a product would give none).
   EXPECT_NEAR(rebound / -impact, 0.5f, 0.08f);
+}
+
+TEST_F(Body, SlowImpactsDoNotBounce) {
+  // Below the world's bounce threshold (200 units/s) even two bouncy surfaces stay together.
+  Rigidbody* ball = nullptr;
+  load([&](Scene& s) {
+    auto& ground = s.createObject("ground");
+    ground.transform().position = {0, -10, 0};
+    addBox(ground, {1000, 20, 1000}).bounciness = 1.0f;
+    auto& b = s.createObject("ball");
+    b.transform().position = {0, 15, 0};  // 10 units of fall: about 140 units/s at impact
+    ball = &addBall(b);
+    b.getComponent<SphereCollider>()->bounciness = 1.0f;
+  });
+  float highest = -1e9f;
+  for (int i = 0; i < 60; ++i) {
+    step();
+    if (i > 15) highest = std::max(highest, ball->velocity().y);
+  }
+  EXPECT_LT(highest, 20.0f);
+  EXPECT_NEAR(ball->position().y, 5.0f, 0.5f);
 }
 
 }  // namespace

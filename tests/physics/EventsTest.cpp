@@ -177,6 +177,29 @@ TEST_F(Events, DisabledZoneGoesQuietAndComesBack) {
   EXPECT_EQ(ballLog->count("triggerEnter"), 2);
 }
 
+TEST_F(Events, ZoneThatGrowsAtRunTimeReachesTheBall) {
+  EventLog* ballLog = nullptr;
+  SphereCollider* blast = nullptr;
+  load([&](Scene& s) {
+    auto& mine = s.createObject("mine");
+    blast = &mine.addComponent<SphereCollider>();
+    blast->isTrigger = true;
+    blast->radius = 10;
+    auto& ball = s.createObject("ball");
+    ball.transform().position = {60, 0, 0};
+    addBall(ball).useGravity = false;
+    ballLog = &ball.addComponent<EventLog>();
+  });
+  step(3);
+  EXPECT_EQ(ballLog->count("triggerEnter", "mine"), 0);
+  blast->radius = 80;
+  step();
+  EXPECT_EQ(ballLog->count("triggerEnter", "mine"), 1);
+  blast->radius = 10;
+  step();
+  EXPECT_EQ(ballLog->count("triggerExit", "mine"), 1);
+}
+
 TEST_F(Events, RaycastHonoursLayerMaskTriggersAndCameraRays) {
   load([&](Scene& s) {
     auto& near = s.createObject("near_zone");

@@ -84,6 +84,7 @@ class ChronyServer {
                         << "allow 127.0.0.1\n"
                         << "local stratum 10\n"
                         << "cmdport 0\n"
+                        << "bindcmdaddress /\n"  // no command socket: runs side by side
                         << "pidfile " << (folder / "chronyd.pid").string() << "\n";
     const std::string program = chronyd.string();
     const std::string confPath = conf.string();

@@ -18,6 +18,12 @@ Buffer finish(Buffer b, float peak = 0.85f) {
   return b;
 }
 
+// Jingles ring in a small room (the clip leaves a little silence at its end for the tail).
+Buffer jingle(Buffer b, double wet = 0.3) {
+  b.reverb(wet, 0.6);
+  return finish(std::move(b));
+}
+
 Buffer loop(Buffer b, double crossfade, float peak = 0.7f) {
   b.crossfadeLoop(crossfade);
   b.normalize(peak);
@@ -108,7 +114,7 @@ Buffer fanfare(std::initializer_list<double> notes, double step, double hold, do
   for (double n : {root, root + 4, root + 7, root + 12})
     addTone(b, end, hold, {Wave::Saw, midiHz(n), 0, 5, 0.004, 8, 3000, {0.01, 0.2, 0.6, hold * 0.6}, 0.2f});
   sparkle(b, end, hold * 0.6, 77, 5, root + 24, root + 36);
-  return finish(std::move(b));
+  return jingle(std::move(b));
 }
 
 }  // namespace
@@ -131,33 +137,33 @@ std::vector<Recipe> effectRecipes() {
          return finish(std::move(b));
        }},
       {"present", [] {
-         Buffer b(1.2);
+         Buffer b(1.5);
          arpeggio(b, 0.0, {72, 76, 79, 84, 88}, 0.07, 0.5, Wave::Triangle, 0.5f);
          sparkle(b, 0.25, 0.7, 5, 8, 88, 100);
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
       {"present_show", [] {
-         Buffer b(1.0);
+         Buffer b(1.3);
          addNoise(b, 0.0, 0.7, {21, 600, 6000, 0, 1.2, {0.35, 0.1, 0.6, 0.25}, false, 0, 0.6f});
          addTone(b, 0.1, 0.8, {Wave::Sine, midiHz(72), midiHz(84), 5, 0.01, 0, 0, held(0.3, 0.4), 0.3f});
          sparkle(b, 0.4, 0.5, 9, 6, 84, 96);
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
       {"level_medal", [] { return fanfare({67, 72, 76}, 0.11, 0.9, 72); }},
       {"new_stage", [] { return fanfare({60, 64, 67, 72, 76}, 0.1, 1.2, 72); }},
       {"new_level", [] { return fanfare({72, 74, 79}, 0.09, 0.6, 79); }},
       {"level_time", [] {
-         Buffer b(0.6);
+         Buffer b(0.8);
          addTone(b, 0.0, 0.5, {Wave::Sine, midiHz(84), 0, 0, 0, 0, 0, pluck(0.45), 0.5f});
          addTone(b, 0.0, 0.5, {Wave::Sine, midiHz(91), 0, 0, 0, 0, 0, pluck(0.3), 0.25f});
          addTone(b, 0.12, 0.45, {Wave::Sine, midiHz(88), 0, 0, 0, 0, 0, pluck(0.4), 0.45f});
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
       {"task_yes", [] {
-         Buffer b(0.7);
+         Buffer b(0.9);
          arpeggio(b, 0.0, {79, 84}, 0.08, 0.6, Wave::Sine, 0.6f);
          addTone(b, 0.08, 0.6, {Wave::Sine, midiHz(96), 0, 0, 0, 0, 0, pluck(0.4), 0.2f});
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
       {"task_button", [] {
          Buffer b(0.18);
@@ -165,11 +171,11 @@ std::vector<Recipe> effectRecipes() {
          return finish(std::move(b));
        }},
       {"unlock_artifact", [] {
-         Buffer b(1.8);
+         Buffer b(2.2);
          for (double n : {62, 69, 74, 78, 81})
            addTone(b, 0.0, 1.7, {Wave::Saw, midiHz(n), 0, 4.5, 0.005, 10, 2200, {0.5, 0.3, 0.7, 0.7}, 0.15f});
          sparkle(b, 0.4, 1.0, 13, 10, 86, 98);
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
       {"unlock_enemy", [] {
          Buffer b(1.3);
@@ -192,10 +198,10 @@ std::vector<Recipe> effectRecipes() {
          return finish(std::move(b));
        }},
       {"new_color", [] {
-         Buffer b(0.9);
+         Buffer b(1.1);
          arpeggio(b, 0.0, {72, 76, 79, 83, 86, 91}, 0.045, 0.5, Wave::Sine, 0.45f);
          addNoise(b, 0.0, 0.5, {61, 2000, 9000, 1000, 2, {0.1, 0.1, 0.5, 0.3}, false, 0, 0.25f});
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
 
       // Race clock and countdown.
@@ -245,11 +251,11 @@ std::vector<Recipe> effectRecipes() {
          return finish(std::move(b));
        }},
       {"item_artifact", [] {
-         Buffer b(1.6);
+         Buffer b(2.0);
          for (double n : {64, 71, 76, 80})
            addTone(b, 0.0, 1.5, {Wave::Triangle, midiHz(n), 0, 5, 0.004, 7, 5000, {0.02, 0.4, 0.5, 0.8}, 0.25f});
          sparkle(b, 0.0, 1.2, 121, 12, 88, 103);
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
       {"item_speed", [] {  // loop: a rising turbine whine over a rushing bed
          Buffer b(2.3);
@@ -364,10 +370,10 @@ std::vector<Recipe> effectRecipes() {
       {"block_open_1", [] { return stoneGrind(281, 0.9, 1.0); }},
       {"block_open_2", [] { return stoneGrind(282, 0.9, 0.8); }},
       {"door_check", [] {
-         Buffer b(0.8);
+         Buffer b(1.0);
          addTone(b, 0.0, 0.7, {Wave::Triangle, midiHz(76), 0, 0, 0, 0, 4000, pluck(0.6), 0.5f});
          addTone(b, 0.0, 0.7, {Wave::Sine, midiHz(88), 0, 0, 0, 0, 0, pluck(0.4), 0.3f});
-         return finish(std::move(b));
+         return jingle(std::move(b));
        }},
       {"door_open", [] { return stoneGrind(291, 2.4, 0.6); }},
   };

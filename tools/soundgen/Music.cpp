@@ -1,6 +1,6 @@
-// The two music loops: the menu's (a calm I-vi-IV-V in C with pad, arpeggio, bass and soft
-// drums) and the race's (a driving Am-F-C-G with eighth-note bass, a four-on-the-floor kit and
-// a lead riff). Each is a whole number of bars; the ringing tails fold back onto the start, so
+// The music loops: the menu's (a calm I-vi-IV-V in C with pad, arpeggio, bass and soft
+// drums), the race's (a driving Am-F-C-G with eighth-note bass, a four-on-the-floor kit and a
+// lead riff) and the intro's (slow and wide, for the opening and the training's start). Each is a whole number of bars; the ringing tails fold back onto the start, so
 // the loop joins without a seam.
 #include <array>
 #include <cmath>
@@ -66,6 +66,7 @@ Buffer menuLoop() {
       for (int i = 0; i < 8; ++i) hat(b, t0 + i * 2 * g.step(), i % 2 ? 0.05f : 0.08f, 400 + static_cast<std::uint32_t>(bar * 8 + i));
     }
   }
+  b.reverb(0.35, 0.7);
   b.foldLoop(bars * g.bar());
   b.normalize(0.8f);
   return b;
@@ -112,6 +113,43 @@ Buffer raceLoop() {
       }
     }
   }
+  b.reverb(0.2, 0.4);
+  b.foldLoop(bars * g.bar());
+  b.normalize(0.8f);
+  return b;
+}
+
+// The intro and the training's start sequence: a slow, wide Dm-Bb-F-C with low drum hits and a
+// horn-like line over it.
+Buffer introLoop() {
+  const Grid g{72};
+  const std::array<Chord, 4> chords{{{62, 65, 69}, {58, 62, 65}, {53, 57, 60}, {60, 64, 67}}};  // Dm Bb F C
+  const std::array<double, 4> melody{74, 74, 72, 76};  // one long note per bar, then a step down
+  const int bars = 4;
+  Buffer b(bars * g.bar() + 2.5);
+  for (int bar = 0; bar < bars; ++bar) {
+    const Chord& c = chords[static_cast<std::size_t>(bar)];
+    const double t0 = bar * g.bar();
+    for (double n : c)
+      for (double octave : {-12.0, 0.0})
+        addTone(b, t0, g.bar() + 0.8,
+                {Wave::Saw, midiHz(n + octave), 0, 0, 0, 6, 1100, {0.12, 0.5, 0.75, 0.8}, 0.07f});
+    addTone(b, t0, g.bar(), {Wave::Sine, midiHz(c[0] - 24), 0, 0, 0, 0, 0, {0.05, 0.5, 0.7, 0.5}, 0.15f});
+    const double note = melody[static_cast<std::size_t>(bar)];
+    addTone(b, t0 + g.beat(), 2.0 * g.beat(),
+            {Wave::Saw, midiHz(note), 0, 5.0, 0.006, 6, 1800, {0.08, 0.3, 0.7, 0.4}, 0.16f});
+    addTone(b, t0 + 3.0 * g.beat(), g.beat() + 0.3,
+            {Wave::Saw, midiHz(note - 2), 0, 5.0, 0.006, 6, 1800, {0.05, 0.2, 0.6, 0.3}, 0.14f});
+    // Low drum on one and three, a softer one leading into the next bar.
+    for (int beat : {0, 2, 3}) {
+      const float level = beat == 3 ? 0.2f : 0.35f;
+      addTone(b, t0 + beat * g.beat(), 0.6, {Wave::Sine, 95, 60, 0, 0, 0, 0, {0.002, 0.55, 0.0, 0.02}, level});
+      addNoise(b, t0 + beat * g.beat(), 0.3,
+               {700 + static_cast<std::uint32_t>(bar * 4 + beat), 900, 0, 60, 0, {}, true, 0.25, level * 0.5f});
+    }
+    hat(b, t0 + g.beat(), 0.05f, 760 + static_cast<std::uint32_t>(bar), 0.2);
+  }
+  b.reverb(0.3, 0.6);
   b.foldLoop(bars * g.bar());
   b.normalize(0.8f);
   return b;
@@ -120,7 +158,7 @@ Buffer raceLoop() {
 }  // namespace
 
 std::vector<Recipe> musicRecipes() {
-  return {{"music_menu", menuLoop}, {"music_race", raceLoop}};
+  return {{"music_menu", menuLoop}, {"music_race", raceLoop}, {"music_intro", introLoop}};
 }
 
 }  // namespace soundgen

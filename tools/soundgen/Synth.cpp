@@ -5,14 +5,41 @@
 
 namespace soundgen {
 
-float oscillate(Wave wave, double phase) {
-  const double p = phase - std::floor(phase);
+namespace {
+
+// PolyBLEP: a two-sample polynomial correction at each jump of a saw or pulse wave, which
+// removes most of the aliasing a naive edge folds back below the cut-off.
+double blep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+double wrap(double p) { return p - std::floor(p); }
+
+// A pulse of duty `w` with its jumps smoothed, scaled to peak 1 with no offset.
+double pulse(double p, double dt, double w) {
+  const double naive = (p < w ? 1.0 : -1.0) + blep(p, dt) - blep(wrap(p + 1.0 - w), dt);
+  return (naive - (2.0 * w - 1.0)) / (2.0 - 2.0 * w);
+}
+
+}  // namespace
+
+float oscillate(Wave wave, double phase, double step) {
+  const double p = wrap(phase);
+  const double dt = std::clamp(step, 1e-6, 0.5);
   switch (wave) {
     case Wave::Sine: return static_cast<float>(std::sin(2.0 * kPi * p));
     case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-    case Wave::Saw: return static_cast<float>(2.0 * p - 1.0);
-    case Wave::Square: return p < 0.5 ? 1.0f : -1.0f;
-    case Wave::Pulse25: return p < 0.25 ? 1.0f : -1.0f / 3.0f;  // no offset: the mean is 0
+    case Wave::Saw: return static_cast<float>(2.0 * p - 1.0 - blep(p, dt));
+    case Wave::Square: return static_cast<float>(pulse(p, dt, 0.5));
+    case Wave::Pulse25: return static_cast<float>(pulse(p, dt, 0.25));
   }
   return 0.0f;
 }
@@ -101,6 +128,42 @@ void Buffer::crossfadeLoop(double seconds) {
   samples_.resize(tail);
 }
 
+void Buffer::reverb(double wet, double size) {
+  struct Comb {
+    std::vector<float> line;
+    std::size_t at = 0;
+    float low = 0.0f;
+  };
+  struct AllPass {
+    std::vector<float> line;
+    std::size_t at = 0;
+  };
+  std::vector<Comb> combs;
+  for (std::size_t length : {1116u, 1188u, 1277u, 1356u}) combs.push_back({std::vector<float>(length, 0.0f), 0, 0.0f});
+  std::vector<AllPass> passes;
+  for (std::size_t length : {556u, 441u}) passes.push_back({std::vector<float>(length, 0.0f), 0});
+  const auto feedback = static_cast<float>(0.7 + 0.28 * std::clamp(size, 0.0, 1.0));
+  constexpr float damp = 0.3f;
+  for (float& sample : samples_) {
+    const float in = sample * 0.25f;
+    float out = 0.0f;
+    for (Comb& c : combs) {
+      const float delayed = c.line[c.at];
+      c.low = delayed * (1.0f - damp) + c.low * damp;  // highs die first, as in a real room
+      c.line[c.at] = in + c.low * feedback;
+      c.at = (c.at + 1) % c.line.size();
+      out += delayed;
+    }
+    for (AllPass& a : passes) {
+      const float delayed = a.line[a.at];
+      a.line[a.at] = out + delayed * 0.5f;
+      a.at = (a.at + 1) % a.line.size();
+      out = delayed - out;
+    }
+    sample = static_cast<float>(sample * (1.0 - wet * 0.5) + out * wet);
+  }
+}
+
 void addTone(Buffer& buf, double start, double length, const Tone& tone) {
   const auto first = static_cast<std::size_t>(start * kRate);
   const auto count = static_cast<std::size_t>(length * kRate);
@@ -114,10 +177,10 @@ void addTone(Buffer& buf, double start, double length, const Tone& tone) {
     double f = tone.freqEnd > 0.0 ? glide(tone.freq, tone.freqEnd, t, length) : tone.freq;
     if (tone.vibratoHz > 0.0) f *= 1.0 + tone.vibratoDepth * std::sin(2.0 * kPi * tone.vibratoHz * t);
     phase += f / kRate;
-    float v = oscillate(tone.wave, phase);
+    float v = oscillate(tone.wave, phase, f / kRate);
     if (ratio > 0.0) {
       phase2 += f * ratio / kRate;
-      v = 0.5f * (v + oscillate(tone.wave, phase2));
+      v = 0.5f * (v + oscillate(tone.wave, phase2, f * ratio / kRate));
     }
     if (tone.cutoff > 0.0) v = lp2.run(lp.run(v, tone.cutoff), tone.cutoff);
     buf.add(first + i, v * tone.env.at(t, length) * tone.level);

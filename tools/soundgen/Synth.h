@@ -13,8 +13,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 enum class Wave { Sine, Triangle, Saw, Square, Pulse25 };
 
-// Naive oscillators are fine at these pitches; the filters soften their edges.
-float oscillate(Wave wave, double phase);  // phase in cycles
+// One sample of a wave at `phase` (in cycles), advancing `step` cycles per sample; the saw and
+// pulse waves are band-limited at their jumps (PolyBLEP), so high notes do not alias.
+float oscillate(Wave wave, double phase, double step);
 
 class Noise {
  public:
@@ -85,6 +86,9 @@ class Buffer {
   void foldLoop(double loopSeconds);
   // Crossfades the last `seconds` into the first ones (noise and drone loops).
   void crossfadeLoop(double seconds);
+  // A small room: four damped feedback combs and two all-passes (a Schroeder reverb), mixed in
+  // at `wet` (0..1). `size` 0..1 sets the decay. Leave room at the end for the tail.
+  void reverb(double wet, double size);
 
  private:
   std::vector<float> samples_;
