@@ -52,10 +52,10 @@ class GameApp {
   Console console_;
   UiInput uiInput_;
   RaceAutoplaySwitch raceAutoplay_;
+  WorldScale worldScale_;
   std::unique_ptr<RecordStoreServices> store_;
   SavingManagerLangRecord langRecord_;
   LocalizationHook localization_;
-  WorldScale worldScale_;
   TiltInput tilt_;
   float skill_ = 1.0f;
   std::unique_ptr<GamePlatform> platform_;

@@ -78,6 +78,10 @@ int runWindowed(GameApp& app, std::ostream& out) {
     const Ticks end = engine.time().realTicks() + toTicks(seconds.value_or(0.0));
     while (!engine.quitRequested() && !console.quit() && (!seconds || engine.time().realTicks() < end)) runFrame(0);
     status = engine.componentErrors() > 0 ? 1 : 0;
+    const Time& t = engine.time();
+    out << "ran " << t.frameCount() << " frames, " << t.realtimeSinceStartup() << " s ("
+        << (t.realtimeSinceStartup() > 0 ? static_cast<double>(t.frameCount()) / t.realtimeSinceStartup() : 0.0)
+        << " fps) in scene " << (engine.scene() ? engine.scene()->name() : "(none)") << '\n';
   }
   writeExitScreenshot(app, out);
   return status;

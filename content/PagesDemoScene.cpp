@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiText.h"
 #include "store/RecordStoreScene.h"
 
@@ -13,6 +14,7 @@ namespace rb {
 void buildPagesDemoScene(Scene& scene) {
   addRecordStore(scene);
   GameObject& canvas = scene.createObject("Canvas");
+  canvas.addComponent<UiCanvas>();  // drawn on screen in a window
   auto& switcher = canvas.addComponent<CanvSwitchGame>();
   const auto fade = makeFadeController(0.25f);
   for (const char* name : {"Page0", "Page1", "Page2"}) {

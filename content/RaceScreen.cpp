@@ -10,7 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCanvas.h"
@@ -241,7 +241,7 @@ void buildTraining(Scene& scene, RaceScreen& screen) {
     stone.transform().position = ball->transform().position;
     Material grey;
     grey.color = {0.45f, 0.44f, 0.42f, 1.0f};
-    swap.player_intro = &stone.addComponent<MeshRenderer>(shapes::sphere(ball->getComponent<SphereCollider>() != nullptr
+    swap.player_intro = &stone.addComponent<MeshRenderer>(geometry::sphere(ball->getComponent<SphereCollider>() != nullptr
                                                                              ? ball->getComponent<SphereCollider>()->radius
                                                                              : 5.0f,
                                                                          16, 10),

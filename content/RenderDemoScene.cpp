@@ -18,7 +18,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenFade.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
@@ -39,13 +39,14 @@ constexpr float kChunk = 2000.0f;  // scenery is batched per stretch of course, 
 
 glm::vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
-MeshRef terrainMesh() {
+// One stretch of the valley floor, rows first to last (150 units apart from z = 1500 down).
+MeshRef terrainMesh(int firstRow, int lastRow) {
   auto m = std::make_shared<Mesh>();
   const float step = 150.0f;
   const int cols = 61;
-  const int rows = static_cast<int>((kTrackLength + 3000.0f) / step);
+  const int rows = lastRow - firstRow;
   for (int i = 0; i <= rows; ++i) {
-    const float z = 1500.0f - static_cast<float>(i) * step;
+    const float z = 1500.0f - static_cast<float>(i + firstRow) * step;
     const float cx = centreX(z);
     for (int j = 0; j < cols; ++j) {
       // Columns are denser near the track, where the eye is.
@@ -60,7 +61,7 @@ MeshRef terrainMesh() {
       const auto b = a + static_cast<std::uint32_t>(cols);
       m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
-  shapes::computeNormals(*m);
+  geometry::computeNormals(*m);
   std::mt19937 random(7);
   std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
   for (std::size_t k = 0; k < m->positions.size(); ++k) {
@@ -81,19 +82,20 @@ MeshRef terrainMesh() {
   return m;
 }
 
-MeshRef trackMesh() {
+// One stretch of the track, rows first to last (40 units apart from z = 200 down).
+MeshRef trackMesh(int firstRow, int lastRow) {
   auto m = std::make_shared<Mesh>();
   const float hw = kTrackHalfWidth;
   // The cross-section, left to right: outer bank, kerb, flat, kerb, outer bank.
   const std::vector<glm::vec2> section = {{-hw - 30, 16}, {-hw, 2}, {-hw * 0.5f, 0}, {0, 0}, {hw * 0.5f, 0}, {hw, 2}, {hw + 30, 16}};
   const float step = 40.0f;
-  const int rows = static_cast<int>((kTrackLength + 600.0f) / step);
+  const int rows = lastRow - firstRow;
   for (int i = 0; i <= rows; ++i) {
-    const float z = 200.0f - static_cast<float>(i) * step;
+    const float z = 200.0f - static_cast<float>(i + firstRow) * step;
     const glm::vec3 c = centreAt(z);
     for (const glm::vec2& s : section) {
       m->positions.emplace_back(c.x + s.x, c.y + s.y, z);
-      m->uvs.emplace_back(std::clamp((s.x + hw) / (2.0f * hw), 0.0f, 1.0f), static_cast<float>(i) * step / 400.0f);
+      m->uvs.emplace_back(std::clamp((s.x + hw) / (2.0f * hw), 0.0f, 1.0f), static_cast<float>(i + firstRow) * step / 400.0f);
       const bool bank = std::abs(s.x) > hw;
       m->colors.push_back(bank ? rgb(0.8f, 0.78f, 0.76f) : rgb(0.95f, 0.95f, 0.97f));
     }
@@ -104,18 +106,18 @@ MeshRef trackMesh() {
       const std::uint32_t a = i * n + j, b = a + n;
       m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
-  shapes::computeNormals(*m);
+  geometry::computeNormals(*m);
   return m;
 }
 
 Mesh treeMesh(float scale, float hue) {
   Mesh tree;
-  shapes::append(tree, *shapes::cylinder(9.0f, 80.0f, 7, rgb(0.4f, 0.28f, 0.18f)), glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
+  geometry::append(tree, *geometry::cylinder(9.0f, 80.0f, 5, rgb(0.4f, 0.28f, 0.18f)), glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
   const float tiers[3][3] = {{75, 120, 55}, {58, 105, 115}, {40, 90, 170}};
   for (int k = 0; k < 3; ++k) {
     const glm::vec4 leaf = rgb(0.12f + 0.03f * static_cast<float>(k) + hue, 0.32f + 0.04f * static_cast<float>(k), 0.16f + hue * 0.5f);
     const glm::mat4 at = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, tiers[k][2] * scale, 0)), glm::vec3(scale));
-    shapes::append(tree, *shapes::cone(tiers[k][0], tiers[k][1], 9, leaf), at);
+    geometry::append(tree, *geometry::cone(tiers[k][0], tiers[k][1], 7, leaf), at);
   }
   return tree;
 }
@@ -130,11 +132,19 @@ void addBatched(Scene& scene, const std::string& name, std::vector<Mesh>& chunks
 }
 
 void buildScenery(Scene& scene) {
-  const int chunkCount = static_cast<int>(kTrackLength / kChunk) + 2;
+  // Batches by stretch of course, side and distance from the track: small enough bounds that
+  // the ones behind the camera, out of the view or in the fog are skipped.
+  const int stretches = static_cast<int>(kTrackLength / kChunk) + 2;
+  const int chunkCount = stretches * 4;
   std::vector<Mesh> trees(static_cast<std::size_t>(chunkCount));
   std::vector<Mesh> rocks(static_cast<std::size_t>(chunkCount));
   std::vector<Mesh> posts(static_cast<std::size_t>(chunkCount));
-  auto chunkOf = [&](float z) { return static_cast<std::size_t>(std::clamp(static_cast<int>(-z / kChunk), 0, chunkCount - 1)); };
+  auto chunkAt = [&](float x, float z) {
+    const int stretch = std::clamp(static_cast<int>(-z / kChunk), 0, stretches - 1);
+    const float off = x - centreX(z);
+    const int band = (off < 0.0f ? 0 : 2) + (std::abs(off) > 700.0f ? 1 : 0);
+    return static_cast<std::size_t>(stretch * 4 + band);
+  };
   std::mt19937 random(42);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const Mesh variants[3] = {treeMesh(1.0f, 0.0f), treeMesh(1.35f, 0.04f), treeMesh(0.8f, -0.03f)};
@@ -146,7 +156,7 @@ void buildScenery(Scene& scene) {
     const float x = centreX(z) + side * off;
     const float y = groundHeight(x, z) - 4.0f;
     const glm::mat4 at = glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z)), unit(random) * 6.28f, glm::vec3(0, 1, 0));
-    shapes::append(trees[chunkOf(z)], variants[k % 3], at, glm::vec4(glm::vec3(0.85f + 0.3f * unit(random)), 1.0f));
+    geometry::append(trees[chunkAt(x, z)], variants[k % 3], at, glm::vec4(glm::vec3(0.85f + 0.3f * unit(random)), 1.0f));
   }
   for (int k = 0; k < 90; ++k) {
     const float z = -unit(random) * kTrackLength;
@@ -155,7 +165,7 @@ void buildScenery(Scene& scene) {
     const float size = 12.0f + 40.0f * unit(random) * unit(random);
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(x, groundHeight(x, z) + size * 0.2f, z));
     const float g = 0.45f + 0.15f * unit(random);
-    shapes::append(rocks[chunkOf(z)], *shapes::rock(size, static_cast<std::uint32_t>(k), rgb(g, g * 0.97f, g * 0.93f)), at);
+    geometry::append(rocks[chunkAt(x, z)], *geometry::rock(size, static_cast<std::uint32_t>(k), rgb(g, g * 0.97f, g * 0.93f)), at);
   }
   // Red and white posts along both sides: they flick past and make the speed plain.
   for (float z = -200.0f; z > -kTrackLength; z -= 500.0f) {
@@ -163,7 +173,7 @@ void buildScenery(Scene& scene) {
       const glm::vec3 base = centreAt(z) + glm::vec3(side * (kTrackHalfWidth + 40.0f), 14.0f, 0.0f);
       for (int band = 0; band < 4; ++band) {
         const glm::vec4 colour = band % 2 == 0 ? rgb(0.85f, 0.1f, 0.08f) : rgb(0.96f, 0.96f, 0.96f);
-        shapes::append(posts[chunkOf(z)], *shapes::box({3.5f, 10.0f, 3.5f}, colour),
+        geometry::append(posts[chunkAt(base.x, z)], *geometry::box({3.5f, 10.0f, 3.5f}, colour),
                        glm::translate(glm::mat4(1.0f), base + glm::vec3(0, 5.0f + 10.0f * static_cast<float>(band), 0)));
       }
     }
@@ -193,14 +203,14 @@ void buildGate(Scene& scene, const std::string& name, float z, const std::string
   for (float side : {-1.0f, 1.0f}) {
     GameObject& p = gate.createChild(side < 0 ? "PostLeft" : "PostRight");
     p.transform().position = {side * span, 60.0f, 0.0f};
-    p.addComponent<MeshRenderer>(shapes::box({8.0f, 120.0f, 8.0f}), post);
+    p.addComponent<MeshRenderer>(geometry::box({8.0f, 120.0f, 8.0f}), post);
   }
   GameObject& banner = gate.createChild("Banner");
   banner.transform().position = {0.0f, 112.0f, 0.0f};
   Material checker;
   checker.texture = "checker";
   checker.textureScale = 1.0f;
-  banner.addComponent<MeshRenderer>(shapes::box({span * 2.0f + 8.0f, 22.0f, 3.0f}), checker);
+  banner.addComponent<MeshRenderer>(geometry::box({span * 2.0f + 8.0f, 22.0f, 3.0f}), checker);
   GameObject& text = gate.createChild("Label");
   text.transform().position = {0.0f, 138.0f, 0.0f};
   auto& words = text.addComponent<TextMesh>(label);
@@ -218,7 +228,7 @@ GameObject& buildBall(Scene& scene) {
   skin.texture = "ball";
   skin.color = rgb(1.0f, 0.5f, 0.1f);
   skin.glossiness = 0.7f;
-  body.addComponent<MeshRenderer>(shapes::sphere(kBallRadius, 24, 16), skin);
+  body.addComponent<MeshRenderer>(geometry::sphere(kBallRadius, 24, 16), skin);
   GameObject& trail = ball.createChild("Trail");
   trail.transform().position = {0.0f, -kBallRadius + 0.6f, 0.0f};  // a streak on the ground behind the ball
   auto& t = trail.addComponent<TrailRenderer>();
@@ -352,7 +362,7 @@ void buildRenderDemoScene(Scene& scene) {
   RenderSettings& settings = RenderSettings::of(scene);
   settings.fogColor = {0.74f, 0.83f, 0.93f};
   settings.fogStartDistance = 2500.0f;
-  settings.fogEndDistance = 15000.0f;
+  settings.fogEndDistance = 11000.0f;
   settings.ambientSkyColor = {0.5f, 0.58f, 0.72f};
   settings.ambientEquatorColor = {0.5f, 0.5f, 0.47f};
   settings.ambientGroundColor = {0.26f, 0.24f, 0.2f};
@@ -367,12 +377,20 @@ void buildRenderDemoScene(Scene& scene) {
   grass.texture = "grass";
   grass.textureScale = 2.5f;
   grass.glossiness = 0.05f;
-  terrain.addComponent<MeshRenderer>(terrainMesh(), grass).castShadows = false;
+  const int terrainRows = static_cast<int>((kTrackLength + 3000.0f) / 150.0f);
+  for (int first = 0, k = 0; first < terrainRows; first += 12, ++k)
+    terrain.createChild("Part" + std::to_string(k))
+        .addComponent<MeshRenderer>(terrainMesh(first, std::min(first + 12, terrainRows)), grass)
+        .castShadows = false;
   GameObject& track = scene.createObject("Track");
   Material asphalt;
   asphalt.texture = "track";
   asphalt.glossiness = 0.25f;
-  track.addComponent<MeshRenderer>(trackMesh(), asphalt).castShadows = false;
+  const int trackRows = static_cast<int>((kTrackLength + 600.0f) / 40.0f);
+  for (int first = 0, k = 0; first < trackRows; first += 40, ++k)
+    track.createChild("Part" + std::to_string(k))
+        .addComponent<MeshRenderer>(trackMesh(first, std::min(first + 40, trackRows)), asphalt)
+        .castShadows = false;
 
   buildScenery(scene);
   buildGate(scene, "StartGate", -500.0f, "START");

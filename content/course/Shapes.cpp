@@ -16,6 +16,17 @@ std::uint32_t add(Mesh& m, const glm::vec3& p, const glm::vec3& n, const glm::ve
 
 }  // namespace
 
+void computeNormals(Mesh& mesh) {
+  mesh.normals.assign(mesh.positions.size(), glm::vec3(0.0f));
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const auto a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    const glm::vec3 n = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    mesh.normals[a] += n;
+    mesh.normals[b] += n;
+    mesh.normals[c] += n;
+  }
+  for (glm::vec3& n : mesh.normals) n = glm::length(n) > 0 ? glm::normalize(n) : glm::vec3(0, 1, 0);
+}
 
 MeshRef box(const glm::vec3& size, const glm::vec4& color, const glm::vec3& centre) {
   auto m = std::make_shared<Mesh>();

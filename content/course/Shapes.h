@@ -12,7 +12,7 @@ MeshRef box(const glm::vec3& size, const glm::vec4& color, const glm::vec3& cent
 MeshRef cone(float radius, float height, int segments, const glm::vec4& color, float baseY = 0.0f);
 MeshRef cylinder(float radius, float height, int segments, const glm::vec4& color);
 MeshRef sphere(float radius, int rings, const glm::vec4& color, const glm::vec3& squash = glm::vec3(1.0f));
-// Smooth vertex normals from the triangles (defined with the renderer's shapes).
+// Smooth vertex normals from the triangles.
 void computeNormals(Mesh& mesh);
 
 }  // namespace rb::shapes

@@ -20,6 +20,9 @@ class SdlInput {
   // Returns true when the event was an input event (and has been passed on).
   bool handle(const SDL_Event& event, Input& input, int screenWidth, int screenHeight);
   bool hasAccelerometer() const { return sensor_ != nullptr; }
+  // Mouse positions come in window points; on high-density screens the drawn surface has more
+  // pixels than that. This is the pixels-per-point ratio (1 on most desktops).
+  void setMouseScale(glm::vec2 pixelsPerPoint) { mouseScale_ = pixelsPerPoint; }
   // The window lost focus: nothing stays held.
   void releaseAll(Input& input);
 
@@ -28,6 +31,7 @@ class SdlInput {
   std::map<int, void*> controllers_;  // instance id -> SDL_GameController
   void* sensor_ = nullptr;             // SDL_Sensor
   bool mouseDown_ = false;
+  glm::vec2 mouseScale_{1.0f};
   bool initialised_ = false;
 };
 

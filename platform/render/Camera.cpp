@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -45,6 +46,22 @@ Camera* Camera::main(const Scene& scene) {
     if (tagged == nullptr && object.tag() == "MainCamera") tagged = camera;
   });
   return tagged ? tagged : first;
+}
+
+}  // namespace rb
+
+namespace rb {
+
+std::vector<Camera*> Camera::allEnabled(const Scene& scene) {
+  Camera* first = main(scene);
+  std::vector<Camera*> others;
+  scene.forEachObject([&](GameObject& object) {
+    auto* camera = object.getComponent<Camera>();
+    if (camera != nullptr && camera != first && camera->isActiveAndEnabled()) others.push_back(camera);
+  });
+  std::stable_sort(others.begin(), others.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  if (first != nullptr) others.insert(others.begin(), first);
+  return others;
 }
 
 }  // namespace rb

@@ -1,7 +1,11 @@
 #pragma once
 // A camera on a scene object: it looks along its object's -z axis with +y up. The scene's main
-// camera (the first enabled one tagged "MainCamera", else the first enabled one) is drawn.
+// camera (the first enabled one tagged "MainCamera", else the first enabled one) draws the world
+// with its sky, fog and shadows; every other enabled camera then draws, in order of depth, the
+// layers of its culling mask on top (the race buttons' camera), clearing only depth.
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/Component.h"
 
@@ -20,6 +24,10 @@ class Camera : public Component {
   float nearClip = 1.0f;      // world units
   float farClip = 20000.0f;
   float aspect = 16.0f / 9.0f;  // width / height; the window keeps it current
+  int depth = 0;                 // cameras other than the main one draw in rising depth
+  std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit N: objects of physics layer N are drawn
+
+  bool drawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0; }
 
   glm::mat4 view() const;
   glm::mat4 projection() const;
@@ -29,6 +37,8 @@ class Camera : public Component {
   bool seesSphere(const glm::vec3& centre, float radius) const;
 
   static Camera* main(const class Scene& scene);
+  // Every enabled camera on an active object: the main one first, then the others by depth.
+  static std::vector<Camera*> allEnabled(const class Scene& scene);
 };
 
 }  // namespace rb

@@ -7,7 +7,7 @@ namespace rb {
 struct QualityPreset {
   int shadowMapSize;      // texels per side; 0: no shadows
   float shadowDistance;   // world units from the camera that shadows cover
-  int shadowFilterTaps;   // 1 hard, 4 or 9 soft
+  int shadowFilterTaps;   // filtered lookups: 1 (2x2 texels) or 4 (soft)
   float drawDistance;     // far clip used by the renderer, world units
   float particleBudget;   // fraction of each emitter's rate that is emitted
 };

@@ -31,6 +31,13 @@ class RenderSettings : public SceneSystem {
 
   SkyMaterialRef skybox;  // null: the fog colour fills the background
 
+  // The sun of a scene that has no Light: high behind the camera's usual view down the course
+  // (-z), a little from the left, so the faces a player looks at are lit and shadows fall ahead.
+  glm::vec3 defaultSunDirection{-0.45f, -0.7f, -0.55f};  // the way the light travels
+  glm::vec3 defaultSunColor{1.0f, 0.96f, 0.88f};
+  float defaultSunIntensity = 1.0f;
+  bool defaultSunShadows = true;
+
   // The scene's settings, made with the defaults at first use.
   static RenderSettings& of(Scene& scene);
 };

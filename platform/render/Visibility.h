@@ -1,7 +1,8 @@
 #pragma once
 // The visibility pass both back ends run at the end of every frame: each renderer of the scene
-// is visible when it is shown and its bounds touch the main camera's view frustum (within
-// maxDistance of the camera). Changes call the onBecameVisible / onBecameInvisible hooks.
+// is visible when it is shown and its bounds touch the view frustum of any enabled camera that
+// draws its layer (within maxDistance of that camera). Changes call the onBecameVisible /
+// onBecameInvisible hooks.
 #include <limits>
 
 namespace rb {
@@ -9,8 +10,15 @@ namespace rb {
 class Camera;
 class Scene;
 
-// Keeps the main camera's aspect equal to the screen's, then marks the renderers. With no
-// camera nothing is visible. Returns the number of visible renderers.
+struct QualityPreset;
+class RenderSettings;
+
+// How far anything can be seen: the preset's draw distance, or nearer where the fog has
+// swallowed everything (beyond it a renderer is invisible, headless too).
+float visibleDistance(const RenderSettings& settings, const QualityPreset& preset);
+
+// Keeps the cameras' aspect equal to the screen's, then marks the renderers. With no camera
+// nothing is visible. Returns the number of visible renderers.
 int updateVisibility(Scene& scene, float screenAspect, float maxDistance = std::numeric_limits<float>::max());
 
 }  // namespace rb

@@ -70,6 +70,9 @@ GameObject* UiEventSystem::hitTest(Scene& scene, glm::vec2 point, int w, int h) 
 
 void UiEventSystem::process(Scene& scene, const std::vector<Touch>& touches, bool enabled, int w, int h) {
   if (!enabled) {
+    for (const auto& [finger, capture] : captured_)
+      if (GameObject* o = capture.scene == &scene ? findById(scene, capture.objectId) : nullptr)
+        if (auto* b = o->getComponent<UiButton>()) b->held = false;
     captured_.clear();
     return;
   }
@@ -80,7 +83,10 @@ void UiEventSystem::process(Scene& scene, const std::vector<Touch>& touches, boo
       if (hit == nullptr) continue;
       if (auto* slider = hit->getComponent<UiSlider>()) slide(*slider, t.position, w, h);
       GameObject* owner = hit;
-      if (UiButton* b = buttonOf(hit)) owner = &b->gameObject();
+      if (UiButton* b = buttonOf(hit)) {
+        owner = &b->gameObject();
+        b->held = b->canTap();
+      }
       captured_[t.fingerId] = Capture{&scene, owner->id()};
       continue;
     }
@@ -94,9 +100,9 @@ void UiEventSystem::process(Scene& scene, const std::vector<Touch>& touches, boo
     if (t.phase == TouchPhase::Moved) {
       if (auto* slider = owner->getComponent<UiSlider>()) slide(*slider, t.position, w, h);
     } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-      if (t.phase == TouchPhase::Ended) {
-        UiButton* button = owner->getComponent<UiButton>();
-        if (button != nullptr && buttonOf(hitTest(scene, t.position, w, h)) == button) button->tap();
+      if (UiButton* button = owner->getComponent<UiButton>()) {
+        button->held = false;
+        if (t.phase == TouchPhase::Ended && buttonOf(hitTest(scene, t.position, w, h)) == button) button->tap();
       }
       captured_.erase(it);
     }

@@ -32,6 +32,8 @@ GamePlatform::~GamePlatform() {
   renderer_.reset();  // GL objects go while their context is alive
   sdlInput_.reset();
   window_.reset();
+  // SDL's own helpers (the session bus it inhibits the screensaver through) go with it.
+  if (SDL_WasInit(0) != 0) SDL_Quit();
 }
 
 bool GamePlatform::openWindow(const WindowOptions& options, std::string& error) {
@@ -45,7 +47,7 @@ bool GamePlatform::openWindow(const WindowOptions& options, std::string& error) 
     return false;
   }
   sdlInput_ = std::make_unique<SdlInput>();
-  window_->drawableSize(screen_.width, screen_.height);
+  updateScreenSize();
   screen_.fullscreen = window_->fullscreen();
   screen_.focused = true;
   return true;
@@ -74,6 +76,16 @@ bool GamePlatform::ensureOffscreenRenderer(std::string& error) {
   return true;
 }
 
+void GamePlatform::updateScreenSize() {
+  window_->drawableSize(screen_.width, screen_.height);
+  int pointsWide = 0;
+  int pointsHigh = 0;
+  SDL_GetWindowSize(window_->handle(), &pointsWide, &pointsHigh);
+  if (pointsWide > 0 && pointsHigh > 0)
+    sdlInput_->setMouseScale({static_cast<float>(screen_.width) / static_cast<float>(pointsWide),
+                              static_cast<float>(screen_.height) / static_cast<float>(pointsHigh)});
+}
+
 void GamePlatform::toggleFullscreen() {
   if (!window_ || offscreenOnly_) return;
   window_->setFullscreen(!window_->fullscreen());
@@ -92,7 +104,7 @@ bool GamePlatform::pumpEvents() {
     if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: window_->drawableSize(screen_.width, screen_.height); break;
+        case SDL_WINDOWEVENT_RESIZED: updateScreenSize(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           screen_.focused = false;
           sdlInput_->releaseAll(input_);

@@ -71,6 +71,7 @@ class GamePlatform : public EngineHook {
 
  private:
   bool ensureOffscreenRenderer(std::string& error);
+  void updateScreenSize();
   void updateOverlay();
 
   Engine& engine_;

@@ -65,8 +65,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, std::stri
 GlWindow::~GlWindow() {
   if (context_ != nullptr) SDL_GL_DeleteContext(context_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  // The video subsystem stays up until the process ends: shutting it down unloads the GL driver,
-  // whose own start-up allocations would then show up as leaks of an unknown module.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
@@ -82,3 +81,8 @@ void GlWindow::setFullscreen(bool on) {
 std::uint32_t GlWindow::id() const { return SDL_GetWindowID(window_); }
 
 }  // namespace rb
+
+// Under the leak checker: libdbus keeps its connection to the session bus (through which SDL
+// inhibits the screensaver) until dbus_shutdown, which SDL 2.26 never calls.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

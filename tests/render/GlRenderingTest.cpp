@@ -11,7 +11,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenFade.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiText.h"
 
@@ -42,6 +43,7 @@ TEST_F(GlRendering, DemoCourseScreenshotIsAPictureOfTheScreenSize) {
   const glm::vec3 ground = test::meanColour(image, 0, 330, 640, 360);
   EXPECT_GT(sky.b, sky.r);
   EXPECT_GT(sky.b + sky.g + sky.r, ground.b + ground.g + ground.r);
+  EXPECT_FALSE(game.engine.log().anyMatches("GL error")) << "every pass is valid GL";
 }
 
 TEST_F(GlRendering, ScreenshotFollowsTheScreenSize) {
@@ -98,7 +100,7 @@ void buildProbe(Scene& scene) {
   box.transform().position = {0.0f, 0.0f, -50.0f};
   Material m;
   m.color = {0.2f, 0.8f, 0.2f, 1.0f};
-  box.addComponent<MeshRenderer>(shapes::box({20.0f, 20.0f, 20.0f}), m);
+  box.addComponent<MeshRenderer>(geometry::box({20.0f, 20.0f, 20.0f}), m);
   GameObject& canvas = scene.createObject("Canvas");
   canvas.addComponent<UiCanvas>();
   GameObject& label = canvas.createChild("Label");
@@ -133,6 +135,34 @@ TEST_F(GlRendering, MeshAlphaAndUiTextShowWhereTheyShould) {
   const Image de = game.shot("de.png");
   EXPECT_GT(test::meanColour(zhe, 290, 150, 350, 210).r, 8.0f);
   EXPECT_GT(test::difference(zhe, de), 0.05);
+}
+
+TEST_F(GlRendering, OverlayCamerasDrawTheirLayersOverTheWorld) {
+  game.engine.registerScene("probe", [](Scene& scene) {
+    buildProbe(scene);
+    scene.find("Camera")->getComponent<Camera>()->cullingMask = ~(1u << 5);
+    // A race-button camera far away, with a red button right in front of it on layer 5.
+    GameObject& buttons = scene.createObject("ButtonCamera");
+    buttons.transform().position = {0.0f, 5000.0f, 0.0f};
+    auto& cam = buttons.addComponent<Camera>();
+    cam.cullingMask = 1u << 5;
+    cam.depth = 1;
+    GameObject& button = buttons.createChild("Button");
+    button.setLayer(5);
+    button.transform().position = {0.0f, 0.0f, -20.0f};
+    auto& sprite = button.addComponent<SpriteRenderer>();
+    sprite.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    sprite.size = {8.0f, 8.0f};
+  });
+  ASSERT_TRUE(game.engine.loadScene("probe"));
+  game.frames(2);
+  const glm::vec3 centre = test::meanColour(game.shot("both.png"), 310, 170, 330, 190);
+  EXPECT_GT(centre.r, 200.0f) << "the button is drawn over the green box";
+  EXPECT_LT(centre.g, 30.0f);
+  game.engine.currentScene().find("ButtonCamera")->getComponent<Camera>()->setEnabled(false);
+  const glm::vec3 world = test::meanColour(game.shot("world.png"), 310, 170, 330, 190);
+  EXPECT_GT(world.g, 60.0f) << "without its camera the button is not drawn by the main one";
+  EXPECT_LT(world.r, world.g);
 }
 
 }  // namespace

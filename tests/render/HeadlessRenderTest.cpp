@@ -11,7 +11,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScreenFade.h"
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
 #include "platform/render/SkyMaterial.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -48,7 +48,7 @@ void buildVisibilityScene(Scene& scene) {
   scene.createObject("Camera").addComponent<Camera>();  // at the origin, looking along -z
   GameObject& rock = scene.createObject("Rock");
   rock.transform().position = {0.0f, 0.0f, -100.0f};
-  rock.addComponent<MeshRenderer>(shapes::box({10.0f, 10.0f, 10.0f}), Material{});
+  rock.addComponent<MeshRenderer>(geometry::box({10.0f, 10.0f, 10.0f}), Material{});
   rock.addComponent<VisibilityProbe>();
 }
 
@@ -86,6 +86,26 @@ TEST(HeadlessRendering, RenderersBecomeVisibleAndInvisibleWithTheView) {
   rock.transform().scale = glm::vec3(30.0f);
   game.frames(1);
   EXPECT_TRUE(renderer.isVisible()) << "bounds grow with the object's scale";
+}
+
+TEST(HeadlessRendering, ACameraSeesOnlyTheLayersOfItsMask) {
+  HeadlessGame game;
+  game.engine.registerScene("v", buildVisibilityScene);
+  ASSERT_TRUE(game.engine.loadScene("v"));
+  Scene& scene = game.engine.currentScene();
+  GameObject& rock = *scene.find("Rock");
+  rock.setLayer(5);
+  scene.find("Camera")->getComponent<Camera>()->cullingMask = ~(1u << 5);
+  game.frames(1);
+  EXPECT_FALSE(rock.getComponent<MeshRenderer>()->isVisible()) << "in the frustum, but not a layer it draws";
+  // A second camera that draws layer 5 sees it: visible means seen by any camera.
+  GameObject& other = scene.createObject("ButtonCamera");
+  other.addComponent<Camera>().cullingMask = 1u << 5;
+  game.frames(1);
+  EXPECT_TRUE(rock.getComponent<MeshRenderer>()->isVisible());
+  other.setActive(false);
+  game.frames(1);
+  EXPECT_FALSE(rock.getComponent<MeshRenderer>()->isVisible());
 }
 
 TEST(HeadlessRendering, TheQualityPresetsDrawDistanceLimitsVisibility) {

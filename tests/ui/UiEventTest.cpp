@@ -71,11 +71,14 @@ TEST(UiEvents, ATouchThatBeginsAndEndsOnAButtonTapsIt) {
   EXPECT_EQ(m.counter->taps, 2);
   m.tapAt({100, 100});
   EXPECT_EQ(m.counter->taps, 2);
-  // Sliding off before lifting the finger cancels the tap.
+  // Sliding off before lifting the finger cancels the tap; the button shows held until then.
+  auto& button = *m.play->getComponent<UiButton>();
   m.touch(1, {640, 360}, TouchPhase::Began);
+  EXPECT_TRUE(button.held);
   m.touch(1, {900, 360}, TouchPhase::Moved);
   m.touch(1, {900, 360}, TouchPhase::Ended);
   EXPECT_EQ(m.counter->taps, 2);
+  EXPECT_FALSE(button.held);
   // Beginning elsewhere and ending on the button does not tap it either.
   m.touch(2, {100, 100}, TouchPhase::Began);
   m.touch(2, {640, 360}, TouchPhase::Ended);

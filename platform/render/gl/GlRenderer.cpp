@@ -4,6 +4,10 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
+#include <set>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Bloom.h"
@@ -26,6 +30,17 @@
 namespace rb {
 
 namespace {
+
+// RB_GL_PROFILE=1 prints how long each pass of every frame took (each waits for the GPU).
+void mark(const char* what) {
+  static bool on = std::getenv("RB_GL_PROFILE") != nullptr;
+  if (!on) return;
+  static auto last = std::chrono::steady_clock::now();
+  glFinish();
+  auto now = std::chrono::steady_clock::now();
+  std::fprintf(stderr, "%s %.2f  ", what, std::chrono::duration<double, std::milli>(now - last).count());
+  last = now;
+}
 
 std::string versionHeader() {
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -98,7 +113,7 @@ GlRenderer::Impl::Impl(Log& logRef, std::vector<std::filesystem::path> fontDirs)
   };
   build(lit, glsl::kLitVertex, glsl::kLitFragment, "lit");
   build(shadow, glsl::kShadowVertex, glsl::kShadowFragment, "shadow");
-  build(sky, glsl::kFullscreenVertex, glsl::kSkyFragment, "sky");
+  build(sky, glsl::kSkyVertex, glsl::kSkyFragment, "sky");
   build(effect, glsl::kEffectVertex, glsl::kEffectFragment, "effect");
   build(ui, glsl::kUiVertex, glsl::kUiFragment, "ui");
   build(bright, glsl::kFullscreenVertex, glsl::kBrightFragment, "bright");
@@ -166,14 +181,24 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const QualityPreset preset = qualityService ? qualityService->preset() : GraphicsQuality::presetFor(2);
   RenderSettings& settings = RenderSettings::of(scene);
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
-  updateVisibility(scene, aspect, preset.drawDistance);
+  updateVisibility(scene, aspect, visibleDistance(settings, preset));
 
   glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget.fbo);
   glViewport(0, 0, width, height);
   glClearColor(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Camera* camera = Camera::main(scene);
-  if (camera == nullptr) return;
+  const std::vector<Camera*> cameras = Camera::allEnabled(scene);
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // later cameras draw over the world
+    renderView(*cameras[i], i == 0, preset, settings, width, height);
+  }
+}
+
+void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const QualityPreset& preset, RenderSettings& settings,
+                                  int width, int height) {
+  Camera* camera = &cameraRef;
+  Scene& scene = camera->gameObject().scene();
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
 
   const glm::mat4 view = camera->view();
   const float farClip = std::min(camera->farClip, preset.drawDistance);
@@ -184,13 +209,14 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const glm::vec3 forward = -glm::normalize(glm::vec3(cameraWorld[2]));
   const glm::vec3 camRight = glm::normalize(glm::vec3(cameraWorld[0]));
   const glm::vec3 camUp = glm::normalize(glm::vec3(cameraWorld[1]));
-  const glm::vec4 fog = fogParams(settings, farClip);
+  const glm::vec4 fog = worldView ? fogParams(settings, farClip) : glm::vec4(0.0f);
 
-  // The sun; without one a soft default keeps shapes readable.
+  // The sun: the scene's Light, else the settings' default sun.
   const Light* light = Light::main(scene);
-  const glm::vec3 lightDir = light ? light->direction() : glm::normalize(glm::vec3(0.35f, -1.0f, 0.25f));
-  const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.85f);
-  const bool shadows = light && light->shadows != ShadowMode::None && preset.shadowMapSize > 0;
+  const glm::vec3 lightDir = light ? light->direction() : glm::normalize(settings.defaultSunDirection);
+  const glm::vec3 lightColor = light ? light->color * light->intensity : settings.defaultSunColor * settings.defaultSunIntensity;
+  const bool shadows = worldView && (light ? light->shadows != ShadowMode::None : settings.defaultSunShadows) && preset.shadowMapSize > 0;
+  const float shadowStrength = light ? light->shadowStrength : 0.75f;
 
   // Collect the frame's draw lists.
   std::vector<MeshItem> opaque, blended, casters;
@@ -199,6 +225,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   const glm::vec3 shadowCentre = eye + forward * (preset.shadowDistance * 0.4f);
   scene.forEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
+    const bool drawn = camera->drawsLayer(object.layer());
     for (const auto& c : object.components()) {
       if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
         if (!mr->isShown() || !mr->mesh) continue;
@@ -209,14 +236,13 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
         if (shadows && mr->castShadows && mr->material.alpha > 0.5f &&
             glm::length(b.centre - shadowCentre) < shadowRadius + b.radius)
           casters.push_back({mr, world, d});
-        if (!mr->isVisible()) continue;
+        if (!drawn || !mr->isVisible() || !camera->seesSphere(b.centre, b.radius)) continue;
         const float alpha = mr->material.alpha * mr->material.color.a;
         if (alpha <= 0.0f) continue;
         (alpha < 0.999f ? blended : opaque).push_back({mr, world, d});
       } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-        if (!r->isVisible()) continue;
         BoundingSphere b;
-        r->worldBounds(b);
+        if (!drawn || !r->isVisible() || !r->worldBounds(b) || !camera->seesSphere(b.centre, b.radius)) continue;
         effects.push_back({r, glm::length(b.centre - eye)});
         if (auto* ps = dynamic_cast<ParticleSystem*>(r)) ps->setEmissionBudget(preset.particleBudget);
       }
@@ -260,27 +286,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
     glViewport(0, 0, width, height);
   }
 
-  // Sky.
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  if (settings.skybox) {
-    const SkyMaterial& s = *settings.skybox;
-    glm::mat4 viewRotation = view;
-    viewRotation[3] = glm::vec4(0, 0, 0, 1);
-    sky.use();
-    sky.set("uInvViewProj", glm::inverse(projection * viewRotation));
-    sky.set("uZenith", s.zenithColor);
-    sky.set("uHorizon", s.horizonColor);
-    sky.set("uGround", s.groundColor);
-    sky.set("uSunColor", s.sunColor);
-    sky.set("uSunDir", -lightDir);
-    sky.set("uSunSize", s.sunSize);
-    sky.set("uIntensity", s.intensity);
-    sky.set("uFogColor", settings.fogColor);
-    sky.set("uHaze", settings.fog ? 0.65f : 0.0f);
-    fullscreen();
-  }
-
+  mark("shadow");
   // Meshes.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -298,7 +304,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   lit.set("uFog", fog);
   lit.set("uEye", eye);
   lit.set("uShadowOn", shadows ? 1.0f : 0.0f);
-  lit.set("uShadowStrength", light ? light->shadowStrength : 0.0f);
+  lit.set("uShadowStrength", shadowStrength);
   lit.set("uShadowTexel", texel);
   lit.set("uTaps", light && light->shadows == ShadowMode::Hard ? 1 : preset.shadowFilterTaps);
   lit.set("uNormalBias", shadows ? 3.0f * 2.0f * shadowRadius * texel : 0.0f);
@@ -330,6 +336,32 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glCullFace(GL_BACK);
   std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) { return a.distance < b.distance; });
   for (const MeshItem& item : opaque) drawMesh(item);
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  // Sky.
+  if (worldView && settings.skybox) {
+    const SkyMaterial& s = *settings.skybox;
+    const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    sky.use();
+    sky.set("uCameraToWorld", glm::mat3(camRight, camUp, -forward));
+    sky.set("uTanHalf", glm::vec2(tanHalf * aspect, tanHalf));
+    sky.set("uZenith", s.zenithColor);
+    sky.set("uHorizon", s.horizonColor);
+    sky.set("uGround", s.groundColor);
+    sky.set("uSunColor", s.sunColor);
+    sky.set("uSunDir", -lightDir);
+    sky.set("uSunSize", s.sunSize);
+    sky.set("uIntensity", s.intensity);
+    sky.set("uFogColor", settings.fogColor);
+    sky.set("uHaze", settings.fog ? 0.65f : 0.0f);
+    glDepthMask(GL_FALSE);
+    fullscreen();
+    glDepthMask(GL_TRUE);
+  }
+
+  mark("sky");
+  lit.use();
+  glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -337,6 +369,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   for (const MeshItem& item : blended) drawMesh(item);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
+  mark("meshes");
 
   // Effects, back to front.
   std::sort(effects.begin(), effects.end(), [](const EffectItem& a, const EffectItem& b) { return a.distance > b.distance; });
@@ -415,6 +448,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
+  mark("effects");
 }
 
 GlRenderer::GlRenderer(Log& log, std::vector<std::filesystem::path> fontDirs)
@@ -469,7 +503,7 @@ void GlRenderer::renderFrame(Engine& engine) {
     g.fullscreen();
     g.blur.use();
     g.blur.set("uSource", 0);
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 1; ++pass) {
       glBindFramebuffer(GL_FRAMEBUFFER, g.bloomB.fbo);
       g.blur.set("uStep", glm::vec2(1.0f / static_cast<float>(g.bloomA.width), 0.0f) * (1.0f + pass));
       glBindTexture(GL_TEXTURE_2D, g.bloomA.color);
@@ -500,13 +534,24 @@ void GlRenderer::renderFrame(Engine& engine) {
   glBindTexture(GL_TEXTURE_2D, g.sceneTarget.color);
   g.fullscreen();
 
+  mark("post");
   if (scene != nullptr) {
     g.drawUi(engine, *scene, width, height);
     g.drawFade(*scene, width, height);
   }
   g.drawOverlay(width, height);
+  mark("ui");
+  if (std::getenv("RB_GL_PROFILE")) std::fprintf(stderr, "\n");
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (g.frame % 60 == 0) g.resources.collect(g.frame);
+  // A GL error means a pass drew wrongly: said once per kind, with the frame it happened in.
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (g.reportedErrors.insert(e).second) {
+      char text[64];
+      std::snprintf(text, sizeof text, "GL error 0x%04x in frame %lld", e, g.frame);
+      g.log.error(text);
+    }
+  }
   g.lastWidth = width;
   g.lastHeight = height;
   g.hasFrame = true;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <glm/glm.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 
 namespace rb {
 
-class Scene;
+class Camera;
 class Engine;
+class RenderSettings;
+class Scene;
+struct QualityPreset;
 
 struct GlTarget {
   GLuint fbo = 0;
@@ -32,6 +36,8 @@ struct GlRenderer::Impl {
   void ensureTargets(int width, int height);
   void ensureShadowMap(int size);
   void renderScene(Engine& engine, Scene& scene, int width, int height);
+  // One camera's view; worldView: the main camera (sky, fog, shadows), else an overlay camera.
+  void renderView(Camera& camera, bool worldView, const QualityPreset& preset, RenderSettings& settings, int width, int height);
   void drawUi(Engine& engine, Scene& scene, int width, int height);
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
@@ -53,6 +59,7 @@ struct GlRenderer::Impl {
   bool hasFrame = false;
   std::vector<std::string> overlay;
   long long frame = 0;
+  std::set<GLenum> reportedErrors;
 };
 
 }  // namespace rb

@@ -16,13 +16,14 @@ struct MeshVertex {
   glm::vec2 uv;
 };
 
-GLuint uploadTexture(const Image& image, bool repeat) {
+// Texts change often (clocks, counters) and are drawn near their own size: no mipmaps for them.
+GLuint uploadTexture(const Image& image, bool repeat, bool mipmaps = true) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -165,7 +166,7 @@ const GlText* GlResources::text(std::string_view utf8, int pixelSize, bool bold)
   const Image image = fonts_.render(utf8, pixelSize, bold);
   if (image.width == 0) return nullptr;
   GlText t;
-  t.texture = uploadTexture(image, false);
+  t.texture = uploadTexture(image, false, false);
   t.width = image.width;
   t.height = image.height;
   t.lastUsed = frame_;

@@ -9,8 +9,8 @@ namespace rb::glsl {
 inline constexpr const char* kLitVertex = R"(
 in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUv;
 uniform mat4 uModel; uniform mat4 uViewProj; uniform mat3 uNormalMat; uniform mat4 uLightViewProj;
-uniform float uNormalBias;
-out vec3 vWorld; out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec4 vShadow;
+uniform float uNormalBias; uniform vec3 uEye; uniform vec4 uFog;
+out vec3 vWorld; out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec4 vShadow; out float vFog;
 void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
@@ -18,16 +18,23 @@ void main() {
   vColor = aColor;
   vUv = aUv;
   vShadow = uLightViewProj * vec4(w.xyz + vNormal * uNormalBias, 1.0);
+  // Fog changes slowly over a triangle: worked out per vertex.
+  float d = length(uEye - w.xyz);
+  float f = 1.0;
+  if (uFog.x > 0.5 && uFog.x < 1.5) f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 1.0), 0.0, 1.0);
+  else if (uFog.x > 1.5 && uFog.x < 2.5) f = exp(-uFog.w * d);
+  else if (uFog.x > 2.5) { float k = uFog.w * d; f = exp(-k * k); }
+  vFog = f;
   gl_Position = uViewProj * w;
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(
-in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec4 vShadow;
+in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec4 vShadow; in float vFog;
 out vec4 fragColor;
 uniform vec4 uColor; uniform float uAlpha; uniform sampler2D uTex; uniform float uUseUv; uniform float uTexScale;
 uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbSky; uniform vec3 uAmbEq; uniform vec3 uAmbGround;
-uniform vec3 uFogColor; uniform vec4 uFog; uniform vec3 uEye;
+uniform vec3 uFogColor; uniform vec3 uEye;
 uniform sampler2DShadow uShadowMap; uniform float uShadowOn; uniform float uShadowStrength; uniform float uShadowTexel;
 uniform int uTaps; uniform float uGloss; uniform vec3 uEmission; uniform float uUnlit; uniform float uReceive;
 
@@ -55,11 +62,14 @@ float shadowFactor() {
 }
 
 vec3 surfaceTexture(vec3 n) {
-  if (uUseUv > 0.5) return texture(uTex, vUv * uTexScale).rgb;
-  vec3 w = pow(abs(n), vec3(4.0));
-  w /= (w.x + w.y + w.z);
+  // Without uvs the texture is projected along the world axis the surface faces most: one
+  // sample (a software renderer pays for every one), chosen without branching.
   vec3 p = vWorld * 0.01 * uTexScale;
-  return texture(uTex, p.zy).rgb * w.x + texture(uTex, p.xz).rgb * w.y + texture(uTex, p.xy).rgb * w.z;
+  vec3 a = abs(n);
+  float useX = step(a.y, a.x) * step(a.z, a.x);
+  float useZ = (1.0 - useX) * step(a.y, a.z);
+  vec2 world = mix(mix(p.xz, p.xy, useZ), p.zy, useX);
+  return texture(uTex, mix(world, vUv * uTexScale, uUseUv)).rgb;
 }
 
 void main() {
@@ -71,21 +81,23 @@ void main() {
   if (uUnlit < 0.5) {
     vec3 l = -uLightDir;
     float ndl = max(dot(n, l), 0.0);
-    float sh = shadowFactor();
+    // Branches on uniforms and on ndl skip the shadow lookups where they cannot matter.
+    float sh = ndl > 0.0 ? shadowFactor() : 1.0;
     float lit = ndl * (1.0 - uShadowStrength * (1.0 - sh));
-    vec3 amb = n.y > 0.0 ? mix(uAmbEq, uAmbSky, n.y) : mix(uAmbEq, uAmbGround, -n.y);
-    vec3 v = normalize(uEye - vWorld);
-    vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 160.0, uGloss)) * uGloss * sh * step(0.0, ndl);
-    color = base * (amb + uLightColor * lit) + uLightColor * spec * 0.6;
+    vec3 amb = mix(uAmbEq, n.y > 0.0 ? uAmbSky : uAmbGround, abs(n.y));
+    color = base * (amb + uLightColor * lit);
+    if (uGloss > 0.3) {
+      vec3 h = normalize(l + normalize(uEye - vWorld));
+      float spec = pow(max(dot(n, h), 0.0), mix(8.0, 160.0, uGloss)) * uGloss * sh * step(0.0, ndl);
+      color += uLightColor * spec * 0.6;
+    }
   }
   color += uEmission;
-  float d = length(uEye - vWorld);
-  float f = 1.0;
-  if (uFog.x > 0.5 && uFog.x < 1.5) f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 1.0), 0.0, 1.0);
-  else if (uFog.x > 1.5 && uFog.x < 2.5) f = exp(-uFog.w * d);
-  else if (uFog.x > 2.5) { float k = uFog.w * d; f = exp(-k * k); }
-  fragColor = vec4(mix(uFogColor, color, f), alpha);
+  // Light colours keep their values up to 0.8; brighter ones roll off towards white instead of
+  // clipping, so pale surfaces in full sun keep their shading.
+  vec3 over = max(color - 0.8, 0.0);
+  color = min(color, 0.8) + over / (1.0 + over * 5.0);
+  fragColor = vec4(mix(uFogColor, color, vFog), alpha);
 }
 )";
 
@@ -111,16 +123,28 @@ void main() {
 }
 )";
 
+// The sky's triangle lies on the far plane, so it is drawn only where no geometry is; the view
+// ray is linear over the screen and interpolated from the corners.
+inline constexpr const char* kSkyVertex = R"(
+uniform mat3 uCameraToWorld; uniform vec2 uTanHalf;
+out vec2 vUv; out vec2 vNdc; out vec3 vRay;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  vUv = p * 0.5 + 0.5;
+  vRay = uCameraToWorld * vec3(p * uTanHalf, -1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
 inline constexpr const char* kSkyFragment = R"(
-in vec2 vUv; in vec2 vNdc;
+in vec2 vUv; in vec2 vNdc; in vec3 vRay;
 out vec4 fragColor;
-uniform mat4 uInvViewProj; uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uGround;
+uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uGround;
 uniform vec3 uSunColor; uniform vec3 uSunDir; uniform float uSunSize; uniform float uIntensity;
 uniform vec3 uFogColor; uniform float uHaze;
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vRay);
   float t = dir.y;
   vec3 c = t > 0.0 ? mix(uHorizon, uZenith, pow(t, 0.55)) : mix(uHorizon, uGround, pow(min(-t * 4.0, 1.0), 0.7));
   float sd = max(dot(dir, uSunDir), 0.0);

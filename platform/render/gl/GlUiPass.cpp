@@ -62,28 +62,24 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
     if (text.text.empty() || text.color.a * alpha <= 0.0f) return;
     const std::vector<std::string> lines = splitLines(text.text);
     int pixelSize = std::max(6, static_cast<int>(std::lround(text.size * scale)));
-    // Shrink to fit the rect when the text is too long for it.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      float widest = 0.0f;
-      float total = 0.0f;
-      for (const auto& line : lines) {
-        int w = 0, h = 0;
-        if (!resources.fonts().measure(line.empty() ? " " : line, pixelSize, text.bold, w, h)) return;
-        widest = std::max(widest, static_cast<float>(w));
-        total += static_cast<float>(h);
-      }
-      const float fit = std::min({1.0f, rect.width > 0 ? rect.width / std::max(1.0f, widest) : 1.0f,
-                                  rect.height > 0 ? rect.height / std::max(1.0f, total) : 1.0f});
-      if (fit >= 0.999f || attempt == 1) break;
-      pixelSize = std::max(6, static_cast<int>(std::floor(static_cast<float>(pixelSize) * fit)));
-    }
     std::vector<const GlText*> rendered;
     float total = 0.0f;
-    for (const auto& line : lines) {
-      const GlText* t = resources.text(line.empty() ? " " : line, pixelSize, text.bold);
-      rendered.push_back(t);
-      total += t ? static_cast<float>(t->height) : static_cast<float>(pixelSize);
-    }
+    auto renderAt = [&](int size) {
+      rendered.clear();
+      total = 0.0f;
+      float widest = 0.0f;
+      for (const auto& line : lines) {
+        const GlText* t = resources.text(line.empty() ? " " : line, size, text.bold);
+        rendered.push_back(t);
+        total += t ? static_cast<float>(t->height) : static_cast<float>(size);
+        if (t) widest = std::max(widest, static_cast<float>(t->width));
+      }
+      // How much smaller the text must be to fit its rect (1 when it fits).
+      return std::min({1.0f, rect.width > 0 ? rect.width / std::max(1.0f, widest) : 1.0f,
+                       rect.height > 0 ? rect.height / std::max(1.0f, total) : 1.0f});
+    };
+    const float fit = renderAt(pixelSize);
+    if (fit < 0.999f) renderAt(std::max(6, static_cast<int>(std::floor(static_cast<float>(pixelSize) * fit))));
     float y = rect.y + (rect.height - total) * 0.5f;
     glm::vec4 color = text.color;
     color.a *= alpha;
@@ -114,8 +110,9 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
       if (const auto* image = object.getComponent<UiImage>(); image && image->enabled()) {
         glm::vec4 color = image->color;
         color.a *= alpha;
-        if (const auto* button = object.getComponent<UiButton>(); button && !button->interactable) {
-          color = glm::vec4(glm::vec3(color) * 0.6f, color.a * 0.7f);
+        if (const auto* button = object.getComponent<UiButton>()) {
+          if (!button->interactable) color = glm::vec4(glm::vec3(color) * 0.6f, color.a * 0.7f);
+          else if (button->held) color = glm::vec4(glm::vec3(color) * 0.72f, std::min(1.0f, color.a * 1.25f));
         }
         const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
         uiQuad(rect.x, rect.y, rect.width * fill, rect.height, resources.texture(image->sprite), color, {0.0f, 0.0f},

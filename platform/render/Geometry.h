@@ -6,7 +6,7 @@
 
 #include "platform/render/Mesh.h"
 
-namespace rb::shapes {
+namespace rb::geometry {
 
 // uv: u around the equator, v from the top pole to the bottom.
 MeshRef sphere(float radius, int segments, int rings, glm::vec4 color = glm::vec4(1.0f));
@@ -24,4 +24,4 @@ void computeNormals(Mesh& mesh);
 // scenery takes its texture from the world axes): static batches.
 void append(Mesh& into, const Mesh& part, const glm::mat4& transform, glm::vec4 tint = glm::vec4(1.0f));
 
-}  // namespace rb::shapes
+}  // namespace rb::geometry

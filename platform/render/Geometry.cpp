@@ -1,9 +1,9 @@
-#include "platform/render/Shapes.h"
+#include "platform/render/Geometry.h"
 
 #include <cmath>
 #include <random>
 
-namespace rb::shapes {
+namespace rb::geometry {
 
 namespace {
 
@@ -172,4 +172,4 @@ void append(Mesh& into, const Mesh& part, const glm::mat4& transform, glm::vec4 
   for (std::uint32_t index : part.indices) into.indices.push_back(base + index);
 }
 
-}  // namespace rb::shapes
+}  // namespace rb::geometry
