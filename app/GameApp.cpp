@@ -57,11 +57,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
-  // After the platform's: in race scenes press, release and tilt act on the ball's race
-  // buttons and tilt input.
-  engine_.services().provide(tilt_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
-  registerBallVerbs(console_, tilt_, skill_);
+  registerBallVerbs(console_, skill_);
 }
 
 GameApp::~GameApp() = default;

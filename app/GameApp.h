@@ -13,7 +13,6 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
-#include "race/ball/TiltInput.h"
 #include "race/flow/RaceAutoStart.h"
 #include "services/FileAnalytics.h"
 #include "services/GamesService.h"
@@ -56,7 +55,6 @@ class GameApp {
   std::unique_ptr<RecordStoreServices> store_;
   SavingManagerLangRecord langRecord_;
   LocalizationHook localization_;
-  TiltInput tilt_;
   float skill_ = 1.0f;
   std::unique_ptr<GamePlatform> platform_;
 };

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kPredictSeconds = 0.9f;   // how far ahead the bot judges the ball's line
 constexpr float kEdgeMargin = 12.0f;      // keeps the aim this far inside the track's edges
+constexpr float kRacingLineWindow = 1500.0f;  // the stretch of track a skilled line straightens
 constexpr float kLookAheadSeconds = 3.0f; // obstacles this far ahead change the aim
 constexpr float kBallClearance = 45.0f;   // passes obstacles with this much room
 
@@ -63,7 +64,14 @@ Autopilot::Steer Autopilot::decide(const glm::vec3& position, const glm::vec3& v
   const glm::vec2 track = line_.atZ(predictZ);
   const float room = std::max(track.y - kEdgeMargin, 0.0f);
   wanderOffset_ = wanderOffset_ * 0.95f + wander() * clumsiness * room * 0.15f;
-  const float aim = avoidObstacles(line_, position, velocity, track.x + std::clamp(wanderOffset_, -room, room));
+  // A skilled driver straightens the line: the centre averaged over a stretch around the
+  // point ahead, kept on the track, cuts the inside of the bends.
+  const float window = skill * kRacingLineWindow;
+  float smoothed = 0.0f;
+  for (int i = -4; i <= 4; ++i) smoothed += line_.atZ(predictZ + window * static_cast<float>(i) / 4.0f).x;
+  smoothed /= 9.0f;
+  const float racing = std::clamp(smoothed, track.x - room * 0.8f, track.x + room * 0.8f);
+  const float aim = avoidObstacles(line_, position, velocity, racing + std::clamp(wanderOffset_, -room, room));
   const float deadBand = 4.0f + clumsiness * 40.0f;
   const float error = aim - predictX;
   if (error > deadBand) return Steer::Left;

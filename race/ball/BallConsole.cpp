@@ -11,8 +11,6 @@
 #include "race/ball/Autopilot.h"
 #include "race/flow/RaceAutoStart.h"
 #include "race/ball/BallRunTimer.h"
-#include "race/ball/ControlManager.h"
-#include "race/ball/TiltInput.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_control_mobile.h"
 #include "race/ball/player_water.h"
@@ -27,18 +25,6 @@ player_control& ballOf(Console& c) {
   player_control* ball = c.engine().scene() != nullptr ? player_control::Instance() : nullptr;
   if (ball == nullptr || ball->body() == nullptr) throw ConsoleError("no ball in this scene");
   return *ball;
-}
-
-ControlManager& buttonsOf(Console& c) {
-  ControlManager* controls = c.engine().scene() != nullptr ? ControlManager::Instance() : nullptr;
-  if (controls == nullptr) throw ConsoleError("no race buttons in this scene");
-  return *controls;
-}
-
-const std::string& buttonName(const Tokens& a, const char* verb) {
-  if (a.size() != 1 || (a[0] != "left" && a[0] != "right" && a[0] != "ability" && a[0] != "menu"))
-    throw ConsoleError(std::string("expected: ") + verb + " left|right|ability|menu");
-  return a[0];
 }
 
 std::string number(double v) {
@@ -102,26 +88,7 @@ Autopilot& autopilotOn(player_control& ball, float skill) {
 
 }  // namespace
 
-void registerBallVerbs(Console& console, TiltInput& tilt, float defaultSkill) {
-  console.addVerb("press", "press left|right|ability|menu", [](Console& c, const Tokens& a) {
-    const std::string& name = buttonName(a, "press");
-    if (!buttonsOf(c).pressButton(name)) throw ConsoleError("the race button \"" + name + "\" is not in this scene");
-  });
-  console.addVerb("release", "release left|right|ability|menu", [](Console& c, const Tokens& a) {
-    const std::string& name = buttonName(a, "release");
-    if (!buttonsOf(c).releaseButton(name)) throw ConsoleError("the race button \"" + name + "\" is not in this scene");
-  });
-  console.addVerb("tilt", "tilt X", [&tilt](Console&, const Tokens& a) {
-    if (a.size() != 1) throw ConsoleError("expected: tilt X (the device's x acceleration in g)");
-    try {
-      std::size_t used = 0;
-      const float x = std::stof(a[0], &used);
-      if (used != a[0].size()) throw std::invalid_argument(a[0]);
-      tilt.acceleration.x = x;
-    } catch (const std::exception&) {
-      throw ConsoleError("expected a number for tilt, got \"" + a[0] + "\"");
-    }
-  });
+void registerBallVerbs(Console& console, float defaultSkill) {
   console.addVerb("autopilot", "autopilot on|off [SKILL]", [defaultSkill](Console& c, const Tokens& a) {
     if (a.empty() || a.size() > 2 || (a[0] != "on" && a[0] != "off"))
       throw ConsoleError("expected: autopilot on|off [SKILL]");

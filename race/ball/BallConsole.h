@@ -1,7 +1,6 @@
 #pragma once
-// The console verbs of the ball and its steering:
-//   press NAME / release NAME   left, right, ability, menu: a touch on that race button
-//   tilt X                      the device's x acceleration, in g (tilt steering)
+// The console verbs of the ball and its steering (press, release and tilt are the input
+// service's: the race buttons take them as touches on their sprites):
 //   autopilot on|off [SKILL]    the steering bot drives the ball (skill 0..1)
 //   release-ball                the waiting ball starts its run (the start push, effects)
 //   print ball                  position, velocity, drag, steering force, in air, broken
@@ -9,8 +8,7 @@
 namespace rb {
 
 class Console;
-struct TiltInput;
 
-void registerBallVerbs(Console& console, TiltInput& tilt, float defaultSkill);
+void registerBallVerbs(Console& console, float defaultSkill);
 
 }  // namespace rb

@@ -1,9 +1,11 @@
 #pragma once
 // The ball's effects as the controller drives them: sprays (particle effects), trails and
-// sound sources. Each holds the state a renderer or an audio source shows; the render and
-// audio back ends read it from here.
+// sounds. Sprays and trails hold the state a renderer shows; each sound drives the scene's
+// sound source when the ball has one (and keeps its state either way, for tests).
 #include <string>
 #include <vector>
+
+#include "platform/audio/AudioSource.h"
 
 namespace rb {
 
@@ -29,9 +31,31 @@ struct BallSound {
   bool enabled = true;  // off while muted
   int oneShots = 0;     // one-shot plays so far
   float lastOneShotVolume = 0.0f;
+  AudioSource* source = nullptr;  // the ball's sound source for this use, if any
+
+  void setVolume(float v) {
+    volume = v;
+    if (source != nullptr) source->setVolume(v);
+  }
+  void play() {
+    playing = true;
+    if (source != nullptr && enabled) source->play();
+  }
+  void stop() {
+    playing = false;
+    if (source != nullptr) source->stop();
+  }
+  // Muting switches the source off; switched on again, a playing sound starts over.
+  void setEnabled(bool on) {
+    enabled = on;
+    if (source == nullptr) return;
+    source->setEnabled(on);
+    if (on && playing) source->play();
+  }
   void playOneShot(float atVolume) {
     ++oneShots;
     lastOneShotVolume = atVolume;
+    if (source != nullptr && source->clip()) source->playOneShot(source->clip(), atVolume);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/SceneSounds.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -78,7 +79,12 @@ void rigBall(GameObject& ball) {
   control.trails.assign(2, BallTrail{control.hide_trail, 0.0f, true, "trail"});
   control.shadowTrail = BallTrail{control.hide_trail, 0.0f, true, "shadow_trail"};
   control.reactiveTrail = BallTrail{control.hide_trail, 0.0f, false, control.reactiveNormalMaterial};
-  control.rollingSound.playing = control.turningSound.playing = control.windSound.playing = true;
+  // The ball's sounds, by their use in the game's sound set.
+  control.rollingSound.source = &addSceneSound(ball, "ball_rolling", true);
+  control.turningSound.source = &addSceneSound(ball, "ball_turning", true);
+  control.windSound.source = &addSceneSound(ball, "ball_wind", true);
+  control.landingSound.source = &addSceneSound(ball, "ball_landing");
+  control.slowMoSound.source = &addSceneSound(ball, "ball_slow_motion", true);
   // Break pieces wait, switched off, until the ball breaks.
   GameObject& pieces = scene.createObject("BreakPieces");
   for (int i = 0; i < 5; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -42,9 +43,21 @@ void ControlManager::start() {
 }
 
 void ControlManager::update() {
+  if (const Input* input = engine().services().find<Input>()) takeInput(*input);
   std::vector<TouchPoint> touches;
   touches.swap(touches_);
   for (const TouchPoint& touch : touches) handleTouch(touch);
+}
+
+void ControlManager::takeInput(const Input& input) {
+  static constexpr std::pair<InputButton, const char*> kButtons[] = {
+      {InputButton::Left, "left"}, {InputButton::Right, "right"}, {InputButton::Ability, "ability"},
+      {InputButton::Menu, "menu"}};
+  for (const auto& [button, tag] : kButtons) {
+    if (input.pressed(button)) pressButton(tag);
+    if (input.released(button)) releaseButton(tag);
+  }
+  for (const Touch& touch : input.touches()) queueTouch({touch.fingerId, touch.normalized, touch.phase});
 }
 
 // A touch acts on the button under it when it begins; when it ends it releases only the

@@ -3,8 +3,9 @@
 // hit by rays cast from the touch points. Also runs the selected ball's button ability and its
 // cool-down.
 //
-// Touches arrive through queueTouch (the input back end, the console and the autopilot all
-// use it) and are handled once per frame, in order.
+// Each frame the touches of the input service are handled in order, after its race-button
+// presses and releases (keys, gamepad, the console's press and release), which count as
+// touches at the centre of their button. The autopilot queues its touches the same way.
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -15,6 +16,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "platform/input/Input.h"
 
 namespace rb {
 
@@ -23,8 +25,6 @@ class Collider;
 class MeshCollider;
 class MeshRenderer;
 class SphereCollider;
-
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct TouchPoint {
   int fingerId = 0;
@@ -92,6 +92,7 @@ class ControlManager : public Component, public SingleInstance<ControlManager> {
   void update() override;
 
  private:
+  void takeInput(const Input& input);
   void handleTouch(const TouchPoint& touch);
   void pressAbility();
   void fadeAlpha(MeshRenderer* renderer, const char* call, float target);

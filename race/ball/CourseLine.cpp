@@ -33,14 +33,6 @@ glm::vec2 CourseLine::atZ(float z) const {
   return {x, w0 + (w1 - w0) * f};
 }
 
-float CourseLine::slopeAtZ(float z) const {
-  if (empty()) return 0.0f;
-  const auto [i, f] = locate(centre, z);
-  (void)f;
-  const float dz = centre[i + 1].z - centre[i].z;
-  return dz != 0.0f ? (centre[i + 1].x - centre[i].x) / dz : 0.0f;
-}
-
 std::optional<CourseLine> courseLineOf(const Scene& scene) {
   const auto* holder = scene.findComponent<CourseLineHolder>();
   if (holder == nullptr || holder->line.empty()) return std::nullopt;

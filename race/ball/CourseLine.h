@@ -27,8 +27,6 @@ struct CourseLine {
   bool empty() const { return centre.size() < 2; }
   // The centre's x and the half width where the track passes a given z (clamped at the ends).
   glm::vec2 atZ(float z) const;
-  // The centre's slope dx/dz there.
-  float slopeAtZ(float z) const;
 };
 
 // Holds the line of the course a race scene was built from.

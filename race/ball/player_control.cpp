@@ -96,6 +96,11 @@ void player_control::start() {
   invoke("setSpeed", 1.0);
   showControls();
   if (ballrec::game(ballrec::kProfileRecord, "crtv5") == "1") isUnbreak = true;
+  // The rolling, turning and wind loops run from the start, silent until their fades.
+  for (BallSound* sound : {&rollingSound, &turningSound, &windSound}) {
+    sound->setVolume(sound->volume);
+    sound->play();
+  }
 }
 
 // The selected ball's look, break pieces and ability button.
@@ -322,7 +327,7 @@ void player_control::teleportPlayer(const glm::vec3& position) {
 
 void player_control::setSlowMo(float seconds) {
   speed += kSlowMoBoost;
-  slowMoSound.playing = true;
+  slowMoSound.play();
   if (ControlManager* controls = ControlManager::Instance()) {
     controls->menuVisibility(false);
     controls->hideAbil();
@@ -332,7 +337,7 @@ void player_control::setSlowMo(float seconds) {
 
 void player_control::stopSlowMo() {
   speed -= kSlowMoBoost;
-  slowMoSound.playing = false;
+  slowMoSound.stop();
   if (ControlManager* controls = ControlManager::Instance()) {
     controls->menuVisibility(true);
     controls->showAbil();
@@ -443,7 +448,7 @@ void player_control::fadeStep(BallSound& sound, const char* call, float step, bo
     cancelInvoke(call);
     return;
   }
-  sound.volume = up ? std::min(sound.volume + step, limit) : std::max(sound.volume - step, limit);
+  sound.setVolume(up ? std::min(sound.volume + step, limit) : std::max(sound.volume - step, limit));
   if (sound.volume == limit) cancelInvoke(call);
 }
 
@@ -455,11 +460,11 @@ void player_control::sound_wind_up() { fade("snd_wind_up", "snd_wind_down", "snd
 void player_control::sound_wind_down() { fade("snd_wind_up", "snd_wind_down", "snd_wind_down", 0.05); }
 
 void player_control::mute_snd() {
-  for (BallSound* sound : {&rollingSound, &turningSound, &windSound}) sound->enabled = false;
+  for (BallSound* sound : {&rollingSound, &turningSound, &windSound}) sound->setEnabled(false);
 }
 
 void player_control::unMute_snd() {
-  for (BallSound* sound : {&rollingSound, &turningSound, &windSound}) sound->enabled = true;
+  for (BallSound* sound : {&rollingSound, &turningSound, &windSound}) sound->setEnabled(true);
 }
 
 int player_control::lookIndex() const {

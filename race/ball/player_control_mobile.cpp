@@ -4,10 +4,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/ball/BallRecords.h"
 #include "race/ball/RaceLinks.h"
-#include "race/ball/TiltInput.h"
 #include "race/ball/player_control.h"
 
 namespace rb {
@@ -43,8 +43,8 @@ void player_control_mobile::setSpeed() {
 }
 
 float player_control_mobile::accelerationX() const {
-  const TiltInput* tilt = engine().services().find<TiltInput>();
-  return tilt != nullptr ? tilt->acceleration.x : 0.0f;
+  const Input* input = engine().services().find<Input>();
+  return input != nullptr ? input->acceleration().x : 0.0f;
 }
 
 void player_control_mobile::fixedUpdate() {

@@ -65,6 +65,9 @@ Flight flyOffLedge(float height, const char* mul4) {
   lab.seconds(1.0);
   flight.windAfter = ball.windSound.volume;
   flight.rollingAfter = ball.rollingSound.volume;
+  // The ball's sound sources follow the fades.
+  EXPECT_EQ(ball.rollingSound.source->volume(), ball.rollingSound.volume);
+  EXPECT_EQ(ball.windSound.source->volume(), ball.windSound.volume);
   flight.trailAfter = ball.trails.front().startWidth;
   return flight;
 }

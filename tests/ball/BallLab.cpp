@@ -46,6 +46,9 @@ struct StoreHolder {
 struct BallLab::Holder : StoreHolder {};
 
 BallLab::BallLab(LabSetup setup) : holder_(std::make_unique<Holder>()) {
+  latch_.input = &input_;
+  engine_.services().provide(input_);
+  engine_.addHook(latch_);
   holder_->dir = freshFolder();
   holder_->services = std::make_unique<RecordStoreServices>(engine_, holder_->dir);
   installPhysics(engine_);

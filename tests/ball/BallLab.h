@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineHook.h"
+#include "platform/input/Input.h"
 
 namespace rb {
 
@@ -35,6 +37,8 @@ class BallLab {
   ~BallLab();
 
   Engine& engine() { return engine_; }
+  // The input service, latched at the start of every frame as the platform does.
+  Input& input() { return input_; }
   Scene& scene() { return engine_.currentScene(); }
   player_control& ball();
   Rigidbody& body();
@@ -53,6 +57,12 @@ class BallLab {
 
  private:
   struct Holder;
+  struct InputLatch : EngineHook {
+    Input* input = nullptr;
+    void beginFrame(Engine&) override { input->beginFrame(1280, 720); }
+  };
+  Input input_;
+  InputLatch latch_;
   Engine engine_;
   std::unique_ptr<Holder> holder_;  // the record store's files, gone before the engine
 };

@@ -3,7 +3,6 @@
 
 #include "platform/physics/Rigidbody.h"
 #include "race/ball/ControlManager.h"
-#include "race/ball/TiltInput.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_control_mobile.h"
 #include "tests/ball/BallLab.h"
@@ -83,6 +82,25 @@ TEST_F(Steering, ATouchThatSlidesOffItsButtonKeepsItHeld) {
   EXPECT_EQ(ball().vect, 0.0f);
 }
 
+TEST_F(Steering, KeysAndScriptPressesActAsTouchesOnTheirButtons) {
+  Input& input = lab->input();
+  input.press(InputButton::Right, InputSource::Keyboard);
+  lab->frames(1);
+  EXPECT_TRUE(ball().isPressed_right);
+  EXPECT_EQ(ball().vect, -1.0f);
+  input.release(InputButton::Right, InputSource::Keyboard);
+  lab->frames(1);
+  EXPECT_FALSE(ball().isPressed_right);
+  EXPECT_EQ(ball().vect, 0.0f);
+  // In the tilt scheme the steering buttons cannot be hit, by a key either.
+  lab->buttons().changeState(false);
+  input.press(InputButton::Left, InputSource::Script);
+  lab->frames(1);
+  EXPECT_FALSE(ball().isPressed_left);
+  input.release(InputButton::Left, InputSource::Script);
+  lab->frames(1);
+}
+
 TEST_F(Steering, TheTiltSchemeSwitchesTheSteeringButtonsOff) {
   ControlManager& buttons = lab->buttons();
   buttons.changeState(false);
@@ -105,9 +123,7 @@ TEST(TiltSteering, TheDeviceTiltSetsTheSteeringValue) {
 }
 
 TEST(TiltSteering, TiltPushesTheBallAndAFirmTiltCountsForTheTurningSound) {
-  TiltInput tilt;
   BallLab lab;
-  lab.engine().services().provide(tilt);
   lab.release();
   lab.seconds(1.0);
   player_control_mobile& mobile = *player_control_mobile::Instance();
@@ -119,7 +135,7 @@ TEST(TiltSteering, TiltPushesTheBallAndAFirmTiltCountsForTheTurningSound) {
   } cases[] = {{-0.125f, false}, {0.12f, false}, {-0.13f, true}, {0.2f, true}};
   for (const auto& c : cases) {
     lab.ball().inAir = true;
-    tilt.acceleration.x = c.accelerationX;
+    lab.input().setScriptTilt(c.accelerationX);
     const float vx0 = lab.body().velocity().x;
     lab.seconds(0.5);
     EXPECT_EQ(!lab.ball().inAir, c.inAirCleared) << "x acceleration " << c.accelerationX;
