@@ -52,10 +52,29 @@ UiText& localized(GameObject& parent, const char* name, const char* id, float x,
   return text;
 }
 
-UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y) {
+UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y,
+               glm::vec4 tint = glm::vec4(1.0f)) {
   GameObject& object = parent.createChild(name);
   place(object, x, y, {56.0f, 56.0f});
-  return object.addComponent<UiImage>(glm::vec4(1.0f), sprite);
+  return object.addComponent<UiImage>(tint, sprite);
+}
+
+// The dark rounded panel behind a page's widgets; it takes the touches that miss them.
+void backdrop(GameObject& page, float x, float y, glm::vec2 size) {
+  GameObject& panel = page.createChild("Panel");
+  place(panel, x, y, size);
+  panel.addComponent<UiImage>(glm::vec4(0.06f, 0.08f, 0.12f, 0.82f), "rounded").raycastTarget = true;
+}
+
+constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr glm::vec4 kSilver{0.78f, 0.80f, 0.86f, 1.0f};
+constexpr glm::vec4 kBronze{0.80f, 0.50f, 0.28f, 1.0f};
+
+// The booster cards' colours: steering, power-ups, ability, experience, unbreakable.
+glm::vec4 cardTint(int card) {
+  constexpr glm::vec4 kTints[] = {{0.35f, 0.75f, 1.0f, 1.0f}, {0.45f, 0.95f, 0.45f, 1.0f}, {1.0f, 0.6f, 0.25f, 1.0f},
+                                  {0.85f, 0.45f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.35f, 1.0f}};
+  return kTints[card - 1];
 }
 
 UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
@@ -94,7 +113,7 @@ void buildHud(GameObject& hud, MenuInGame& menu) {
   place(cards, 1000, 50, {260, 56});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
-    UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), -50.0f * (card - 1), 0);
+    UiImage& icon = image(cards, name.c_str(), "rounded", -50.0f * (card - 1), 0, cardTint(card));
     icon.gameObject().setActive(false);  // shown when the card is used in this race
     menu.cart[static_cast<std::size_t>(card - 1)] = &icon;
     if (card <= MenuInGame::kCountedCards)
@@ -112,6 +131,7 @@ void buildHud(GameObject& hud, MenuInGame& menu) {
 }
 
 void buildPause(GameObject& pause, MenuInGame& menu) {
+  backdrop(pause, 640, 360, {1180, 640});
   localized(pause, "Title", "pause_title", 640, 120, 48);
   localized(pause, "ControlsLabel", "opt_control", 640, 500, 24);
   button(pause, "Resume", "pause_resume", 640, 250, menu, "closeMenu");
@@ -120,11 +140,11 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
   button(pause, "Control1", "opt_control1", 440, 560, menu, "setControl1");
   button(pause, "Control2", "opt_control2", 840, 560, menu, "setControl2");
   GameObject& cards = pause.createChild("Cards");
-  place(cards, 1080, 400, {120, 420});
-  localized(cards, "Label", "pause_cards", 0, -240, 22);
+  place(cards, 1080, 330, {120, 420});
+  localized(cards, "Label", "pause_cards", 0, -170, 22);
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
-    UiImage& icon = image(cards, name.c_str(), ("card_" + std::to_string(card)).c_str(), 0, 70.0f * (card - 1));
+    UiImage& icon = image(cards, name.c_str(), "rounded", 0, -110.0f + 62.0f * (card - 1), cardTint(card));
     icon.color = {0.4f, 0.4f, 0.4f, 1.0f};  // greyed until the card is in force
     menu.cartPanel[static_cast<std::size_t>(card - 1)] = &icon;
     if (card <= MenuInGame::kCountedCards)
@@ -135,13 +155,14 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
         menu.cartPanelCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
       }
   }
-  menu.cartNotAvailable = &localized(cards, "NotAvailable", "cart_not_available", 0, 380, 20);
+  menu.cartNotAvailable = &localized(cards, "NotAvailable", "cart_not_available", -120, 230, 18);
   menu.cartNotAvailable->gameObject().setActive(false);
   menu.cartEmpty = &localized(cards, "Empty", "cart_empty", 0, 140, 22);
   menu.cartEmpty->gameObject().setActive(false);
 }
 
 void buildConfirm(GameObject& page, const char* questionId, MenuInGame& menu, const char* yes, const char* no) {
+  backdrop(page, 640, 340, {640, 320});
   localized(page, "Question", questionId, 640, 260, 40);
   button(page, "Yes", "confirm_yes", 520, 420, menu, yes);
   button(page, "No", "confirm_no", 760, 420, menu, no);
@@ -167,13 +188,16 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
 void wireStartLights(Scene& scene, start_place& gate);
 
 void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
+  backdrop(ready, 640, 350, {620, 520});
   manager.spec_header = &localized(ready, "Header", "empty", 640, 110, 44);
   manager.spec_header_text = manager.spec_header;
   manager.spec_text = &localized(ready, "Text", "empty", 640, 170, 26);
   manager.spec_tel_time = &localized(ready, "MissionLine", "empty", 640, 210, 24);
-  manager.goldImage = &image(ready, "GoldImage", "medal_gold", 500, 280);
-  manager.silverImage = &image(ready, "SilverImage", "medal_silver", 640, 280);
-  manager.bronzeImage = &image(ready, "BronzeImage", "medal_bronze", 780, 280);
+  manager.goldImage = &image(ready, "GoldImage", "circle", 500, 280, kGold);
+  manager.silverImage = &image(ready, "SilverImage", "circle", 640, 280, kSilver);
+  manager.bronzeImage = &image(ready, "BronzeImage", "circle", 780, 280, kBronze);
+  manager.enemySpr = "star";
+  manager.specSpr = "ring";
   manager.gold_time = &label(ready, "GoldTime", 500, 340);
   manager.silver_time = &label(ready, "SilverTime", 640, 340);
   manager.bronze_time = &label(ready, "BronzeTime", 780, 340);
@@ -216,6 +240,7 @@ void wireStartLights(Scene& scene, start_place& gate) {
 }
 
 void buildDesc(GameObject& desc, ReadyManager& manager) {
+  backdrop(desc, 640, 360, {820, 520});
   manager.header_text = &localized(desc, "Header", "empty", 640, 200, 40);
   manager.desc_text = &localized(desc, "Body", "empty", 640, 320, 28);
   UiButton& ok = button(desc, "Button", nullptr, 640, 520, manager, "stopDescription");

@@ -50,8 +50,8 @@ class ReadyManager : public Component, public SingleInstance<ReadyManager> {
   UiImage* silverImage = nullptr;
   UiImage* bronzeImage = nullptr;
   GameObject* goal_labels = nullptr;  // the medal names under the goal times; off without goals
-  std::string enemySpr = "icon_enemy";
-  std::string specSpr = "icon_mission";
+  std::string enemySpr = "star";  // sprite names of the renderer
+  std::string specSpr = "ring";
   glm::vec4 color_done{0.55f, 0.95f, 0.35f, 1.0f};
   glm::vec4 color_notdone{1.0f, 0.35f, 0.3f, 1.0f};
 

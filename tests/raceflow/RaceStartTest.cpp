@@ -63,7 +63,7 @@ TEST(ReadyPanel, EnemyRaceShowsOnlyBestTimeAndEnemyTexts) {
   EXPECT_FALSE(f.object("RaceCanvas/Ready/GoldImage").activeSelf());
   EXPECT_FALSE(f.object("RaceCanvas/Ready/BronzeImage").activeSelf());
   EXPECT_FALSE(f.object("RaceCanvas/Ready/GoalLabels").activeSelf());
-  EXPECT_EQ(f.object("RaceCanvas/Ready/SilverImage").getComponent<UiImage>()->sprite, "icon_enemy");
+  EXPECT_EQ(f.object("RaceCanvas/Ready/SilverImage").getComponent<UiImage>()->sprite, ReadyManager::Instance()->enemySpr);
   EXPECT_EQ(textId(f, "RaceCanvas/Ready/Header"), "enemy");
   EXPECT_EQ(textId(f, "RaceCanvas/Ready/Text"), "def_enemy_text");
   EXPECT_EQ(f.object("RaceCanvas/Ready/Header").getComponent<UiText>()->color, ReadyManager::Instance()->color_notdone);
@@ -99,7 +99,7 @@ TEST(ReadyPanel, MissionLayoutsByKind) {
     if (c.best == nullptr) {
       EXPECT_NE(best, "Best time --:--.--");
     }
-    EXPECT_EQ(f.object("RaceCanvas/Ready/SilverImage").getComponent<UiImage>()->sprite, "icon_mission");
+    EXPECT_EQ(f.object("RaceCanvas/Ready/SilverImage").getComponent<UiImage>()->sprite, ReadyManager::Instance()->specSpr);
     EXPECT_FALSE(f.object("RaceCanvas/Ready/GoldImage").activeSelf());
   }
 }
