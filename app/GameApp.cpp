@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "content/CourseConsole.h"
 #include "content/SceneCatalog.h"
 #include "services/ServicesConfig.h"
 #include "race/ball/AutopilotSkill.h"
@@ -59,6 +60,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerPlatformVerbs(console_, *platform_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
+  registerCourseConsole(console_);
 }
 
 GameApp::~GameApp() = default;

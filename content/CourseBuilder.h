@@ -4,7 +4,7 @@
 //
 // What the builder makes, by object name (tags in brackets):
 //   "course"          root; its CourseScene component holds the parsed course and its path
-//   "environment"     CourseLook: sky, fog, ambient and sun colours for the renderer
+//   "environment"     CourseEnvironment: sky, fog, ambient, sun and palette for the renderer
 //   "track"           the track surface (shared vertices, vertex colours), MeshCollider
 //   "wall_left", "wall_right"   side walls with MeshColliders; "track_end" closes the run-out
 //   "terrain_left", "terrain_right", "scenery"   looks only (trees, rocks, mountains)
@@ -24,8 +24,9 @@
 //
 // Attachment points for later work: CourseHooks. registerCourseScenes (content/SceneCatalog.cpp)
 // passes one CourseHooks to every course scene; set addBall for the ball's components and an
-// entry in kinds for the behaviour of a placed kind ("gold", "stop_zone", ...). Hooks run after
-// the whole course exists, in file order, before the scene starts.
+// entry in kinds for the behaviour of a placed kind ("gold", "stop_zone", ...; "game_over_zone"
+// also reaches the zones under the course). Hooks run once the whole course exists, before the
+// scene starts: the kinds in file order, then the game-over zones, then addBall.
 #include <filesystem>
 #include <functional>
 #include <map>

@@ -1,4 +1,6 @@
 // Trigger and contact events: one per pair, to both objects, after the step.
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "platform/core/Scene.h"
 
@@ -105,6 +107,48 @@ TEST_F(Events, ContactBeginCarriesPointsNormalsImpactSpeedAndImpulse) {
   EXPECT_NEAR(mirrored.contacts[0].normal.z, -1.0f, 1e-3f);
   EXPECT_NEAR(mirrored.relativeVelocity.z, -hit.relativeVelocity.z, 1e-3f);
   EXPECT_GT(scene().find("ball")->worldPosition().z, -190.0f) << "never tunnels";
+}
+
+TEST_F(Events, ImpactSpeedAlongTheNormalFollowsTheAngleOfTheHit) {
+  // What an obstacle's break test reads: the approach speed along the contact normal, against
+  // the ball's speed when the contact begins (after the solve).
+  struct Case {
+    float degrees;  // between the path and the wall's face
+  };
+  for (const Case c : {Case{90.0f}, Case{30.0f}, Case{10.0f}}) {
+    Engine local;
+    installPhysics(local);
+    EventLog* log = nullptr;
+    Rigidbody* body = nullptr;
+    local.registerScene("hit", [&](Scene& s) {
+      PhysicsWorld::of(s)->setGravity({0, 0, 0});
+      auto& wall = s.createObject("wall");
+      wall.transform().position = {0, 0, -300};
+      addBox(wall, {4000, 400, 20});
+      auto& ball = s.createObject("ball");
+      body = &addBall(ball);
+      body->continuousCollision = true;
+      const float a = glm::radians(c.degrees);
+      body->setVelocity(glm::vec3(std::cos(a), 0.0f, -std::sin(a)) * 2000.0f);
+      log = &ball.addComponent<EventLog>();
+    });
+    local.loadScene("hit");
+    for (int i = 0; i < 100 && log->count("collisionEnter") == 0; ++i) local.frame(kFixedStepTicks);
+    ASSERT_EQ(log->count("collisionEnter", "wall"), 1) << c.degrees;
+    const Collision& hit = log->first("collisionEnter")->collision;
+    float normalSpeed = 0.0f;
+    for (const ContactPoint& p : hit.contacts)
+      normalSpeed = std::max(normalSpeed, std::abs(glm::dot(hit.relativeVelocity, p.normal)));
+    EXPECT_NEAR(normalSpeed, 2000.0f * std::sin(glm::radians(c.degrees)), 30.0f) << c.degrees;
+    const float after = glm::length(body->velocity());
+    // Head-on the ball is stopped, a glancing hit keeps most of its speed.
+    if (c.degrees > 60.0f) {
+      EXPECT_LT(after, 0.2f * normalSpeed) << c.degrees;
+    }
+    if (c.degrees < 15.0f) {
+      EXPECT_GT(after, 2.0f * normalSpeed) << c.degrees;
+    }
+  }
 }
 
 TEST_F(Events, RollingBallKeepsItsContactAndLeavesItOnceAtTheEdge) {

@@ -1,0 +1,35 @@
+#include "content/CourseConsole.h"
+
+#include <iomanip>
+#include <map>
+#include <ostream>
+
+#include "content/course/CourseScene.h"
+#include "platform/console/Console.h"
+#include "platform/core/Engine.h"
+
+namespace rb {
+
+void registerCourseConsole(Console& console) {
+  console.addPrinter("course", "course", [](Console& c, const Console::Tokens&) {
+    Scene* scene = c.engine().scene();
+    if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
+    const CourseScene* course = CourseScene::of(*scene);
+    if (course == nullptr) throw ConsoleError("scene " + scene->name() + " is not a course");
+    const Course& data = course->course();
+    std::ostream& out = c.out();
+    out << "course " << data.name << " \"" << data.title << "\" from " << data.file << " (hash " << std::hex
+        << std::setw(16) << std::setfill('0') << data.contentHash << std::dec << std::setfill(' ') << ")\n";
+    out << std::fixed << std::setprecision(0) << "track " << course->path().length() << " long, "
+        << course->path().samples().size() << " cross-sections, start at " << course->startDistance()
+        << ", finish at " << course->finishDistance() << ", drop "
+        << course->path().samples().front().centre.y - course->path().samples().back().centre.y << "\n";
+    std::map<std::string, int> kinds;
+    for (const PlacedObject& o : data.objects) ++kinds[o.kind];
+    out << "objects:";
+    for (const auto& [kind, count] : kinds) out << " " << kind << " " << count;
+    out << "\n";
+  });
+}
+
+}  // namespace rb
