@@ -2,6 +2,8 @@
 
 #include "content/SceneCatalog.h"
 #include "services/ServicesConfig.h"
+#include "race/ball/AutopilotSkill.h"
+#include "race/ball/BallConsole.h"
 #include "services/ServicesConsole.h"
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
@@ -55,6 +57,11 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
+  // After the platform's: in race scenes press, release and tilt act on the ball's race
+  // buttons and tilt input.
+  engine_.services().provide(tilt_);
+  skill_ = parseAutopilotSkill(options_.value("--skill"));
+  registerBallVerbs(console_, tilt_, skill_);
 }
 
 GameApp::~GameApp() = default;

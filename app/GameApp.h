@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
+#include "race/ball/TiltInput.h"
 #include "race/flow/RaceAutoStart.h"
 #include "services/FileAnalytics.h"
 #include "services/GamesService.h"
@@ -37,6 +38,8 @@ class GameApp {
 
   // The scene a run starts in: --scene, else the menu, else the first course that exists.
   std::string startScene() const;
+  // The autopilot's skill: --skill (0..1), else 1.
+  float autopilotSkill() const { return skill_; }
 
  private:
   CommandLine options_;
@@ -53,6 +56,8 @@ class GameApp {
   SavingManagerLangRecord langRecord_;
   LocalizationHook localization_;
   WorldScale worldScale_;
+  TiltInput tilt_;
+  float skill_ = 1.0f;
   std::unique_ptr<GamePlatform> platform_;
 };
 

@@ -82,7 +82,7 @@ class Build {
     environment();
     track();
     scenery();
-    gameOverZones();
+    layGameOverZones();
     // Names: the file's id, else the kind when it is the only one of its kind, else kind_N.
     std::map<std::string, int, std::less<>> total;
     std::map<std::string, int, std::less<>> seen;
@@ -99,6 +99,7 @@ class Build {
   }
 
   const std::vector<Built>& built() const { return built_; }
+  const std::vector<GameObject*>& gameOverZones() const { return zones_; }
   GameObject* ball() const { return ball_; }
 
  private:
@@ -171,7 +172,7 @@ class Build {
     object.addComponent<MeshRenderer>(mesh, Material{});
   }
 
-  void gameOverZones() {
+  void layGameOverZones() {
     GameObject& root = scene_.createObject("game_over");
     const auto& samples = path_.samples();
     constexpr std::size_t kChunk = 12;
@@ -199,8 +200,17 @@ class Build {
     }
   }
 
+  [[noreturn]] void fail(const PlacedObject& placed, const std::string& what) const {
+    throw CourseError(spec_.file + ":" + std::to_string(placed.line) + ": " + placed.kind + ": " + what);
+  }
+
   GameObject& placedObject(const PlacedObject& placed, std::string name) {
     const KindSpec& kind = *findKind(placed.kind);
+    if (!placed.at && placed.s > path_.length())
+      fail(placed, "\"s\" is beyond the end of the track (expected at most " +
+                       std::to_string(static_cast<int>(path_.length())) + ")");
+    if (placed.kind == "finish_line" && placed.s <= course_.startDistance())
+      fail(placed, "expected the finish line after the start gate");
     GameObject& object = scene_.createObject(std::move(name));
     object.setTag(std::string(kind.tag));
     if (kind.tag == "breakWall" || kind.tag == "breakWall_rock") object.setLayer(kObstacleLayer);
@@ -254,8 +264,7 @@ class Build {
       } else if (p.is_object() && p.contains("at") && p.at("at").is_array() && p.at("at").size() == 3) {
         at = {p.at("at")[0].get<float>(), p.at("at")[1].get<float>(), p.at("at")[2].get<float>()};
       } else {
-        throw CourseError(spec_.file + ":" + std::to_string(placed.line) + ": enemy_path point " + std::to_string(n) +
-                          ": expected [s, x] or {\"at\": [x, y, z]}, got " + p.dump());
+        fail(placed, "point " + std::to_string(n) + ": expected [s, x] or {\"at\": [x, y, z]}, got " + p.dump());
       }
       GameObject& point = object.createChild("point_" + std::to_string(n++));
       point.setWorldPosition(at);
@@ -318,8 +327,7 @@ void CourseBuilder::build(Scene& scene, Course course) const {
   for (const Built& b : build.built())
     if (auto it = hooks_->kinds.find(b.placed->kind); it != hooks_->kinds.end()) it->second(*b.object, *b.placed, courseScene);
   if (auto it = hooks_->kinds.find("game_over_zone"); it != hooks_->kinds.end()) {
-    GameObject* zones = scene.find("game_over");
-    for (const auto& zone : zones->children()) {
+    for (GameObject* zone : build.gameOverZones()) {
       PlacedObject placed;
       placed.kind = "game_over_zone";
       placed.id = zone->name();

@@ -7,7 +7,10 @@
 #include "menu/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Shapes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCanvas.h"
@@ -229,7 +232,29 @@ void buildTraining(Scene& scene, RaceScreen& screen) {
   control.canv_text = &caption.addComponent<Animator>(makeFadeController(0.4f));
   control.canv_disable = &caption.addComponent<AnimDisable>();
   control.lang_text = &localized(caption, "Text", "empty", 640, 600, 34);
-  intro.addComponent<training_start_intro>();
+  auto& swap = intro.addComponent<training_start_intro>();
+  // The intro ball lies where the racing ball starts: a grey stone until it comes alive.
+  GameObject* ball = scene.findWithTag("Player");
+  if (ball != nullptr) {
+    swap.player_mesh = ball->getComponentInChildren<MeshRenderer>();
+    GameObject& stone = scene.createObject("IntroBall");
+    stone.transform().position = ball->transform().position;
+    Material grey;
+    grey.color = {0.45f, 0.44f, 0.42f, 1.0f};
+    swap.player_intro = &stone.addComponent<MeshRenderer>(shapes::sphere(ball->getComponent<SphereCollider>() != nullptr
+                                                                             ? ball->getComponent<SphereCollider>()->radius
+                                                                             : 5.0f,
+                                                                         16, 10),
+                                                          grey);
+    swap.mat = grey;
+    swap.mat.color = {0.95f, 0.75f, 0.35f, 1.0f};
+    for (ParticleSystem** effect : {&swap.spr1, &swap.spr2}) {
+      GameObject& burst = stone.createChild(effect == &swap.spr1 ? "Dust" : "Sparks");
+      *effect = &burst.addComponent<ParticleSystem>();
+      (*effect)->looping = false;
+      (*effect)->playOnAwake = false;
+    }
+  }
 }
 
 }  // namespace

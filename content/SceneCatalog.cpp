@@ -1,6 +1,7 @@
 #include "content/SceneCatalog.h"
 
 #include "content/LangDemoScene.h"
+#include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
 #include "content/PagesDemoScene.h"
 #include "content/RenderDemoScene.h"
@@ -16,6 +17,7 @@ void registerScenes(Engine& engine) {
   // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
   // objects attach through these hooks (see content/CourseBuilder.h).
   auto courseHooks = std::make_shared<CourseHooks>();
+  courseHooks->addBall = attachBallToCourse;
   registerCourseScenes(engine, courseHooks);
   installRaceScenes(engine);  // after the courses: the record store, race screen and flow
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <glm/gtc/constants.hpp>
 
 namespace rb {
@@ -59,6 +60,7 @@ CoursePath::CoursePath(const TrackSpec& track) : gaps_(track.gaps) {
       dense.push_back({p, s, seg, t});
     }
   }
+  if (dense.empty()) throw std::invalid_argument("a track needs at least two control points");
   s += glm::length(pts.back().at - dense.back().position);
   dense.push_back({pts.back().at, s, n - 2, 1.0f});
 

@@ -117,7 +117,8 @@ struct Collider::Shape {
   Rigidbody* owner = nullptr;                 // the body it belongs to or follows
   PhysicsRef ref;
   btTransform offset = btTransform::getIdentity();  // collider centre in its object's frame
-  glm::mat4 lastWorld{0.0f};
+  glm::mat4 lastWorld{0.0f};  // where it was placed (objects with a parent)
+  Transform lastLocal;        // where it was placed (root objects: compared without matrices)
   int layer = 0;
   ShapeSource source;
 };

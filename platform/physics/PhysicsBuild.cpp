@@ -20,7 +20,8 @@ Rigidbody* PhysicsWorld::Impl::bodyAbove(GameObject& object) {
 
 ShapeSource PhysicsWorld::Impl::sourceOf(const Collider& c) {
   ShapeSource source;
-  source.scale = lossyScale(c.gameObject().worldMatrix());
+  const GameObject& object = c.gameObject();
+  source.scale = object.parent() ? lossyScale(object.worldMatrix()) : glm::abs(object.transform().scale);
   source.trigger = c.isTrigger;
   source.friction = c.friction;
   source.bounciness = c.bounciness;
@@ -91,6 +92,7 @@ void PhysicsWorld::Impl::placeOwnObject(Collider& c) {
   s.object->setWorldTransform(t * s.offset);
   s.object->setInterpolationWorldTransform(t * s.offset);
   s.lastWorld = c.gameObject().worldMatrix();
+  s.lastLocal = c.gameObject().transform();
 }
 
 void PhysicsWorld::Impl::addOwnObject(Collider& c) {
@@ -103,7 +105,8 @@ void PhysicsWorld::Impl::addOwnObject(Collider& c) {
   s.object->setCollisionFlags(flags);
   s.object->setFriction(c.friction);
   s.object->setRestitution(c.bounciness);
-  if (s.owner) s.object->forceActivationState(DISABLE_DEACTIVATION);
+  // Static objects sleep, so Bullet leaves their bounds alone; sync() updates a moved one.
+  s.object->forceActivationState(s.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   s.ref = PhysicsRef{s.owner ? &s.owner->gameObject() : &c.gameObject(), s.owner, &c, c.isTrigger, false};
   s.object->setUserPointer(&s.ref);
   s.layer = c.gameObject().layer();

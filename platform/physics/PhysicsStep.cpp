@@ -137,7 +137,10 @@ void PhysicsWorld::Impl::sync() {
       addOwnObject(*c);
       continue;
     }
-    if (s.owner != nullptr || c->gameObject().worldMatrix() != s.lastWorld) {
+    const GameObject& object = c->gameObject();
+    const bool moved = object.parent() ? object.worldMatrix() != s.lastWorld
+                                       : !sameTransform(object.transform(), s.lastLocal);
+    if (s.owner != nullptr || moved) {
       placeOwnObject(*c);
       world->updateSingleAabb(s.object.get());
     }

@@ -109,6 +109,7 @@ PhysicsWorld::Impl::Impl(const WorldScale& worldScale)
   matrix.fill(kAllLayers);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   world = std::make_unique<DynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration);
+  world->setForceUpdateAllAabbs(false);  // only moving objects; sync() updates moved statics
   world->setGravity(btVector3(0, 0, 0));
   world->getSolverInfo().m_restitutionVelocityThreshold = scale.bounceThreshold;
   world->setInternalTickCallback(&Impl::preTick, this, true);
@@ -130,7 +131,10 @@ void PhysicsWorld::Impl::integrate(btScalar dt) {
     Rigidbody::Body& b = *rb->body_;
     if (!b.rigid || b.dirty) continue;
     if (b.kinematic) {
+      // Forces on a kinematic body do nothing; they must not pile up for its release either.
       b.preSolveVelocity = toGlm(b.rigid->getLinearVelocity());
+      b.force = b.acceleration = b.velocityChange = glm::vec3(0.0f);
+      b.torque = b.angularAcceleration = b.angularImpulse = b.angularVelocityChange = glm::vec3(0.0f);
       continue;
     }
     const float invMass = b.rigid->getInvMass();
@@ -288,6 +292,7 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
     if (c->shape_->object) (c->isTrigger ? s.triggers : s.staticColliders)++;
   s.contactPairs = static_cast<int>(impl_->contacts.size());
   s.triggerPairs = static_cast<int>(impl_->triggers.size());
+  s.clampedMotions = impl_->clampedMotions;
   return s;
 }
 
@@ -297,7 +302,8 @@ std::vector<std::string> PhysicsWorld::describe() const {
   std::ostringstream head;
   head << "physics: step " << impl_->steps << ", " << s.dynamicBodies << " dynamic, " << s.kinematicBodies
        << " kinematic, " << s.staticColliders << " static colliders, " << s.triggers << " triggers, "
-       << s.contactPairs << " contacts, " << s.triggerPairs << " in triggers";
+       << s.contactPairs << " contacts, " << s.triggerPairs << " in triggers, " << s.clampedMotions
+       << " swept stops";
   lines.push_back(head.str());
   auto vec = [](const glm::vec3& v) {
     std::ostringstream o;

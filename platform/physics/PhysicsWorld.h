@@ -6,6 +6,20 @@
 // Layers: every object has a physics layer (0..31); the scene decides which layers meet
 // (setLayersCollide). Static colliders never meet static colliders; solid contacts need a
 // dynamic body; triggers report against any object with a body (dynamic or kinematic).
+//
+// Events, after each step, to every component of both objects (enabled or not):
+//   - one per pair of objects: a body made of several colliders (on its object and on child
+//     objects without a body of their own) is one object, and so is an object with several
+//     static colliders;
+//   - exits before enters, triggers before contacts, so a ball that rolls from one object onto
+//     another ends the step touching;
+//   - a contact begins when a point touches (separation <= 0) and lasts while the pair keeps
+//     contact points, so a rolling ball does not flicker; Collision::relativeVelocity is taken
+//     before the solve, its contact points after it (with the solver's impulse);
+//   - switching a collider off (or destroying it) ends its pairs silently, without an exit;
+//   - a body with continuousCollision is swept along its path each step: it never passes
+//     through a solid surface, and every trigger it crossed reports an enter (and an exit the
+//     step after, when it is no longer inside).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -74,6 +88,7 @@ class PhysicsWorld : public SceneSystem {
     int triggers = 0;
     int contactPairs = 0;   // solid pairs touching after the last step
     int triggerPairs = 0;   // trigger pairs overlapping after the last step
+    long long clampedMotions = 0;  // continuous-collision stops at a time of impact, in all
   };
   Stats stats() const;
   // One line per body and per touching pair, for the console's "print physics".

@@ -3,6 +3,8 @@
 #include "menu/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiText.h"
+#include "race/ball/Autopilot.h"
+#include "race/ball/player_control.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/RaceAutoStart.h"
@@ -13,17 +15,15 @@ namespace rb {
 
 namespace {
 
-// The steering is the autopilot's: switch on every autopilot of the scene (the ball's).
-int enableAutopilots(Scene& scene) {
-  int found = 0;
-  scene.forEachObject([&](GameObject& object) {
-    for (const auto& component : object.components())
-      if (component->typeName() == "Autopilot") {
-        component->setEnabled(true);
-        ++found;
-      }
-  });
-  return found;
+// The steering is the autopilot's: it drives the player's ball with the race buttons.
+bool startAutopilot(float skill) {
+  player_control* ball = player_control::Instance();
+  if (ball == nullptr) return false;
+  auto* pilot = ball->gameObject().getComponent<Autopilot>();
+  if (pilot == nullptr) pilot = &ball->gameObject().addComponent<Autopilot>();
+  pilot->skill = skill;
+  pilot->setEnabled(true);
+  return true;
 }
 
 bool resultsUp(Scene& scene) {
@@ -33,7 +33,8 @@ bool resultsUp(Scene& scene) {
 
 }  // namespace
 
-RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& runFrame, double timeoutSeconds) {
+RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& runFrame, float skill,
+                                  double timeoutSeconds) {
   RaceAutoplayRun run;
   auto* autoplay = engine.services().find<RaceAutoplaySwitch>();
   if (autoplay == nullptr || engine.scene() == nullptr || ReadyManager::Instance() == nullptr) {
@@ -51,8 +52,8 @@ RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& r
       return run;
     }
     if (!steering && start_place::Instance() != nullptr && start_place::Instance()->released()) {
-      if (enableAutopilots(*engine.scene()) == 0) {
-        run.outcome = "released, but no autopilot in this scene to steer";
+      if (!startAutopilot(skill)) {
+        run.outcome = "released, but no ball in this scene to steer";
         return run;
       }
       steering = true;

@@ -16,8 +16,8 @@ struct RaceAutoplayRun {
 };
 
 // Runs frames with runFrame on the engine's current race scene, for at most timeoutSeconds of
-// real time.
-RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& runFrame,
+// real time; skill is the autopilot's (0..1, 1 the best line).
+RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& runFrame, float skill = 1.0f,
                                   double timeoutSeconds = 900.0);
 
 }  // namespace rb

@@ -2,13 +2,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace rb {
 
 namespace {
 
-void playEffect(Component* effect) {
-  if (effect != nullptr && effect->hasOperation("Play")) effect->call("Play");
+void playEffect(ParticleSystem* effect) {
+  if (effect != nullptr) effect->play();
 }
 
 }  // namespace

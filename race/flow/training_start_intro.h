@@ -10,6 +10,7 @@
 namespace rb {
 
 class MeshRenderer;
+class ParticleSystem;
 
 class training_start_intro : public Component, public SingleInstance<training_start_intro> {
   RB_COMPONENT(training_start_intro)
@@ -20,8 +21,8 @@ class training_start_intro : public Component, public SingleInstance<training_st
   training_start_intro();
 
   // Scene content.
-  Component* spr1 = nullptr;  // particle effects with a "Play" operation
-  Component* spr2 = nullptr;
+  ParticleSystem* spr1 = nullptr;  // the intro ball's particle effects
+  ParticleSystem* spr2 = nullptr;
   MeshRenderer* player_intro = nullptr;
   MeshRenderer* player_intro_normal = nullptr;
   Material mat;         // the intro ball's living material

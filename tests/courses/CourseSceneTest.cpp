@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"
@@ -83,6 +84,55 @@ class Courses : public ::testing::Test {
 
   Engine engine;
 };
+
+TEST_F(Courses, PlacesTheTrackCannotHoldAreErrorsWithTheirLine) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* says;
+  };
+  const std::filesystem::path data = RB_TEST_DATA_DIR;
+  for (const Case& c : {Case{"beyond_the_end.json", 13, "star: \"s\" is beyond the end of the track"},
+                        Case{"finish_before_start.json", 11, "finish_line: expected the finish line after the start gate"}}) {
+    const std::string path = (data / c.file).string();
+    engine.registerScene("bad", [&](Scene& scene) { CourseBuilder().buildFromFile(scene, path); });
+    try {
+      engine.loadScene("bad");
+      ADD_FAILURE() << c.file << " was built";
+    } catch (const CourseError& e) {
+      EXPECT_NE(std::string(e.what()).find(path + ":" + std::to_string(c.line) + ": " + c.says), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+TEST(CourseHooksTest, LaterWorkAttachesToTheBallAndToPlacedKinds) {
+  Engine engine;
+  installPhysics(engine);
+  auto hooks = std::make_shared<CourseHooks>();
+  std::vector<std::string> seen;
+  GameObject* ballSeen = nullptr;
+  hooks->addBall = [&](GameObject& ball, CourseScene& course) {
+    ballSeen = &ball;
+    EXPECT_NE(ball.scene().find("finish_line"), nullptr) << "the whole course exists already";
+    EXPECT_GT(course.finishDistance(), course.startDistance());
+  };
+  hooks->kinds["stop_zone"] = [&](GameObject& object, const PlacedObject& placed, CourseScene&) {
+    seen.push_back(object.name() + ":" + placed.params.at("topic").get<std::string>());
+  };
+  int zones = 0;
+  hooks->kinds["game_over_zone"] = [&](GameObject& object, const PlacedObject&, CourseScene&) {
+    zones += object.tag() == "GameOver";
+  };
+  registerCourseScenes(engine, hooks);
+  ASSERT_TRUE(engine.loadScene("level_00"));
+  ASSERT_NE(ballSeen, nullptr);
+  EXPECT_EQ(ballSeen->name(), "ball");
+  EXPECT_EQ(seen, (std::vector<std::string>{"stop_grass:grass", "stop_gold:gold", "stop_speed:speed",
+                                            "stop_artifact:artifact"}));
+  EXPECT_EQ(static_cast<std::size_t>(zones), engine.currentScene().findAllWithTag("GameOver").size());
+  EXPECT_GT(zones, 0);
+}
 
 TEST_F(Courses, BothCoursesAreRegisteredAndBuildTheirRaceObjects) {
   for (const char* name : {"level_00", "level_01"}) {

@@ -104,14 +104,22 @@ TEST_F(Body, KinematicBodyStaysPutAndMovePositionPushesDynamicBodies) {
 
 TEST_F(Body, KinematicToDynamicStartsAtRestThenFalls) {
   Rigidbody* body = nullptr;
+  bool push = true;
   load([&](Scene& s) {
-    body = &addBall(s.createObject("ball"));
+    auto& o = s.createObject("ball");
+    body = &addBall(o);
     body->setKinematic(true);
+    // Held buttons while waiting at the start: forces on a kinematic body do nothing.
+    o.addComponent<EachStep>([&] {
+      if (push) body->addForce({5000, 0, 0});
+    });
   });
   step(10);
+  push = false;
   EXPECT_EQ(body->position().y, 0.0f);
   body->setKinematic(false);
   step(10);
+  EXPECT_EQ(body->velocity().x, 0.0f) << "nothing saved up for the release";
   EXPECT_LT(body->velocity().y, -100.0f);
   EXPECT_LT(body->position().y, -10.0f);
 }

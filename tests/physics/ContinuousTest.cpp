@@ -57,6 +57,9 @@ TEST_F(Continuous, FastBallNeverTunnelsThroughAThinWall) {
     local.loadScene("wall");
     for (int i = 0; i < 60; ++i) local.frame(kFixedStepTicks);
     EXPECT_GT(ball->position().z, -1000.0f) << "speed " << speed;
+    if (speed > 5000.0f) {
+      EXPECT_GE(PhysicsWorld::of(local.currentScene())->stats().clampedMotions, 1) << "stopped by the sweep";
+    }
     ASSERT_EQ(log->count("collisionEnter", "wall"), 1) << "speed " << speed;
     const Collision& hit = log->first("collisionEnter")->collision;
     EXPECT_NEAR(-hit.relativeVelocity.z, speed, 0.02f * speed) << "reports the speed it hit with";

@@ -177,6 +177,63 @@ TEST_F(Events, DisabledZoneGoesQuietAndComesBack) {
   EXPECT_EQ(ballLog->count("triggerEnter"), 2);
 }
 
+TEST_F(Events, MeshZoneSensesABallInsideIt) {
+  // A trigger mesh acts as its convex hull: inside counts, not only touching its surface.
+  auto cube = std::make_shared<Mesh>();
+  for (float x : {-100.0f, 100.0f})
+    for (float y : {-100.0f, 100.0f})
+      for (float z : {-100.0f, 100.0f}) cube->positions.push_back({x, y, z});
+  cube->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+  EventLog* log = nullptr;
+  load([&](Scene& s) {
+    auto& zone = s.createObject("grass");
+    auto& mesh = zone.addComponent<MeshCollider>();
+    mesh.mesh = cube;
+    mesh.isTrigger = true;
+    log = &zone.addComponent<EventLog>();
+    auto& ball = s.createObject("ball");
+    ball.transform().position = {0, 0, -300};
+    auto& body = addBall(ball);
+    body.useGravity = false;
+    body.setVelocity({0, 0, 500});
+  });
+  step(24);  // front 15 units inside
+  EXPECT_EQ(log->count("triggerEnter", "ball"), 1);
+  step(16);  // centre near +100, past the middle where no surface is near
+  EXPECT_EQ(log->count("triggerExit", "ball"), 0);
+  step(20);
+  EXPECT_EQ(log->count("triggerExit", "ball"), 1);
+}
+
+TEST_F(Events, BodyOfSeveralCollidersIsOneObjectToOthers) {
+  EventLog* floorLog = nullptr;
+  Collider* keel = nullptr;
+  load([&](Scene& s) {
+    auto& floor = s.createObject("floor");
+    floor.transform().position = {0, -10, 0};
+    addBox(floor, {1000, 20, 1000});
+    floorLog = &floor.addComponent<EventLog>();
+    auto& sled = s.createObject("sled");
+    sled.transform().position = {0, 40, 0};
+    addBox(sled, {60, 10, 100});
+    auto& runner = sled.createChild("runner");
+    runner.transform().position = {0, -15, 0};
+    keel = &addBox(runner, {10, 20, 100});
+    sled.addComponent<Rigidbody>().mass = 20.0f;
+  });
+  step(60);
+  EXPECT_EQ(floorLog->count("collisionEnter", "sled"), 1) << "the child's collider belongs to the sled's body";
+  EXPECT_EQ(floorLog->count("collisionEnter", "runner"), 0);
+  EXPECT_NEAR(scene().find("sled")->worldPosition().y, 25.0f, 1.0f) << "resting on its runner";
+  auto hit = world().raycast({{0, 200, 0}, {0, -1, 0}}, 500.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->name(), "sled");
+  EXPECT_NE(hit->collider, nullptr);
+  auto side = world().raycast({{0, 15, 200}, {0, 0, -1}}, 500.0f);
+  ASSERT_TRUE(side);
+  EXPECT_EQ(side->collider, keel) << "the ray names the part it hit";
+}
+
 TEST_F(Events, ZoneThatGrowsAtRunTimeReachesTheBall) {
   EventLog* ballLog = nullptr;
   SphereCollider* blast = nullptr;

@@ -7,7 +7,10 @@
 #include "RaceFlowFixture.h"
 #include "platform/console/Console.h"
 #include "platform/ui/UiText.h"
+#include "race/ball/Autopilot.h"
+#include "race/ball/player_control.h"
 #include "race/flow/GameScores.h"
+#include "race/flow/RaceText.h"
 #include "race/flow/RaceAutoStart.h"
 #include "race/flow/RaceAutoplay.h"
 #include "platform/window/GamePlatform.h"
@@ -17,42 +20,28 @@
 namespace rb::test {
 namespace {
 
-// Stands in for the ball's steering bot: switched on by the autoplay at the release, it
-// "crosses the finish line" after a fixed run.
-class Autopilot : public Component {
-  RB_COMPONENT(Autopilot)
- public:
-  double runSeconds = 30.0;
-  double enabledAt = -1.0;
-  Autopilot() { setEnabled(false); }  // off until the race autoplay switches it on
-  void onEnable() override { enabledAt = time().timeSinceLevelLoad(); }
-  void update() override {
-    if (enabledAt >= 0 && time().timeSinceLevelLoad() - enabledAt >= runSeconds && !crossed_) {
-      crossed_ = true;
-      GameScores::Instance()->setFinish();
-    }
-  }
-
- private:
-  bool crossed_ = false;
-};
-
-TEST(RaceAutoplay, PlaysFromTheReadyPanelToTheResults) {
-  RaceFlowFixture f;
+// The game's level_01 with its course, ball and autopilot, played by the race autoplay.
+TEST(RaceAutoplay, PlaysLevel01FromTheReadyPanelToTheResults) {
+  RaceFlowFixture f(RaceFlowFixture::Scenes::Game);
   RaceAutoplaySwitch autoplay;
   f.engine.services().provide(autoplay);
-  Autopilot* pilot = nullptr;
-  f.extra = [&pilot](Scene& scene) { pilot = &scene.createObject("Ball").addComponent<Autopilot>(); };
   f.load("level_01");
-  const RaceAutoplayRun run = autoplayWholeRace(f.engine, [&f] { f.frames(1); }, 120.0);
+  double steeringFrom = -1.0;
+  const RaceAutoplayRun run = autoplayWholeRace(
+      f.engine,
+      [&] {
+        f.frames(1);
+        auto* pilot = player_control::Instance()->gameObject().getComponent<Autopilot>();
+        if (steeringFrom < 0 && pilot != nullptr && pilot->enabled()) steeringFrom = f.engine.time().timeSinceLevelLoad();
+      },
+      1.0f, 300.0);
   ASSERT_TRUE(run.finished) << run.outcome;
-  EXPECT_TRUE(autoplay.on);
-  EXPECT_TRUE(ReadyManager::Instance()->getIsReady());
-  EXPECT_TRUE(start_place::Instance()->released());
   EXPECT_EQ(f.scene().findComponent<RaceAutoStart>()->taps(), 1);  // the start button, once
-  EXPECT_GT(pilot->enabledAt, 3.0);  // steering begins at the release, not before
+  // Steering begins at the release, 3 s after the start was confirmed, not before.
+  EXPECT_GT(steeringFrom, 3.0);
   EXPECT_EQ(run.raceTime, GameScores::Instance()->total_time->text);
-  EXPECT_EQ(run.raceTime.substr(0, 4), "00:3");
+  EXPECT_EQ(run.raceTime, raceTimeText(std::stod(f.game(8, "time"))));
+  EXPECT_EQ(f.engine.componentErrors(), 0);
 }
 
 TEST(RaceAutoplay, SaysSoWhenNothingCanSteer) {
@@ -60,9 +49,9 @@ TEST(RaceAutoplay, SaysSoWhenNothingCanSteer) {
   RaceAutoplaySwitch autoplay;
   f.engine.services().provide(autoplay);
   f.load("level_01");
-  const RaceAutoplayRun run = autoplayWholeRace(f.engine, [&f] { f.frames(1); }, 60.0);
+  const RaceAutoplayRun run = autoplayWholeRace(f.engine, [&f] { f.frames(1); }, 1.0f, 60.0);
   EXPECT_FALSE(run.finished);
-  EXPECT_EQ(run.outcome, "released, but no autopilot in this scene to steer");
+  EXPECT_EQ(run.outcome, "released, but no ball in this scene to steer");
 }
 
 TEST(RaceConsoleTap, RefusesButtonsAPlayerCannotSeeOrUse) {

@@ -6,7 +6,9 @@
 
 #include "localization/LocalizationSetup.h"
 #include "localization/LocalizationSupport.h"
+#include "content/SceneCatalog.h"
 #include "menu/CanvSwitchGame.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiButton.h"
 #include "store/RecordStoreScene.h"
 #include "store/SavingManager.h"
@@ -26,7 +28,7 @@ std::filesystem::path freshDataDir() {
 
 }  // namespace
 
-RaceFlowFixture::RaceFlowFixture() : dataDir(freshDataDir()) {
+RaceFlowFixture::RaceFlowFixture(Scenes scenes) : dataDir(freshDataDir()) {
   store = std::make_unique<RecordStoreServices>(engine, dataDir);
   LocalizationSupport::resetProcessState();
   LocalizationSupport::setUseSystemLanguage(false);
@@ -34,12 +36,18 @@ RaceFlowFixture::RaceFlowFixture() : dataDir(freshDataDir()) {
   engine.addHook(localization);
   engine.services().provide(input);
   engine.registerScene("hub", [](Scene& scene) { addRecordStore(scene); });
-  for (const char* name : {"level_00", "level_01", "start_game"})
-    engine.registerScene(name, [this](Scene& scene) {
-      addRecordStore(scene);
-      if (scene.name() != "start_game") screen = buildRaceScreen(scene);
-      if (extra) extra(scene);
-    });
+  if (scenes == Scenes::Game) {
+    engine.services().provide(worldScale);
+    installPhysics(engine);
+    registerScenes(engine);
+  } else {
+    for (const char* name : {"level_00", "level_01", "start_game"})
+      engine.registerScene(name, [this](Scene& scene) {
+        addRecordStore(scene);
+        if (scene.name() != "start_game") screen = buildRaceScreen(scene);
+        if (extra) extra(scene);
+      });
+  }
   engine.loadScene("hub");
   engine.frame(kFrame);
   // The level used by most tests: never finished, with its goal times.

@@ -10,6 +10,7 @@
 #include "content/RaceScreen.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
 #include "store/RecordStoreServices.h"
 
@@ -17,7 +18,10 @@ namespace rb::test {
 
 class RaceFlowFixture {
  public:
-  RaceFlowFixture();
+  // Scenes: the fixture's own race scenes without a course ("level_00", "level_01",
+  // "start_game"), or the game's real scenes with their courses, physics and balls.
+  enum class Scenes { Own, Game };
+  explicit RaceFlowFixture(Scenes scenes = Scenes::Own);
   ~RaceFlowFixture();
 
   void setGame(int record, const std::string& key, const std::string& value);
@@ -44,6 +48,7 @@ class RaceFlowFixture {
   LocalizationHook localization;  // outlives the engine's scenes
   Engine engine;
   UiInput input;
+  WorldScale worldScale = WorldScale::load(WorldScale::defaultFile());
   std::unique_ptr<RecordStoreServices> store;
   RaceScreen screen;
   std::function<void(Scene&)> extra;  // more scene content for a test

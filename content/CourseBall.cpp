@@ -1,0 +1,54 @@
+#include "content/CourseBall.h"
+
+#include <algorithm>
+
+#include "content/course/CourseScene.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "race/ball/BallRig.h"
+#include "race/ball/CourseLine.h"
+
+namespace rb {
+
+namespace {
+
+// How far an obstacle reaches across the track, from its collider.
+float halfWidthOf(const GameObject& object) {
+  float half = 0.0f;
+  const glm::mat4 world = object.worldMatrix();
+  const float scale = std::max(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[2])));
+  for (const auto& component : object.components()) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(component.get()))
+      half = std::max(half, 0.5f * std::max(box->size.x, box->size.z) * scale);
+    else if (const auto* sphere = dynamic_cast<const SphereCollider*>(component.get()))
+      half = std::max(half, sphere->radius * scale);
+  }
+  return half;
+}
+
+// The centre line from the start to a little past the finish, and the obstacles on it.
+CourseLine lineOf(const CourseScene& course, const Scene& scene) {
+  CourseLine line;
+  const CoursePath& path = course.path();
+  for (const PathSample& sample : path.samples()) {
+    if (!line.centre.empty() && sample.centre.z >= line.centre.back().z) continue;  // keeps z falling
+    line.centre.push_back(sample.centre);
+    line.halfWidth.push_back(0.5f * sample.width);
+  }
+  line.finishZ = path.at(course.finishDistance()).centre.z;
+  for (const char* tag : {"breakWall", "breakWall_rock"})
+    for (GameObject* object : scene.findAllWithTag(tag))
+      line.obstacles.push_back({object->worldPosition(), halfWidthOf(*object)});
+  return line;
+}
+
+}  // namespace
+
+void attachBallToCourse(GameObject& ball, CourseScene& course) {
+  Scene& scene = ball.scene();
+  buildRaceButtons(scene);
+  rigBall(ball);
+  scene.createObject("course_line").addComponent<CourseLineHolder>().line = lineOf(course, scene);
+}
+
+}  // namespace rb

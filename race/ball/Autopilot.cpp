@@ -1,0 +1,103 @@
+#include "race/ball/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "race/ball/ControlManager.h"
+#include "race/ball/player_control.h"
+
+namespace rb {
+
+namespace {
+
+constexpr float kPredictSeconds = 0.9f;   // how far ahead the bot judges the ball's line
+constexpr float kEdgeMargin = 12.0f;      // keeps the aim this far inside the track's edges
+constexpr float kLookAheadSeconds = 3.0f; // obstacles this far ahead change the aim
+constexpr float kBallClearance = 45.0f;   // passes obstacles with this much room
+
+// Moves the aim off any obstacle the ball will reach soon, to the side the ball is heading for
+// (unless the track has no room there).
+float avoidObstacles(const CourseLine& line, const glm::vec3& position, const glm::vec3& velocity, float aim) {
+  const float forward = std::max(-velocity.z, 100.0f);
+  const float reach = forward * kLookAheadSeconds;
+  for (const CourseLine::Obstacle& o : line.obstacles) {
+    const float ahead = position.z - o.at.z;
+    if (ahead < -o.radius || ahead > reach) continue;
+    const float clear = o.radius + kBallClearance;
+    const float arrivalX = position.x + velocity.x * std::max(ahead, 0.0f) / forward;
+    if (std::fabs(aim - o.at.x) >= clear && std::fabs(arrivalX - o.at.x) >= clear) continue;
+    const glm::vec2 track = line.atZ(o.at.z);
+    const bool roomLeft = o.at.x + clear < track.x + track.y - kEdgeMargin;
+    const bool roomRight = o.at.x - clear > track.x - track.y + kEdgeMargin;
+    const bool passLeft = roomLeft && (!roomRight || arrivalX >= o.at.x);
+    aim = passLeft ? std::max(aim, o.at.x + clear) : std::min(aim, o.at.x - clear);
+  }
+  return aim;
+}
+
+}  // namespace
+
+void Autopilot::start() {
+  if (line_.empty()) {
+    if (auto found = courseLineOf(scene())) line_ = std::move(*found);
+  }
+  if (line_.empty()) log().warning("autopilot: this scene has no course line to follow");
+}
+
+void Autopilot::onDisable() { apply(Steer::None); }
+
+// A deterministic wander for lower skills: a slowly drifting aim offset.
+float Autopilot::wander() {
+  seed_ = seed_ * 1664525u + 1013904223u;
+  const float unit = static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);  // 0..1
+  return unit * 2.0f - 1.0f;
+}
+
+Autopilot::Steer Autopilot::decide(const glm::vec3& position, const glm::vec3& velocity) {
+  if (line_.empty()) return Steer::None;
+  const float clumsiness = 1.0f - std::clamp(skill, 0.0f, 1.0f);
+  const float predictZ = position.z + velocity.z * kPredictSeconds;
+  const float predictX = position.x + velocity.x * kPredictSeconds;
+  const glm::vec2 track = line_.atZ(predictZ);
+  const float room = std::max(track.y - kEdgeMargin, 0.0f);
+  wanderOffset_ = wanderOffset_ * 0.95f + wander() * clumsiness * room * 0.15f;
+  const float aim = avoidObstacles(line_, position, velocity, track.x + std::clamp(wanderOffset_, -room, room));
+  const float deadBand = 4.0f + clumsiness * 40.0f;
+  const float error = aim - predictX;
+  if (error > deadBand) return Steer::Left;
+  if (error < -deadBand) return Steer::Right;
+  return Steer::None;
+}
+
+void Autopilot::update() {
+  player_control* ball = player_control::Instance();
+  if (ball == nullptr || ball->body() == nullptr) return;
+  if (ball->isBallBreak || ball->body()->isKinematic()) {
+    apply(Steer::None);
+    return;
+  }
+  if (framesToDecision_ > 0) {
+    --framesToDecision_;
+  } else {
+    framesToDecision_ = static_cast<int>(std::lround((1.0f - std::clamp(skill, 0.0f, 1.0f)) * 12.0f));
+    held_ = decide(ball->body()->position(), ball->body()->velocity());
+  }
+  apply(held_);
+}
+
+// Presses and releases the race buttons until the ball's buttons match the wanted steering.
+void Autopilot::apply(Steer steer) {
+  ControlManager* controls = ControlManager::Instance();
+  player_control* ball = player_control::Instance();
+  if (controls == nullptr || ball == nullptr) return;
+  const bool wantLeft = steer == Steer::Left;
+  const bool wantRight = steer == Steer::Right;
+  if (ball->isPressed_left && !wantLeft) controls->releaseButton("left");
+  if (ball->isPressed_right && !wantRight) controls->releaseButton("right");
+  if (wantLeft && !ball->isPressed_left && controls->pressButton("left")) ++presses_;
+  if (wantRight && !ball->isPressed_right && controls->pressButton("right")) ++presses_;
+}
+
+}  // namespace rb

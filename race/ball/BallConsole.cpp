@@ -1,0 +1,166 @@
+#include "race/ball/BallConsole.h"
+
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "platform/console/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "race/ball/Autopilot.h"
+#include "race/flow/RaceAutoStart.h"
+#include "race/ball/BallRunTimer.h"
+#include "race/ball/ControlManager.h"
+#include "race/ball/TiltInput.h"
+#include "race/ball/player_control.h"
+#include "race/ball/player_control_mobile.h"
+#include "race/ball/player_water.h"
+
+namespace rb {
+
+namespace {
+
+using Tokens = Console::Tokens;
+
+player_control& ballOf(Console& c) {
+  player_control* ball = c.engine().scene() != nullptr ? player_control::Instance() : nullptr;
+  if (ball == nullptr || ball->body() == nullptr) throw ConsoleError("no ball in this scene");
+  return *ball;
+}
+
+ControlManager& buttonsOf(Console& c) {
+  ControlManager* controls = c.engine().scene() != nullptr ? ControlManager::Instance() : nullptr;
+  if (controls == nullptr) throw ConsoleError("no race buttons in this scene");
+  return *controls;
+}
+
+const std::string& buttonName(const Tokens& a, const char* verb) {
+  if (a.size() != 1 || (a[0] != "left" && a[0] != "right" && a[0] != "ability" && a[0] != "menu"))
+    throw ConsoleError(std::string("expected: ") + verb + " left|right|ability|menu");
+  return a[0];
+}
+
+std::string number(double v) {
+  std::ostringstream out;
+  out << std::setprecision(6) << v;
+  return out.str();
+}
+
+// Every value print ball shows, by the name expect ball uses.
+std::map<std::string, std::string> ballValues(player_control& ball) {
+  const Rigidbody& body = *ball.body();
+  const glm::vec3 p = body.position();
+  const glm::vec3 v = body.velocity();
+  std::map<std::string, std::string> values;
+  values["x"] = number(p.x);
+  values["y"] = number(p.y);
+  values["z"] = number(p.z);
+  values["vx"] = number(v.x);
+  values["vy"] = number(v.y);
+  values["vz"] = number(v.z);
+  values["speed"] = number(glm::length(v));
+  values["drag"] = number(body.drag);
+  values["steer"] = number(ball.speed);
+  values["vect"] = number(ball.vect);
+  values["force"] = number(ball.movement.x);
+  const player_control_mobile* tilt = ball.gameObject().getComponent<player_control_mobile>();
+  values["tiltforce"] = number(tilt != nullptr ? tilt->movement.x : 0.0f);
+  values["inair"] = ball.inAir ? "1" : "0";
+  values["airunits"] = std::to_string(ball.inAirCount);
+  values["broken"] = ball.isBallBreak ? "1" : "0";
+  values["unbreakable"] = ball.isUnbreak ? "1" : "0";
+  values["left"] = ball.isPressed_left ? "1" : "0";
+  values["right"] = ball.isPressed_right ? "1" : "0";
+  values["kinematic"] = body.isKinematic() ? "1" : "0";
+  const player_water* water = ball.gameObject().getComponent<player_water>();
+  values["water"] = std::to_string(water != nullptr ? water->zonesInside() : 0);
+  const BallRunTimer* timer = ball.gameObject().getComponent<BallRunTimer>();
+  values["released"] = timer != nullptr && timer->released() ? "1" : "0";
+  values["finished"] = timer != nullptr && timer->finished() ? "1" : "0";
+  values["runtime"] = number(timer != nullptr ? timer->finishSeconds().value_or(timer->runSeconds()) : 0.0);
+  return values;
+}
+
+void printBall(Console& c) {
+  player_control& ball = ballOf(c);
+  auto v = ballValues(ball);
+  c.out() << "ball position " << v["x"] << ' ' << v["y"] << ' ' << v["z"] << " velocity " << v["vx"] << ' '
+          << v["vy"] << ' ' << v["vz"] << " speed " << v["speed"] << " drag " << v["drag"] << " steering "
+          << v["steer"] << " force " << v["force"] << " in-air " << v["inair"] << " broken " << v["broken"]
+          << " water " << v["water"] << " run " << v["runtime"] << (v["finished"] == "1" ? " finished" : "")
+          << '\n';
+}
+
+Autopilot& autopilotOn(player_control& ball, float skill) {
+  Autopilot* pilot = ball.gameObject().getComponent<Autopilot>();
+  if (pilot == nullptr) pilot = &ball.gameObject().addComponent<Autopilot>();
+  pilot->skill = skill;
+  pilot->setEnabled(true);
+  return *pilot;
+}
+
+}  // namespace
+
+void registerBallVerbs(Console& console, TiltInput& tilt, float defaultSkill) {
+  console.addVerb("press", "press left|right|ability|menu", [](Console& c, const Tokens& a) {
+    const std::string& name = buttonName(a, "press");
+    if (!buttonsOf(c).pressButton(name)) throw ConsoleError("the race button \"" + name + "\" is not in this scene");
+  });
+  console.addVerb("release", "release left|right|ability|menu", [](Console& c, const Tokens& a) {
+    const std::string& name = buttonName(a, "release");
+    if (!buttonsOf(c).releaseButton(name)) throw ConsoleError("the race button \"" + name + "\" is not in this scene");
+  });
+  console.addVerb("tilt", "tilt X", [&tilt](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: tilt X (the device's x acceleration in g)");
+    try {
+      std::size_t used = 0;
+      const float x = std::stof(a[0], &used);
+      if (used != a[0].size()) throw std::invalid_argument(a[0]);
+      tilt.acceleration.x = x;
+    } catch (const std::exception&) {
+      throw ConsoleError("expected a number for tilt, got \"" + a[0] + "\"");
+    }
+  });
+  console.addVerb("autopilot", "autopilot on|off [SKILL]", [defaultSkill](Console& c, const Tokens& a) {
+    if (a.empty() || a.size() > 2 || (a[0] != "on" && a[0] != "off"))
+      throw ConsoleError("expected: autopilot on|off [SKILL]");
+    player_control& ball = ballOf(c);
+    // The whole race is the autoplay's: it also confirms the start panels as a player would.
+    if (auto* race = c.engine().services().find<RaceAutoplaySwitch>()) race->on = a[0] == "on";
+    if (a[0] == "off") {
+      if (Autopilot* pilot = ball.gameObject().getComponent<Autopilot>()) pilot->setEnabled(false);
+      return;
+    }
+    float skill = defaultSkill;
+    if (a.size() == 2) {
+      try {
+        skill = std::stof(a[1]);
+      } catch (const std::exception&) {
+        skill = -1.0f;
+      }
+      if (!(skill >= 0.0f && skill <= 1.0f)) throw ConsoleError("the autopilot's skill is a number from 0 to 1");
+    }
+    autopilotOn(ball, skill);
+  });
+  console.addVerb("release-ball", "release-ball", [](Console& c, const Tokens& a) {
+    if (!a.empty()) throw ConsoleError("expected: release-ball");
+    player_control& ball = ballOf(c);
+    BallRunTimer* timer = ball.gameObject().getComponent<BallRunTimer>();
+    if (timer == nullptr) throw ConsoleError("this ball cannot be released from the console");
+    timer->release();
+  });
+  console.addPrinter("ball", "ball", [](Console& c, const Tokens&) { printBall(c); });
+  console.addExpectation("ball", 3, "ball FIELD OP VALUE", [](Console& c, const Tokens& a) {
+    auto values = ballValues(ballOf(c));
+    auto it = values.find(a[0]);
+    if (it == values.end()) {
+      std::string known;
+      for (const auto& [name, value] : values) known += " " + name;
+      throw ConsoleError("no ball value \"" + a[0] + "\"; known:" + known);
+    }
+    return Console::Outcome{Console::compare(it->second, a[1], a[2]), "ball " + a[0] + " " + it->second};
+  });
+}
+
+}  // namespace rb

@@ -1,0 +1,231 @@
+#include "race/ball/ControlManager.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "race/ball/BallRecords.h"
+#include "race/ball/RaceLinks.h"
+#include "race/ball/player_control.h"
+
+namespace rb {
+
+
+void ControlManager::awake() {
+  registerInstance(*this);
+  bindWithArgs("menuVisibility", [this](const CallArgs& a) { menuVisibility(a.flag(0)); });
+  bind("showMenu", [this] { showMenu(); });
+  bindWithArgs("setAbil", [this](const CallArgs& a) { setAbil(a.integer(0)); });
+  bind("showAbil", [this] { showAbil(); });
+  bind("hideAbil", [this] { hideAbil(); });
+  bindWithArgs("abilityState", [this](const CallArgs& a) { abilityState(a.flag(0)); });
+  bindWithArgs("menuState", [this](const CallArgs& a) { menuState(a.integer(0)); });
+  bind("enableAbilityHelp", [this] { enableAbilityHelp(); });
+  bind("stopAbilityActivation", [this] { stopAbilityActivation(); });
+  bind("stopTimeAbil", [this] { stopTimeAbil(); });
+  bindWithArgs("changeState", [this](const CallArgs& a) { changeState(a.flag(0)); });
+  bind("enableAbility", [this] { abilityState(true); });
+  bind("showMenuOn", [this] { fadeAlpha(spr_menu, "showMenuOn", 1.0f); });
+  bind("showAbilOn", [this] { fadeAlpha(spr_abil, "showAbilOn", 1.0f); });
+  bind("showAbilOff", [this] { fadeAlpha(spr_abil, "showAbilOff", kCoolingAlpha); });
+}
+
+// The tutorial holds the ability button back on the courses that introduce it.
+void ControlManager::start() {
+  const int level = race::levelIndex(scene());
+  const std::string first = ballrec::plain(ballrec::kSettingsRecord, "first");
+  abilHelp = (level == 1 && first == "2") || (level == 7 && first == "3");
+}
+
+void ControlManager::update() {
+  std::vector<TouchPoint> touches;
+  touches.swap(touches_);
+  for (const TouchPoint& touch : touches) handleTouch(touch);
+}
+
+// A touch acts on the button under it when it begins; when it ends it releases only the
+// steering button it ends on, so a finger that slid off leaves its button held.
+void ControlManager::handleTouch(const TouchPoint& touch) {
+  const std::optional<std::string> tag = hitTest(touch.position);
+  if (!tag) return;
+  player_control* ball = player_control::Instance();
+  if (touch.phase == TouchPhase::Began) {
+    if (*tag == "left") {
+      if (ball) ball->OnPressedLeft();
+    } else if (*tag == "right") {
+      if (ball) ball->OnPressedRight();
+    } else if (*tag == "menu") {
+      race::send(scene(), "MenuInGame", menuButState != 0 ? "setMenu" : "setMenuReady");
+    } else if (*tag == "ability") {
+      pressAbility();
+    }
+  } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+    if (*tag == "left") {
+      if (ball) ball->OnUnPressedLeft();
+    } else if (*tag == "right") {
+      if (ball) ball->OnUnPressedRight();
+    }
+  }
+}
+
+void ControlManager::pressAbility() {
+  abilityState(false);
+  switch (abilState) {
+    case 0: race::send(scene(), "player_protected", "setAbility"); break;
+    case 1: race::send(scene(), "player_jump", "setAbility"); break;
+    case 2: race::send(scene(), "player_speed", "setAbility"); break;
+    default: {
+      // Slow time: half-speed game time, a wide view, a stronger steering force and the
+      // speed push, all for the ball's ability time.
+      isAbilTimeActive = true;
+      const float t = ballrec::gameNumber(ballrec::kSlowTimeBallRecord, "abil_time");
+      race::send(scene(), "CameraFollow", "setTimeBoolAbil", race::args({0.5, t}));
+      race::send(scene(), "CameraFollow", "setTimeFov", race::args({t}));
+      if (player_control* ball = player_control::Instance()) ball->setSlowMo(t);
+      race::send(scene(), "player_boom", "setAbil4");
+      race::send(scene(), "player_speed", "setAbilityTime");
+      invoke("stopTimeAbil", t);
+      break;
+    }
+  }
+  const double coolDown = ballrec::gameNumber(ballrec::kProfileRecord, "abl_tm") *
+                          ballrec::gameNumber(ballrec::kProfileRecord, "mul3");
+  invoke("enableAbility", coolDown);
+}
+
+void ControlManager::stopTimeAbil() {
+  isAbilTimeActive = false;
+  race::send(scene(), "player_boom", "Stop4");
+  race::send(scene(), "player_speed", "stopAbility");
+}
+
+void ControlManager::menuVisibility(bool visible) {
+  if (spr_menu != nullptr) spr_menu->setEnabled(visible);
+  if (spr_menu_col != nullptr) spr_menu_col->setEnabled(visible);
+}
+
+void ControlManager::showMenu() {
+  setColor(spr_menu, enabColor);
+  invokeRepeating("showMenuOn", 0.0, kFadePeriod);
+}
+
+void ControlManager::setAbil(int ability) {
+  abilState = ability;
+  if (spr_abil != nullptr && ability >= 0 && ability < static_cast<int>(sprite.size()))
+    spr_abil->material.texture = sprite[static_cast<std::size_t>(ability)];
+}
+
+void ControlManager::abilityState(bool ready) {
+  abilStatus = ready;
+  if (spr_abil_col != nullptr) spr_abil_col->setEnabled(ready);
+  if (ready) {
+    setColor(spr_abil, enabColor);
+    invokeRepeating("showAbilOn", 0.0, kFadePeriod);
+  } else {
+    setColor(spr_abil, disColor);
+    cancelInvoke("showAbilOn");
+    invokeRepeating("showAbilOff", 0.0, kFadePeriod);
+  }
+}
+
+void ControlManager::showAbil() {
+  if (race::levelIndex(scene()) == 0 || abilHelp) return;
+  if (abilStatus) {
+    setColor(spr_abil, enabColor);
+    if (spr_abil_col != nullptr) spr_abil_col->setEnabled(true);
+    invokeRepeating("showAbilOn", 0.0, kFadePeriod);
+  } else {
+    setColor(spr_abil, disColor);
+    cancelInvoke("showAbilOn");
+    invokeRepeating("showAbilOff", 0.0, kFadePeriod);
+  }
+}
+
+void ControlManager::hideAbil() {
+  cancelInvoke("showAbilOn");
+  cancelInvoke("showAbilOff");
+  if (spr_abil_col != nullptr) spr_abil_col->setEnabled(false);
+  setColor(spr_abil, enabColor);
+}
+
+void ControlManager::enableAbilityHelp() {
+  abilHelp = false;
+  abilityState(true);
+}
+
+void ControlManager::stopAbilityActivation() {
+  cancelInvoke("enableAbility");
+  if (spr_abil_col != nullptr) spr_abil_col->setEnabled(false);
+}
+
+void ControlManager::changeState(bool steeringButtons) {
+  if (control_left != nullptr) control_left->setEnabled(steeringButtons);
+  if (control_right != nullptr) control_right->setEnabled(steeringButtons);
+}
+
+// One fade step: the sprite's alpha rises by a step until it reaches the target.
+void ControlManager::fadeAlpha(MeshRenderer* renderer, const char* call, float target) {
+  if (renderer == nullptr || renderer->material.color.a >= target) {
+    cancelInvoke(call);
+    return;
+  }
+  glm::vec4 color = renderer->material.color;
+  color.a = std::min(color.a + kFadeStep, target);
+  setColor(renderer, color);
+  if (color.a >= target) cancelInvoke(call);
+}
+
+void ControlManager::setColor(MeshRenderer* renderer, const glm::vec4& color) {
+  if (renderer == nullptr) return;
+  renderer->material.color = color;
+  renderer->material.alpha = color.a;
+}
+
+Collider* ControlManager::colliderOf(std::string_view tag) const {
+  if (tag == "left") return control_left;
+  if (tag == "right") return control_right;
+  if (tag == "menu") return spr_menu_col;
+  if (tag == "ability") return spr_abil_col;
+  return nullptr;
+}
+
+// A ray from the touch point against the layers of the touch mask; the nearest button hit.
+std::optional<std::string> ControlManager::hitTest(glm::vec2 screenPoint) const {
+  PhysicsWorld* world = PhysicsWorld::of(scene());
+  if (cam == nullptr || world == nullptr) return std::nullopt;
+  const auto hit = world->raycastFromCamera(*cam, screenPoint, kRayLength, touchInputMask);
+  if (!hit || hit->object == nullptr) return std::nullopt;
+  return hit->object->tag();
+}
+
+std::optional<glm::vec2> ControlManager::buttonScreenPoint(std::string_view tag) const {
+  const Collider* collider = colliderOf(tag);
+  if (cam == nullptr || collider == nullptr) return std::nullopt;
+  glm::vec3 centre = collider->gameObject().worldPosition();
+  if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider))
+    centre = glm::vec3(collider->gameObject().worldMatrix() * glm::vec4(sphere->center, 1.0f));
+  const glm::vec4 clip = cam->projection() * cam->view() * glm::vec4(centre, 1.0f);
+  if (clip.w <= 0.0f) return std::nullopt;
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return glm::vec2((ndc.x + 1.0f) * 0.5f, (1.0f - ndc.y) * 0.5f);
+}
+
+bool ControlManager::pressButton(std::string_view tag) {
+  const auto point = buttonScreenPoint(tag);
+  if (!point) return false;
+  queueTouch({nextFinger_++, *point, TouchPhase::Began});
+  return true;
+}
+
+bool ControlManager::releaseButton(std::string_view tag) {
+  const auto point = buttonScreenPoint(tag);
+  if (!point) return false;
+  queueTouch({nextFinger_++, *point, TouchPhase::Ended});
+  return true;
+}
+
+}  // namespace rb

@@ -1,0 +1,105 @@
+#pragma once
+// The race buttons: left, right, menu and ability, sprites in front of a camera of their own,
+// hit by rays cast from the touch points. Also runs the selected ball's button ability and its
+// cool-down.
+//
+// Touches arrive through queueTouch (the input back end, the console and the autopilot all
+// use it) and are handled once per frame, in order.
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
+
+namespace rb {
+
+class Camera;
+class Collider;
+class MeshCollider;
+class MeshRenderer;
+class SphereCollider;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct TouchPoint {
+  int fingerId = 0;
+  glm::vec2 position{0.5f};  // screen, 0..1, x right, y down
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class ControlManager : public Component, public SingleInstance<ControlManager> {
+  RB_COMPONENT(ControlManager)
+
+ public:
+  static constexpr float kRayLength = 200.0f;
+  static constexpr double kFadePeriod = 0.05;
+  static constexpr float kFadeStep = 0.05f;
+  static constexpr float kCoolingAlpha = 0.3f;
+
+  // Scene settings.
+  std::uint32_t touchInputMask = 1u << 5;
+  std::array<std::string, 4> sprite{"abil_protect", "abil_jump", "abil_speed", "abil_slowtime"};
+  MeshRenderer* spr_menu = nullptr;
+  MeshRenderer* spr_abil = nullptr;
+  SphereCollider* spr_menu_col = nullptr;
+  SphereCollider* spr_abil_col = nullptr;
+  MeshCollider* control_left = nullptr;
+  MeshCollider* control_right = nullptr;
+  Camera* cam = nullptr;
+  glm::vec4 enabColor{1.0f, 1.0f, 1.0f, 0.0f};
+  glm::vec4 disColor{0.55f, 0.55f, 0.55f, 0.0f};
+
+  // State.
+  int abilState = 0;
+  int menuButState = 0;
+  glm::vec4 tempColor{1.0f};
+  glm::vec4 tempColor2{1.0f};
+  bool abilStatus = true;
+  bool isAbilTimeActive = false;
+  bool abilHelp = false;
+
+  void menuVisibility(bool visible);
+  void showMenu();
+  void setAbil(int ability);
+  void showAbil();
+  void hideAbil();
+  void abilityState(bool ready);
+  bool isAbilTimeInActive() const { return isAbilTimeActive; }
+  void menuState(int state) { menuButState = state; }
+  void enableAbilityHelp();
+  void stopAbilityActivation();
+  void stopTimeAbil();
+  void changeState(bool steeringButtons);
+
+  // Touch input.
+  void queueTouch(const TouchPoint& touch) { touches_.push_back(touch); }
+  // The tag of the nearest button a ray through this screen point hits, if any.
+  std::optional<std::string> hitTest(glm::vec2 screenPoint) const;
+  // The screen point at the centre of a button ("left", "right", "menu", "ability").
+  std::optional<glm::vec2> buttonScreenPoint(std::string_view tag) const;
+  // A press or release as a touch at the centre of that button, for the console and the
+  // autopilot; false when the scene has no such button.
+  bool pressButton(std::string_view tag);
+  bool releaseButton(std::string_view tag);
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+ private:
+  void handleTouch(const TouchPoint& touch);
+  void pressAbility();
+  void fadeAlpha(MeshRenderer* renderer, const char* call, float target);
+  Collider* colliderOf(std::string_view tag) const;
+  static void setColor(MeshRenderer* renderer, const glm::vec4& color);
+
+  std::vector<TouchPoint> touches_;
+  int nextFinger_ = 100;
+};
+
+}  // namespace rb

@@ -1,0 +1,63 @@
+#include "race/ball/RaceLinks.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "race/ball/BallRecords.h"
+
+namespace rb::race {
+
+bool send(Scene& scene, std::string_view className, std::string_view operation, const CallArgs& args) {
+  Component* target = scene.findComponentByTypeName(className);
+  if (target == nullptr || !target->hasOperation(operation)) return false;
+  target->call(operation, args);
+  return true;
+}
+
+CallArgs args(std::initializer_list<double> values) {
+  std::vector<std::string> texts;
+  for (double v : values) {
+    std::ostringstream out;
+    out << v;
+    texts.push_back(out.str());
+  }
+  return CallArgs(std::move(texts));
+}
+
+int levelIndex(std::string_view sceneName) {
+  constexpr std::string_view prefix = "level_";
+  if (!sceneName.starts_with(prefix) || sceneName.size() != prefix.size() + 2) return -1;
+  int index = -1;
+  const char* begin = sceneName.data() + prefix.size();
+  auto [end, ec] = std::from_chars(begin, sceneName.data() + sceneName.size(), index);
+  if (ec != std::errc() || end != sceneName.data() + sceneName.size()) return -1;
+  return index;
+}
+
+int levelIndex(const Scene& scene) { return levelIndex(scene.name()); }
+
+bool enemyRaceOn(const Scene& scene) {
+  if (const auto* mode = find<RaceModeSource>(scene)) return mode->getEnmOn();
+  return ballrec::plain(ballrec::kSettingsRecord, "isEnmOn") == "1";
+}
+
+bool specialMissionOn(const Scene& scene) {
+  if (const auto* mode = find<RaceModeSource>(scene)) return mode->getSpecOn();
+  return ballrec::plain(ballrec::kSettingsRecord, "isSpecOn") == "1";
+}
+
+int missionType(const Scene& scene) {
+  const auto* mission = find<MissionTypeSource>(scene);
+  return mission != nullptr ? mission->getMissionType() : -1;
+}
+
+bool reactiveMission(const Scene& scene) { return missionType(scene) == kMissionReactive; }
+
+void analyticsEvent(Scene& scene, std::string_view name, const std::vector<std::pair<std::string, std::string>>& params) {
+  std::string line = "analytics " + std::string(name);
+  for (const auto& [key, value] : params) line += " " + key + "=" + value;
+  scene.engine().log().info(line);
+}
+
+}  // namespace rb::race

@@ -1,0 +1,67 @@
+#include "race/ball/player_control_mobile.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "race/ball/BallRecords.h"
+#include "race/ball/RaceLinks.h"
+#include "race/ball/TiltInput.h"
+#include "race/ball/player_control.h"
+
+namespace rb {
+
+float player_control_mobile::tiltToVect(float accelerationX) {
+  return std::clamp(kTiltGain * accelerationX, -1.0f, 1.0f);
+}
+
+void player_control_mobile::awake() {
+  registerInstance(*this);
+  bind("setEnable", [this] { setEnable(); });
+  bind("setDisable", [this] { setDisable(); });
+  bindWithArgs("setDelta", [this](const CallArgs& a) { setDelta(static_cast<float>(a.number(0))); });
+  bind("startAccelSound", [this] { startAccelSound(); });
+  bind("setSpeed", [this] { setSpeed(); });
+  bind("soundUpdate", [this] { soundUpdate(); });
+}
+
+void player_control_mobile::start() {
+  body_ = gameObject().getComponent<Rigidbody>();
+  setEnabled(false);
+  invoke("setSpeed", 1.0);
+}
+
+void player_control_mobile::setSpeed() {
+  const int level = race::levelIndex(scene());
+  const bool special = race::specialMissionOn(scene());
+  float x = 6000.0f;
+  if (level != 0 && !special) x = ballrec::gameNumber(ballrec::kPlayerBallRecord, "speed_rot");
+  else if (race::reactiveMission(scene())) x = 11000.0f;
+  else if (level != 0) x = ballrec::gameNumber(ballrec::kFixedBallRecord, "speed_rot");
+  speed = x * ballrec::gameNumber(ballrec::kProfileRecord, "mul1");
+}
+
+float player_control_mobile::accelerationX() const {
+  const TiltInput* tilt = engine().services().find<TiltInput>();
+  return tilt != nullptr ? tilt->acceleration.x : 0.0f;
+}
+
+void player_control_mobile::fixedUpdate() {
+  vect = tiltToVect(accelerationX());
+  if (body_ == nullptr) return;
+  const glm::vec3 v = body_->velocity();
+  movement = glm::vec3(vect * speed, v.y, 0.0f);
+  body_->addForce(movement, ForceMode::Force);
+}
+
+void player_control_mobile::startAccelSound() { invokeRepeating("soundUpdate", 0.0, 0.2); }
+
+// A firm tilt counts as steering for the turning sound at the next landing.
+void player_control_mobile::soundUpdate() {
+  if (vect < -0.5f || vect > 0.5f) {
+    if (player_control* ball = player_control::Instance()) ball->inAir = false;
+  }
+}
+
+}  // namespace rb
