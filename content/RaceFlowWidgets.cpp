@@ -8,8 +8,6 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "platform/core/Scene.h"
-#include "race/flow/GameFinish.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/GameTimer.h"
 #include "race/flow/IngameScores.h"
@@ -195,11 +193,6 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
   scores.but_continue_lang = scores.but_continue.text;
   scores.but_gp = resultButton(page, "Leaderboard", "res_leaders", 640, 630, scores, "showLeaderboardLevel");
   return scores;
-}
-
-void addFinishLines(Scene& scene) {
-  for (GameObject* line : scene.findAllWithTag("Finish"))
-    if (line->getComponent<GameFinish>() == nullptr) line->addComponent<GameFinish>();
 }
 
 }  // namespace rb

@@ -11,7 +11,6 @@
 //   addPickupPopups    IngameScoresShow: "Gold1".."Gold5" and "Exp1".."Exp4" slots
 //   addResultsPanel    GameScores: the results panel's rows, totals and buttons ("Continue",
 //                      "Again", "Leaderboard"), bound to MenuInGame and GameScores
-//   addFinishLines     GameFinish on every course object tagged "Finish" (its trigger zone)
 #include <glm/glm.hpp>
 
 namespace rb {
@@ -23,13 +22,11 @@ class IngameScores;
 class IngameScoresShow;
 class MenuInGame;
 class NumbersManager;
-class Scene;
 
 NumbersManager& addDigitSprites(GameObject& flow);
 GameTimer& addRaceClock(GameObject& flow, GameObject& hud, glm::vec2 clockAt, glm::vec2 goalAt);
 IngameScores& addRaceCounters(GameObject& flow, GameObject& hud, glm::vec2 at);
 IngameScoresShow& addPickupPopups(GameObject& flow, GameObject& hud, glm::vec2 at);
 GameScores& addResultsPanel(GameObject& flow, GameObject& resultsPage, MenuInGame& menu);
-void addFinishLines(Scene& scene);
 
 }  // namespace rb

@@ -177,7 +177,6 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
   addRaceCounters(flow, hud, {110, 40});
   addPickupPopups(flow, hud, {640, 260});
   GameScores& scores = addResultsPanel(flow, *page[MenuInGame::kResults], menu);
-  addFinishLines(flow.scene());
   screen.resultsTime = scores.total_time;
   screen.resultsBest = scores.best_time;
   screen.resultsGold = scores.total_gold;

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "race/ball/player_control.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/MenuInGame.h"
 
@@ -40,13 +41,11 @@ void GameFinishFinal::awake() {
 }
 
 void GameFinishFinal::start() {
-  // The cut-scene ball looks like the player's: the looks its own renderers were given.
-  const GameObject* player = scene().findWithTag("Player");
-  if (player == nullptr) return;
-  std::vector<MeshRenderer*> looks;
-  player->getComponentsInChildren(looks);
-  if (player_ball != nullptr && !looks.empty()) player_ball->material = looks[0]->material;
-  if (player_normal != nullptr && looks.size() > 1) player_normal->material = looks[1]->material;
+  // The cut-scene ball looks like the player's ball.
+  const player_control* ball = player_control::Instance();
+  if (ball == nullptr) return;
+  if (player_ball != nullptr) player_ball->material = ball->getShaderMat();
+  if (player_normal != nullptr) player_normal->material = ball->getShaderNorm();
 }
 
 void GameFinishFinal::onTriggerEnter(GameObject&) {

@@ -162,6 +162,20 @@ TEST_F(RaceClockTest, AnEnemyRaceRacesTheBestTimeAndHidesTheGoalWhenItPasses) {
   EXPECT_EQ(timer().lastCount, 0);  // no last-seconds warnings in an enemy race
 }
 
+TEST_F(RaceClockTest, TheHudClockHasOneMinutesDigitThatStopsAtNine) {
+  load();
+  startRace();
+  struct Case {
+    double raceTime;
+    const char* shown;
+  };
+  for (const Case c : {Case{65.7, "num_1num_0num_5"}, Case{599.9, "num_9num_5num_9"}, Case{725.0, "num_9num_0num_5"}}) {
+    timer().delta = engine.time().timeSinceLevelLoad() - c.raceTime;
+    timer().call("updateTimer");
+    EXPECT_EQ(timer().min->sprite + timer().sec1->sprite + timer().sec2->sprite, c.shown) << c.raceTime;
+  }
+}
+
 TEST_F(RaceClockTest, OtherMissionsHideTheClock) {
   withMission = true;
   settings("isSpecOn") = "1";
