@@ -2,14 +2,17 @@
 
 #include "content/CourseConsole.h"
 #include "content/SceneCatalog.h"
+#include "services/ServicesConfig.h"
+#include "race/ball/AutopilotSkill.h"
+#include "race/ball/BallConsole.h"
+#include "services/ServicesConsole.h"
+#include "race/flow/RaceConsole.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 #include "localization/LangVerbs.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "race/ball/AutopilotSkill.h"
-#include "race/ball/BallConsole.h"
-#include "store/RecordStoreServices.h"
-#include "store/StoreConsole.h"
 
 #include <stdexcept>
 
@@ -18,17 +21,28 @@
 namespace rb {
 
 GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out)
-    : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
+    : options_(options),
+      dataDir_(std::move(dataDir)),
+      analytics_(dataDir_ / ServicesConfig::game().analyticsFile),
+      console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  engine_.services().provide<Analytics>(analytics_);
+  engine_.services().provide<GamesService>(gamesService_);
+  raceAutoplay_.on = options_.has("--autoplay");
+  engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
+  registerRaceVerbs(console_);
+  registerServiceVerbs(console_);
   registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
   engine_.addHook(localization_);
@@ -43,7 +57,6 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
-  registerPhysicsConsole(console_);
   registerCourseConsole(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
