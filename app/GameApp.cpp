@@ -33,10 +33,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
-  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
+  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   installFrustumVisibility(engine_);
   registerScenes(engine_);
   registerRuntimeVerbs(console_);

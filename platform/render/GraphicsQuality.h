@@ -1,6 +1,6 @@
 #pragma once
 // The graphics quality presets 0 (low), 1 (medium) and 2 (high): shadow map size and reach,
-// draw distance and particle budget. One engine-wide service; the settings screens set the
+// draw distance, particle budget and the 3D scene's resolution. One engine-wide service; the settings screens set the
 // level and the renderer reads the preset every frame.
 namespace rb {
 
@@ -10,6 +10,7 @@ struct QualityPreset {
   int shadowFilterTaps;   // filtered lookups: 1 (2x2 texels) or 4 (soft)
   float drawDistance;     // far clip used by the renderer, world units
   float particleBudget;   // fraction of each emitter's rate that is emitted
+  float renderScale;      // the 3D scene's resolution relative to the screen (the UI stays sharp)
 };
 
 class GraphicsQuality {

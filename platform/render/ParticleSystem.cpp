@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/core/Time.h"
 
 namespace rb {
@@ -95,7 +97,11 @@ void ParticleSystem::emit(int count) {
   for (int i = 0; i < count; ++i) spawn(world);
 }
 
-void ParticleSystem::update() { simulate(static_cast<float>(time().deltaTime())); }
+void ParticleSystem::update() {
+  // The quality preset thins the emission, headless as in the window, so both keep the same state.
+  if (const auto* quality = engine().services().find<GraphicsQuality>()) emissionBudget_ = quality->preset().particleBudget;
+  simulate(static_cast<float>(time().deltaTime()));
+}
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0.0f) return;

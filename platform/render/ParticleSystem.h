@@ -63,8 +63,7 @@ class ParticleSystem : public Renderer {
   const std::vector<Particle>& particles() const { return particles_; }
   float emissionBudget() const { return emissionBudget_; }
 
-  // The emission fraction of the quality preset (the renderer sets it).
-  void setEmissionBudget(float fraction) { emissionBudget_ = fraction; }
+  // The fraction of emissionRate emitted: the quality preset's particle budget, read each frame.
 
   void awake() override;
   void update() override;

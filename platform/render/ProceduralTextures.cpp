@@ -97,7 +97,8 @@ bool isSpriteTexture(std::string_view name) {
 Image makeTexture(std::string_view name) {
   // Surfaces are near-white detail that multiplies vertex and material colours, so one texture
   // serves every tint of grass or rock.
-  if (name == "detail") return paint(256, [](float u, float v) { return grey(0.86f + 0.28f * fbm(u, v, 8, 4, 11)); });
+  if (name == "detail")
+    return paint(256, [](float u, float v) { return grey(0.8f + 0.4f * fbm(u, v, 8, 5, 11)); });
   if (name == "grass")
     return paint(256, [](float u, float v) {
       const float patches = fbm(u, v, 4, 3, 21);

@@ -171,6 +171,12 @@ void GamePlatform::redraw() {
 
 void GamePlatform::sceneActivated(Engine&) { uiEvents_.reset(); }
 
+bool GamePlatform::tapOther(GameObject& object) {
+  for (const auto& handler : tapHandlers_)
+    if (handler(object)) return true;
+  return false;
+}
+
 void GamePlatform::recordFrameTime(double seconds) {
   frameTimes_.push_back(seconds);
   while (frameTimes_.size() > 120) frameTimes_.pop_front();

@@ -25,6 +25,7 @@
 namespace rb {
 
 class Console;
+class GameObject;
 class Engine;
 class GlRenderer;
 class SdlInput;
@@ -65,6 +66,12 @@ class GamePlatform : public EngineHook {
   std::filesystem::path nextScreenshotPath() const;
   const std::filesystem::path& screenshotDir() const { return screenshotDir_; }
 
+  // The console's "tap PATH" presses UI buttons itself; other tappable things (the race
+  // buttons' colliders) register a handler that returns true when it took the tap.
+  using TapHandler = std::function<bool(GameObject& object)>;
+  void addTapHandler(TapHandler handler) { tapHandlers_.push_back(std::move(handler)); }
+  bool tapOther(GameObject& object);
+
   void beginFrame(Engine& engine) override;
   void endFrame(Engine& engine) override;
   void sceneActivated(Engine& engine) override;
@@ -89,10 +96,12 @@ class GamePlatform : public EngineHook {
   bool closed_ = false;
   bool offscreenOnly_ = false;  // the GL context only serves screenshots (headless)
   std::deque<double> frameTimes_;
+  std::vector<TapHandler> tapHandlers_;
   double lastRenderSeconds_ = 0.0;
 };
 
-// The console verbs of the platform: screenshot, press, release, key, tilt, tap, quality, and
+// The console verbs of the platform: screenshot, press, release, key, tilt, tap, quality, overlay,
+// and
 // the expectation "text PATH OP TEXT".
 void registerPlatformVerbs(Console& console, GamePlatform& platform);
 

@@ -75,10 +75,11 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
   });
   // A tap a player could not make (the button is inactive, on a transparent panel, or not
   // usable now) fails the script line instead of passing silently.
-  console.addVerb("tap", "tap PATH", [](Console& c, const Tokens& a) {
+  console.addVerb("tap", "tap PATH", [p](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: tap PATH");
     GameObject& object = objectAt(c, a[0]);
     auto* button = object.getComponent<UiButton>();
+    if (button == nullptr && p->tapOther(object)) return;
     if (button == nullptr) throw ConsoleError("\"" + a[0] + "\" is not a button");
     std::string why;
     if (!object.activeInHierarchy()) why = "the button is inactive";
@@ -86,6 +87,10 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     else if (!button->tap()) why = "the button cannot be pressed now";
     if (!why.empty()) c.engine().log().info("tap " + a[0] + " ignored: " + why);
     c.record(why.empty(), "tap " + a[0], why);
+  });
+  console.addVerb("overlay", "overlay on|off", [p](Console&, const Tokens& a) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw ConsoleError("expected: overlay on|off");
+    p->setOverlayVisible(a[0] == "on");  // the frame-time overlay of F3, in a window
   });
   console.addVerb("quality", "quality 0|1|2", [p](Console&, const Tokens& a) {
     if (a.size() != 1 || (a[0] != "0" && a[0] != "1" && a[0] != "2")) throw ConsoleError("expected: quality 0|1|2");

@@ -46,6 +46,14 @@ TEST_F(GlRendering, DemoCourseScreenshotIsAPictureOfTheScreenSize) {
   EXPECT_FALSE(game.engine.log().anyMatches("GL error")) << "every pass is valid GL";
 }
 
+TEST_F(GlRendering, AScreenshotThatCannotBeWrittenSaysWhy) {
+  ASSERT_TRUE(game.engine.loadScene("render_demo"));
+  game.frames(1);
+  std::string error;
+  EXPECT_FALSE(game.platform.screenshot("/dev/null/shot.png", error));
+  EXPECT_NE(error.find("/dev/null/shot.png"), std::string::npos) << error;
+}
+
 TEST_F(GlRendering, ScreenshotFollowsTheScreenSize) {
   ASSERT_TRUE(game.engine.loadScene("render_demo"));
   game.frames(5);

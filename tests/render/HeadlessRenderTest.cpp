@@ -183,6 +183,14 @@ TEST(HeadlessRendering, ParticleEffectsPlayStopAndClearWithTheirChildren) {
   EXPECT_FALSE(child.isPlaying());
   parent.emit(5);
   EXPECT_EQ(parent.particleCount(), 5u) << "a burst emits while stopped";
+
+  // The low quality preset thins the emission by its budget, headless too.
+  parent.clear();
+  parent.play();
+  game.quality.setLevel(0);
+  game.frames(50);  // 1 s: 50 per second at the low budget, each living 0.5 s
+  const float expected = 50.0f * GraphicsQuality::presetFor(0).particleBudget * 0.5f;
+  EXPECT_NEAR(static_cast<float>(parent.particleCount()), expected, expected * 0.35f);
 }
 
 TEST(HeadlessRendering, TrailsKeepRecentPointsWithTheirWidths) {

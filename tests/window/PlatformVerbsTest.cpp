@@ -103,6 +103,15 @@ TEST(PlatformVerbs, TapAndExpectTextFindTheirObjectsByPath) {
   EXPECT_EQ(g.tally->taps, 1) << "a button that is not usable ignores the tap";
   EXPECT_THROW(g.console.execute("tap Canvas/Nothing"), ConsoleError);
   EXPECT_THROW(g.console.execute("tap Sign"), ConsoleError);
+  // Other tappable things take the taps that are theirs.
+  std::string tapped;
+  g.platform.addTapHandler([&](GameObject& o) {
+    if (o.name() != "Sign") return false;
+    tapped = o.path();
+    return true;
+  });
+  g.console.execute("tap Sign");
+  EXPECT_EQ(tapped, "Sign");
 
   g.console.execute("expect text Canvas/Go/Label == \"Поехали\"");
   g.console.execute("expect text Sign ~ \"^FIN\"");

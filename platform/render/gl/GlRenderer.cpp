@@ -134,17 +134,19 @@ GlRenderer::Impl::~Impl() {
   glDeleteVertexArrays(1, &emptyVao);
 }
 
-void GlRenderer::Impl::ensureTargets(int width, int height) {
-  if (sceneTarget.width == width && sceneTarget.height == height) return;
+void GlRenderer::Impl::ensureTargets(int width, int height, int sceneWidth, int sceneHeight) {
+  if (finalTarget.width != width || finalTarget.height != height) {
+    finalTarget.release();
+    finalTarget = makeTarget(width, height, false, GL_NEAREST);
+    hasFrame = false;
+  }
+  if (sceneTarget.width == sceneWidth && sceneTarget.height == sceneHeight) return;
   sceneTarget.release();
-  finalTarget.release();
   bloomA.release();
   bloomB.release();
-  sceneTarget = makeTarget(width, height, true, GL_LINEAR);
-  finalTarget = makeTarget(width, height, false, GL_NEAREST);
-  bloomA = makeTarget(std::max(1, width / 4), std::max(1, height / 4), false, GL_LINEAR);
-  bloomB = makeTarget(std::max(1, width / 4), std::max(1, height / 4), false, GL_LINEAR);
-  hasFrame = false;
+  sceneTarget = makeTarget(sceneWidth, sceneHeight, true, GL_LINEAR);
+  bloomA = makeTarget(std::max(1, sceneWidth / 4), std::max(1, sceneHeight / 4), false, GL_LINEAR);
+  bloomB = makeTarget(std::max(1, sceneWidth / 4), std::max(1, sceneHeight / 4), false, GL_LINEAR);
 }
 
 void GlRenderer::Impl::ensureShadowMap(int size) {
@@ -244,7 +246,6 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
         BoundingSphere b;
         if (!drawn || !r->isVisible() || !r->worldBounds(b) || !camera->seesSphere(b.centre, b.radius)) continue;
         effects.push_back({r, glm::length(b.centre - eye)});
-        if (auto* ps = dynamic_cast<ParticleSystem*>(r)) ps->setEmissionBudget(preset.particleBudget);
       }
     }
   });
@@ -328,6 +329,7 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
     lit.set("uEmission", mat.emission);
     lit.set("uUnlit", mat.unlit ? 1.0f : 0.0f);
     lit.set("uReceive", item.renderer->receiveShadows ? 1.0f : 0.0f);
+    lit.set("uBroad", mat.texture.empty() && !mat.unlit ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
     glBindVertexArray(m->vao);
     glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -474,11 +476,16 @@ void GlRenderer::renderFrame(Engine& engine) {
   }
   width = std::max(1, width);
   height = std::max(1, height);
-  g.ensureTargets(width, height);
+  // The 3D scene may be drawn smaller (the low preset) and scaled up when it is composed.
+  const GraphicsQuality* quality = engine.services().find<GraphicsQuality>();
+  const float scale = std::clamp(quality ? quality->preset().renderScale : 1.0f, 0.25f, 1.0f);
+  const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  g.ensureTargets(width, height, sceneWidth, sceneHeight);
   g.resources.setFrame(++g.frame);
   Scene* scene = engine.scene();
   if (scene != nullptr) {
-    g.renderScene(engine, *scene, width, height);
+    g.renderScene(engine, *scene, sceneWidth, sceneHeight);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, g.sceneTarget.fbo);
     glClearColor(0.05f, 0.06f, 0.08f, 1.0f);

@@ -33,7 +33,7 @@ struct GlRenderer::Impl {
   Impl(Log& log, std::vector<std::filesystem::path> fontDirs);
   ~Impl();
 
-  void ensureTargets(int width, int height);
+  void ensureTargets(int width, int height, int sceneWidth, int sceneHeight);
   void ensureShadowMap(int size);
   void renderScene(Engine& engine, Scene& scene, int width, int height);
   // One camera's view; worldView: the main camera (sky, fog, shadows), else an overlay camera.

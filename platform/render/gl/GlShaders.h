@@ -37,6 +37,7 @@ uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbSky; uniform 
 uniform vec3 uFogColor; uniform vec3 uEye;
 uniform sampler2DShadow uShadowMap; uniform float uShadowOn; uniform float uShadowStrength; uniform float uShadowTexel;
 uniform int uTaps; uniform float uGloss; uniform vec3 uEmission; uniform float uUnlit; uniform float uReceive;
+uniform float uBroad;
 
 float shadowFactor() {
   if (uShadowOn < 0.5 || uReceive < 0.5) return 1.0;
@@ -69,7 +70,11 @@ vec3 surfaceTexture(vec3 n) {
   float useX = step(a.y, a.x) * step(a.z, a.x);
   float useZ = (1.0 - useX) * step(a.y, a.z);
   vec2 world = mix(mix(p.xz, p.xy, useZ), p.zy, useX);
-  return texture(uTex, mix(world, vUv * uTexScale, uUseUv)).rgb;
+  vec3 t = texture(uTex, mix(world, vUv * uTexScale, uUseUv)).rgb;
+  // Untextured surfaces also get a broad variation (tens of metres), so big slopes and
+  // mountains do not fade to one flat colour in the distance.
+  if (uBroad > 0.5) t *= 0.55 + 0.45 * texture(uTex, world * 0.031).rgb;
+  return t;
 }
 
 void main() {
