@@ -32,7 +32,6 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
-  audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
@@ -57,9 +56,9 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
-  registerCourseConsole(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
+  registerCourseConsole(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -13,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/ball/RaceLinks.h"
 #include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 
@@ -21,7 +22,7 @@ namespace rb {
 class UiImage;
 class UiText;
 
-class ReadyManager : public Component, public SingleInstance<ReadyManager> {
+class ReadyManager : public Component, public SingleInstance<ReadyManager>, public RaceModeSource {
   RB_COMPONENT(ReadyManager)
 
  public:
@@ -59,8 +60,8 @@ class ReadyManager : public Component, public SingleInstance<ReadyManager> {
   void start() override;
 
   bool getIsReady() const { return isReady_; }
-  bool getEnmOn() const { return isEnmOn_; }
-  bool getSpecOn() const { return isSpecOn_; }
+  bool getEnmOn() const override { return isEnmOn_; }
+  bool getSpecOn() const override { return isSpecOn_; }
   glm::vec4 getColorDone() const { return color_done; }
   glm::vec4 getColorNotDone() const { return color_notdone; }
   bool isSpeedHelp() const { return isSpeedHelp_; }
