@@ -50,9 +50,12 @@ void append(Mesh& into, const Mesh& part, const glm::vec3& offset) {
   for (std::uint32_t i : part.indices) into.indices.push_back(base + i);
 }
 
-GameObject& meshObject(Scene& scene, std::string name, MeshRef mesh, bool solid, float friction = 0.6f) {
+// texture: a procedural surface ("track", "grass", "rock") that multiplies the vertex colours.
+GameObject& meshObject(Scene& scene, std::string name, MeshRef mesh, bool solid, std::string texture,
+                       float friction = 0.6f) {
   GameObject& object = scene.createObject(std::move(name));
   Material material;
+  material.texture = std::move(texture);
   object.addComponent<MeshRenderer>(mesh, material);
   if (solid && mesh->triangleCount() > 0) {
     auto& collider = object.addComponent<MeshCollider>();
@@ -107,13 +110,13 @@ class Build {
 
   void track() {
     const TrackSpec& t = spec_.track;
-    meshObject(scene_, "track", makeTrackSurface(path_, t, spec_.look), true);
+    meshObject(scene_, "track", makeTrackSurface(path_, t, spec_.look), true, "track");
     for (int side : {1, -1}) {
       MeshRef wall = makeWall(path_, t, spec_.look, side);
-      if (wall->triangleCount() > 0) meshObject(scene_, side > 0 ? "wall_left" : "wall_right", wall, true, 0.2f);
+      if (wall->triangleCount() > 0) meshObject(scene_, side > 0 ? "wall_left" : "wall_right", wall, true, "rock", 0.2f);
       MeshRef terrain = makeTerrain(path_, spec_.terrain, spec_.look, side);
       if (terrain->triangleCount() > 0)
-        meshObject(scene_, side > 0 ? "terrain_left" : "terrain_right", terrain, spec_.terrain.solid);
+        meshObject(scene_, side > 0 ? "terrain_left" : "terrain_right", terrain, spec_.terrain.solid, "grass");
     }
     // The run-out ends at a wall, so a finished ball stays on the course.
     const PathSample end = path_.samples().back();

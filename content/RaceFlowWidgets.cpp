@@ -5,6 +5,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -20,20 +22,33 @@ namespace rb {
 
 namespace {
 
-GameObject& child(GameObject& parent, const std::string& name, float x, float y) {
+// Positions are reference pixels of the 1280x720 canvas to the widget's centre: from the page's
+// top-left corner for a page's own widgets, from the parent's centre inside a group (the race
+// screen's convention).
+GameObject& child(GameObject& parent, const std::string& name, float x, float y, glm::vec2 size = {160.0f, 48.0f}) {
   GameObject& object = parent.createChild(name);
-  object.transform().position = {x, y, 0.0f};
+  const bool onPage = parent.getComponent<CanvasGroup>() != nullptr;
+  object.addComponent<RectTransform>(onPage ? glm::vec2(0.0f) : glm::vec2(0.5f), glm::vec2(x, y), size);
   return object;
 }
 
+// Digits and marks are glyph-sized; icons square; panels and buttons wider.
+glm::vec2 spriteSize(std::string_view sprite) {
+  if (sprite.starts_with("num_")) return {26.0f, 40.0f};
+  if (sprite.starts_with("medal")) return {96.0f, 96.0f};
+  if (sprite.starts_with("button")) return {240.0f, 64.0f};
+  if (sprite.starts_with("box")) return {150.0f, 48.0f};
+  return {34.0f, 34.0f};
+}
+
 UiImage& image(GameObject& parent, const std::string& name, const char* sprite, float x, float y, bool shown = true) {
-  GameObject& object = child(parent, name, x, y);
+  GameObject& object = child(parent, name, x, y, spriteSize(sprite));
   object.setActive(shown);
   return object.addComponent<UiImage>(glm::vec4(1.0f), sprite);
 }
 
 UiText& text(GameObject& parent, const std::string& name, float x, float y, float size, const char* id = nullptr) {
-  auto& widget = child(parent, name, x, y).addComponent<UiText>(std::string(), size);
+  auto& widget = child(parent, name, x, y, {size * 12.0f, size * 1.6f}).addComponent<UiText>(std::string(), size);
   if (id != nullptr) authorTextId(widget, id);
   return widget;
 }
@@ -53,7 +68,7 @@ AnimControllerRef oneShots(const char* name, std::initializer_list<const char*> 
 
 GameScores::Button resultButton(GameObject& page, const char* name, const char* id, float x, float y,
                                 Component& target, const char* operation) {
-  GameObject& object = child(page, name, x, y);
+  GameObject& object = child(page, name, x, y, spriteSize("button"));
   object.setActive(false);  // shown with the results
   GameScores::Button button;
   button.image = &object.addComponent<UiImage>(glm::vec4(1.0f), "button");
@@ -74,7 +89,7 @@ NumbersManager& addDigitSprites(GameObject& flow) {
 
 GameTimer& addRaceClock(GameObject& flow, GameObject& hud, glm::vec2 clockAt, glm::vec2 goalAt) {
   auto& timer = flow.addComponent<GameTimer>();
-  GameObject& clock = child(hud, "Clock", clockAt.x, clockAt.y);
+  GameObject& clock = child(hud, "Clock", clockAt.x, clockAt.y, spriteSize("num_0"));
   timer.min = &clock.addComponent<UiImage>(glm::vec4(1.0f), "num_0");
   timer.dot = &image(clock, "Dot", "num_colon", 24, 0);
   timer.sec1 = &image(clock, "Sec1", "num_0", 48, 0);

@@ -173,8 +173,8 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
                           MenuInGame& menu) {
   GameObject& hud = *page[MenuInGame::kHud];
   addDigitSprites(flow);
-  addRaceClock(flow, hud, {600, 50}, {600, 100});
-  addRaceCounters(flow, hud, {110, 40});
+  addRaceClock(flow, hud, {600, 96}, {600, 142});
+  addRaceCounters(flow, hud, {210, 40});
   addPickupPopups(flow, hud, {640, 260});
   GameScores& scores = addResultsPanel(flow, *page[MenuInGame::kResults], menu);
   screen.resultsTime = scores.total_time;

@@ -49,7 +49,8 @@ MeshRef makeTrackSurface(const CoursePath& path, const TrackSpec& track, const C
       const float x = (static_cast<float>(j) / static_cast<float>(lanes) - 0.5f) * p.width;
       glm::vec3 color = glm::mix(base, steep, slope);
       if (stripeRow) color = glm::mix(color, stripe, 0.6f);
-      if (j == 0 || j == lanes) color = kerbRed ? edge : stripe;
+      // The outer columns only tint the kerbs the track texture paints at its edges.
+      if (j == 0 || j == lanes) color = glm::mix(color, kerbRed ? edge : stripe, 0.35f);
       mesh->positions.push_back(p.centre + p.left * x);
       mesh->colors.push_back(rgba(color));
       mesh->uvs.emplace_back(static_cast<float>(j) / static_cast<float>(lanes), p.s / p.width);

@@ -80,21 +80,86 @@ float smooth(float e0, float e1, float x) {
 // Sprite shapes: centred distance from the middle, 0 at the centre, 1 at the edge.
 float radius(float u, float v) { return 2.0f * std::hypot(u - 0.5f, v - 0.5f); }
 
+
+// The race buttons: a dark, see-through rounded panel (or an orange disc for abilities) with a
+// white symbol, so they read over any course.
+float roundedMask(float u, float v, float corner, float inset) {
+  const float half = 0.5f - inset;
+  const float dx = std::max(0.0f, std::abs(u - 0.5f) - (half - corner));
+  const float dy = std::max(0.0f, std::abs(v - 0.5f) - (half - corner));
+  return 1.0f - smooth(corner - 0.015f, corner, std::hypot(dx, dy));
+}
+
+glm::vec4 overPanel(float panel, float symbol, const glm::vec3& base, float baseAlpha) {
+  const glm::vec3 c = glm::mix(base, glm::vec3(1.0f), symbol);
+  return {c, std::max(panel * baseAlpha, symbol)};
+}
+
+// A triangle pointing along +u (dir 1) or -u (dir -1), centred, of the given half size.
+float triangle(float u, float v, float dir, float half) {
+  const float x = (u - 0.5f) * dir;  // -half at the base, +half at the tip
+  const float y = std::abs(v - 0.5f);
+  if (x < -half || x > half) return 0.0f;
+  const float width = (half - x) * 0.9f;
+  return 1.0f - smooth(width - 0.01f, width + 0.01f, y);
+}
+
+Image buttonTexture(std::string_view name) {
+  const glm::vec3 dark{0.08f, 0.10f, 0.14f};
+  const glm::vec3 orange{0.96f, 0.58f, 0.16f};
+  if (name == "button_left" || name == "button_right") {
+    const float dir = name == "button_left" ? -1.0f : 1.0f;
+    return paint(128, [dir, dark](float u, float v) {
+      return overPanel(roundedMask(u, v, 0.16f, 0.03f), triangle(u, v, dir, 0.16f), dark, 0.55f);
+    });
+  }
+  if (name == "button_menu")
+    return paint(128, [dark](float u, float v) {
+      const bool bar = std::abs(v - 0.5f) < 0.2f && (std::abs(u - 0.41f) < 0.05f || std::abs(u - 0.59f) < 0.05f);
+      return overPanel(roundedMask(u, v, 0.2f, 0.03f), bar ? 1.0f : 0.0f, dark, 0.6f);
+    });
+  if (!name.starts_with("abil_")) return {};
+  return paint(128, [name, orange](float u, float v) {
+    const float disc = 1.0f - smooth(0.9f, 0.96f, radius(u, v));
+    float symbol = 0.0f;
+    if (name == "abil_protect") {
+      const float r = radius(u, v);
+      symbol = smooth(0.38f, 0.44f, r) * (1.0f - smooth(0.54f, 0.6f, r));
+    } else if (name == "abil_jump") {
+      symbol = std::max(triangle(v, u, -1.0f, 0.2f), std::abs(u - 0.5f) < 0.05f && v > 0.5f && v < 0.75f ? 1.0f : 0.0f);
+    } else if (name == "abil_speed") {
+      symbol = std::max(triangle(u + 0.1f, v, 1.0f, 0.13f), triangle(u - 0.1f, v, 1.0f, 0.13f));
+    } else {  // slow time: a clock face
+      const float r = radius(u, v);
+      const bool ring = r > 0.46f && r < 0.56f;
+      const bool hands = (std::abs(u - 0.5f) < 0.035f && v > 0.3f && v < 0.52f) ||
+                         (std::abs(v - 0.5f) < 0.035f && u > 0.48f && u < 0.66f);
+      symbol = ring || hands ? 1.0f : 0.0f;
+    }
+    return overPanel(disc, symbol * disc, orange, 0.95f);
+  });
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& proceduralTextureNames() {
   static const std::vector<std::string_view> names = {"detail", "grass", "rock",  "snow",   "track",  "bark",
                                                       "leaves", "ball",  "checker", "circle", "glow",  "ring",
-                                                      "spark",  "star",  "arrow", "rounded"};
+                                                      "spark",  "star",  "arrow", "rounded",
+                                                      "button_left", "button_right", "button_menu",
+                                                      "abil_protect", "abil_jump", "abil_speed",
+                                                      "abil_slowtime", "abil_time"};
   return names;
 }
 
 bool isSpriteTexture(std::string_view name) {
   return name == "circle" || name == "glow" || name == "ring" || name == "spark" || name == "star" ||
-         name == "arrow" || name == "rounded";
+         name == "arrow" || name == "rounded" || name == "button_left" || name == "button_right" ||
+         name == "button_menu" || name.starts_with("abil_");
 }
 
 Image makeTexture(std::string_view name) {
+  if (name.starts_with("button_") || name.starts_with("abil_")) return buttonTexture(name);
   // Surfaces are near-white detail that multiplies vertex and material colours, so one texture
   // serves every tint of grass or rock.
   if (name == "detail")

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 
+#include "platform/render/GlyphSprites.h"
 #include "platform/render/ProceduralTextures.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace rb {
 
 namespace {
+
+constexpr int kGlyphSpritePixels = 64;  // glyph sprites are scaled into their rects
 
 struct MeshVertex {
   glm::vec3 position;
@@ -149,8 +152,15 @@ GLuint GlResources::texture(std::string_view name) {
   if (name.empty()) return white_;
   const std::string key(name);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  const Image image = makeTexture(name);
-  const GLuint id = image.width > 0 ? uploadTexture(image, !isSpriteTexture(name)) : white_;
+  GLuint id = white_;
+  if (const auto glyph = glyphOfSprite(name)) {
+    const Image image = fonts_.render(*glyph, kGlyphSpritePixels, true);
+    if (image.width > 0) id = uploadTexture(image, false, false);
+  } else {
+    const std::string_view drawn = spriteAlias(name);
+    const Image image = makeTexture(drawn);
+    if (image.width > 0) id = uploadTexture(image, !isSpriteTexture(drawn));
+  }
   textures_.emplace(key, id);
   return id;
 }
