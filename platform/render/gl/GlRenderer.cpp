@@ -1,5 +1,8 @@
 #include "platform/render/gl/GlRenderer.h"
 
+#include "platform/render/GlyphSprites.h"
+#include "platform/render/ProceduralTextures.h"
+
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -241,7 +244,9 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
         if (!drawn || !mr->isVisible() || !camera->seesSphere(b.centre, b.radius)) continue;
         const float alpha = mr->material.alpha * mr->material.color.a;
         if (alpha <= 0.0f) continue;
-        (alpha < 0.999f ? blended : opaque).push_back({mr, world, d});
+        // Sprite textures cut their shape out with their alpha: those surfaces blend.
+        const bool cutOut = isSpriteTexture(spriteAlias(mr->material.texture));
+        (alpha < 0.999f || cutOut ? blended : opaque).push_back({mr, world, d});
       } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
         BoundingSphere b;
         if (!drawn || !r->isVisible() || !r->worldBounds(b) || !camera->seesSphere(b.centre, b.radius)) continue;

@@ -62,7 +62,7 @@ float shadowFactor() {
   return mix(1.0, s, smoothstep(0.0, 0.06, min(e.x, e.y)));
 }
 
-vec3 surfaceTexture(vec3 n) {
+vec4 surfaceTexture(vec3 n) {
   // Without uvs the texture is projected along the world axis the surface faces most: one
   // sample (a software renderer pays for every one), chosen without branching.
   vec3 p = vWorld * 0.01 * uTexScale;
@@ -70,18 +70,19 @@ vec3 surfaceTexture(vec3 n) {
   float useX = step(a.y, a.x) * step(a.z, a.x);
   float useZ = (1.0 - useX) * step(a.y, a.z);
   vec2 world = mix(mix(p.xz, p.xy, useZ), p.zy, useX);
-  vec3 t = texture(uTex, mix(world, vUv * uTexScale, uUseUv)).rgb;
+  vec4 t = texture(uTex, mix(world, vUv * uTexScale, uUseUv));
   // Untextured surfaces also get a broad variation (tens of metres), so big slopes and
   // mountains do not fade to one flat colour in the distance.
-  if (uBroad > 0.5) t *= 0.55 + 0.45 * texture(uTex, world * 0.031).rgb;
+  if (uBroad > 0.5) t.rgb *= 0.55 + 0.45 * texture(uTex, world * 0.031).rgb;
   return t;
 }
 
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 base = vColor.rgb * uColor.rgb * surfaceTexture(n);
-  float alpha = vColor.a * uColor.a * uAlpha;
+  vec4 tex = surfaceTexture(n);
+  vec3 base = vColor.rgb * uColor.rgb * tex.rgb;
+  float alpha = vColor.a * uColor.a * uAlpha * tex.a;
   vec3 color = base;
   if (uUnlit < 0.5) {
     vec3 l = -uLightDir;
