@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
+#include "race/ball/CameraConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
 
@@ -47,6 +48,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerCourseConsole(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
+  registerCameraVerbs(console_);
 }
 
 GameApp::~GameApp() = default;
