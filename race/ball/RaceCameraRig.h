@@ -13,8 +13,8 @@ class Scene;
 
 // The race view's framing, in world units (1 unit = 1 cm) around the ball.
 struct RaceViewFraming {
-  glm::vec3 followOffset{0.0f, 32.0f, 70.0f};       // camera from the ball
-  glm::vec3 trackedObjectOffset{0.0f, 6.0f, -40.0f};  // aim point from the ball
+  glm::vec3 followOffset{0.0f, 42.0f, 78.0f};       // camera from the ball
+  glm::vec3 trackedObjectOffset{0.0f, 2.0f, -60.0f};  // aim point from the ball
 };
 
 CameraFollow& rigRaceCamera(Scene& scene, GameObject& ball, const RaceViewFraming& framing = {});
