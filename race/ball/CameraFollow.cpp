@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -24,7 +25,7 @@ namespace rb {
 
 namespace {
 
-constexpr float kPausedScale = 0.02f;  // at or below this the game counts as paused
+constexpr double kPausedScale = 0.02 + 1e-9;  // at or below 0.02 the game counts as paused
 constexpr float kRampStep = 0.01f;
 constexpr double kRampPeriod = 0.01;
 constexpr double kFovPeriod = 0.015;
@@ -115,6 +116,13 @@ void CameraFollow::awake() {
 void CameraFollow::start() {
   if (snd5 == nullptr)
     if (GameObject* music = scene().findWithTag("music")) snd5 = music->getComponent<AudioSource>();
+  // Unless the scene chose them, the followed ball's own sounds (rolling, turning, wind,
+  // landing) are the ones pitched with game time.
+  if (snd[0] == nullptr && cam_game != nullptr && cam_game->follow != nullptr) {
+    std::vector<AudioSource*> sounds;
+    cam_game->follow->getComponentsInChildren(sounds);
+    for (std::size_t i = 0; i < snd.size() && i < sounds.size(); ++i) snd[i] = sounds[i];
+  }
   if (cam_game != nullptr) {
     cam_game->body.damping = glm::vec3(1.0f);
     cam_game->smoother = {1.0f, 1.0f, 1.0f};

@@ -98,11 +98,12 @@ class CameraFollow : public Component, public SingleInstance<CameraFollow> {
   void fadeIn();
   void updateQuality();
   void updateVision();
-  // The selected aspect state, played at creation.
+  // Plays the aspect state of the screen (else of the main camera); run at creation.
+  void fitAspect();
+  // The selected aspect state.
   const std::string& aspectStatePlayed() const { return aspectPlayed_; }
 
  private:
-  void fitAspect();
   void setPitches(float pitch);
   void addPitches(float step);
   void stepEffect();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
@@ -148,10 +147,6 @@ CameraFollow& rigRaceCamera(Scene& scene, GameObject& ball, const RaceViewFramin
   follow.screenColorTrans = &fade;
   follow.screenColorTransFlare = &flare;
   follow.spr1 = &lines;
-  // The ball's own sounds (rolling, turning, wind, landing) follow game time.
-  std::vector<AudioSource*> sounds;
-  ball.getComponentsInChildren(sounds);
-  for (std::size_t i = 0; i < follow.snd.size() && i < sounds.size(); ++i) follow.snd[i] = sounds[i];
   return follow;
 }
 
