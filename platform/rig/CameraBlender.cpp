@@ -41,7 +41,8 @@ void CameraBlender::advance(float dt) {
   }
   CameraPose pose = active_->pose();
   if (blendLeft_ > 0.0f) {
-    blendLeft_ = std::max(0.0f, blendLeft_ - dt);
+    blendLeft_ -= dt;
+    if (blendLeft_ < 1e-4f) blendLeft_ = 0.0f;  // sums of frame times stop a hair short
     const float t = 1.0f - blendLeft_ / blendLength_;
     const float eased = t * t * (3.0f - 2.0f * t);
     pose.position = glm::mix(from_.position, pose.position, eased);
