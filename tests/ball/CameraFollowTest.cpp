@@ -289,6 +289,29 @@ TEST_F(RaceCamera, StartViewShowsThePreviewUntilTheAnimationStops) {
   EXPECT_FALSE(follow().anim_start->enabled());
 }
 
+// A teleport cuts the race view's damping so it jumps with the ball, then brings it back by
+// 0.1 every 0.01 s after 0.1 s; the finish softens it to 0.5.
+TEST_F(RaceCamera, TeleportCutsTheFollowDampingAndRestoresIt) {
+  lab->seconds(0.5);  // past the settling at the scene's start
+  call("setTeleport");
+  EXPECT_EQ(game().body.damping, glm::vec3(0.0f));
+  EXPECT_FLOAT_EQ(game().smoother.positionSmoothing, 0.0f);
+  lab->seconds(0.05);
+  EXPECT_EQ(game().body.damping, glm::vec3(0.0f));
+  lab->seconds(0.1);
+  EXPECT_GT(game().body.damping.x, 0.0f);
+  EXPECT_LT(game().body.damping.x, 1.0f);
+  EXPECT_FLOAT_EQ(game().body.damping.y, game().body.damping.x);
+  EXPECT_FLOAT_EQ(game().smoother.positionSmoothing, game().body.damping.x);
+  lab->seconds(0.2);
+  EXPECT_EQ(game().body.damping, glm::vec3(1.0f));
+  EXPECT_FLOAT_EQ(game().smoother.positionSmoothing, 1.0f);
+  EXPECT_FALSE(follow().isInvoking("setTeleportBack"));
+  call("setGameCamDampFinish");
+  EXPECT_EQ(game().body.damping, glm::vec3(0.5f));
+  EXPECT_FLOAT_EQ(game().smoother.rotationSmoothing, 0.5f);
+}
+
 struct SettingsCase {
   const char* quality;
   const char* shadows;
