@@ -39,7 +39,7 @@ AnimControllerRef aspectController() {
 }
 
 // The start view's moves around the ball: previews 1 to 3 sweep slowly, ready views 4 to 6
-// hold, and the training stops look at the course ahead.
+// hold, and the training course has a view for each step of its tutorial.
 AnimControllerRef startController() {
   auto controller = std::make_shared<AnimController>();
   controller->name = "camera_start";
@@ -56,9 +56,17 @@ AnimControllerRef startController() {
   controller->states.push_back(hold("4", {{"offset.x", 0.0f}, {"offset.y", 80.0f}, {"offset.z", 160.0f}}));
   controller->states.push_back(hold("5", {{"offset.x", 120.0f}, {"offset.y", 60.0f}, {"offset.z", 140.0f}}));
   controller->states.push_back(hold("6", {{"offset.x", -120.0f}, {"offset.y", 60.0f}, {"offset.z", 140.0f}}));
-  for (int stop = 1; stop <= 6; ++stop)
-    controller->states.push_back(hold("training_" + std::to_string(stop),
-                                      {{"offset.x", 0.0f}, {"offset.y", 150.0f + 20.0f * stop}, {"offset.z", 200.0f}}));
+  // The training course's views: the intro sequence, then the stops by what they show.
+  const std::pair<const char*, glm::vec3> training[] = {
+      {"train00", {0.0f, 400.0f, 600.0f}},  {"train01", {-300.0f, 150.0f, -400.0f}}, {"train02", {300.0f, 120.0f, -250.0f}},
+      {"train03", {0.0f, 60.0f, -180.0f}},  {"train04", {-150.0f, 40.0f, 120.0f}},   {"train1", {0.0f, 90.0f, 180.0f}},
+      {"train2", {140.0f, 70.0f, 60.0f}},   {"train3", {-140.0f, 70.0f, 60.0f}},     {"train4", {0.0f, 160.0f, 40.0f}},
+      {"train5", {120.0f, 50.0f, -120.0f}}, {"train6", {-120.0f, 50.0f, -120.0f}},   {"train7", {0.0f, 120.0f, 220.0f}},
+      {"train8", {0.0f, 60.0f, 120.0f}},    {"grass", {150.0f, 60.0f, -200.0f}},     {"gold", {-150.0f, 60.0f, -200.0f}},
+      {"speed", {0.0f, 50.0f, -220.0f}},    {"artifact", {100.0f, 80.0f, -250.0f}},  {"artifact_stay", {0.0f, 90.0f, 160.0f}},
+  };
+  for (const auto& [name, offset] : training)
+    controller->states.push_back(hold(name, {{"offset.x", offset.x}, {"offset.y", offset.y}, {"offset.z", offset.z}}));
   return controller;
 }
 

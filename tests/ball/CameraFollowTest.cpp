@@ -312,6 +312,24 @@ TEST_F(RaceCamera, TeleportCutsTheFollowDampingAndRestoresIt) {
   EXPECT_FLOAT_EQ(game().smoother.rotationSmoothing, 0.5f);
 }
 
+// A training stop: the start view switched on, a named view played, its damping set.
+TEST_F(RaceCamera, TrainingViewsMoveTheStartView) {
+  call("trainingView", {"train2"});
+  call("setStartCamDamp", {"5"});
+  call("switchCam", {"1"});
+  lab->frames(1);
+  EXPECT_EQ(follow().anim_start->currentState(), "train2");
+  EXPECT_EQ(follow().cam_main->activeCamera(), follow().cam_start);
+  EXPECT_EQ(follow().cam_start->body.damping, glm::vec3(5.0f));
+  const glm::vec3 view2 = follow().cam_start->body.followOffset;
+  call("trainingView", {"train3"});
+  lab->frames(1);
+  EXPECT_NE(follow().cam_start->body.followOffset, view2);
+  call("switchCam", {"0"});
+  lab->frames(1);
+  EXPECT_EQ(follow().cam_main->activeCamera(), &game());
+}
+
 struct SettingsCase {
   const char* quality;
   const char* shadows;
