@@ -2,15 +2,18 @@
 
 #include "content/CourseConsole.h"
 #include "content/SceneCatalog.h"
+#include "services/ServicesConfig.h"
+#include "race/ball/AutopilotSkill.h"
+#include "race/ball/BallConsole.h"
+#include "race/ball/CameraConsole.h"
+#include "services/ServicesConsole.h"
+#include "race/flow/RaceConsole.h"
+#include "store/RecordStoreServices.h"
+#include "store/StoreConsole.h"
 #include "localization/LangVerbs.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "race/ball/AutopilotSkill.h"
-#include "race/ball/BallConsole.h"
-#include "race/ball/CameraConsole.h"
-#include "store/RecordStoreServices.h"
-#include "store/StoreConsole.h"
 
 #include <stdexcept>
 
@@ -19,9 +22,16 @@
 namespace rb {
 
 GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out)
-    : options_(options), dataDir_(std::move(dataDir)), console_(engine_, out) {
+    : options_(options),
+      dataDir_(std::move(dataDir)),
+      analytics_(dataDir_ / ServicesConfig::game().analyticsFile),
+      console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
+  engine_.services().provide<Analytics>(analytics_);
+  engine_.services().provide<GamesService>(gamesService_);
+  raceAutoplay_.on = options_.has("--autoplay");
+  engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
@@ -29,7 +39,10 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);
+  registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
+  registerRaceVerbs(console_);
+  registerServiceVerbs(console_);
   registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
   engine_.addHook(localization_);
@@ -44,10 +57,9 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
-  registerPhysicsConsole(console_);
-  registerCourseConsole(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
+  registerCourseConsole(console_);
   registerCameraVerbs(console_);
 }
 

@@ -13,6 +13,9 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/WorldScale.h"
 #include "platform/ui/UiInput.h"
+#include "race/flow/RaceAutoStart.h"
+#include "services/FileAnalytics.h"
+#include "services/GamesService.h"
 #include "platform/window/GamePlatform.h"
 
 namespace rb {
@@ -41,15 +44,19 @@ class GameApp {
   CommandLine options_;
   std::filesystem::path dataDir_;
   GameAudio audio_;  // before the engine: its scenes' sound sources release into it
+  // Services outlive the engine, whose scenes may still call them while they end.
+  FileAnalytics analytics_;
+  SignedOutGamesService gamesService_;  // until a games-service account is connected
   Engine engine_;
   Console console_;
   UiInput uiInput_;
+  RaceAutoplaySwitch raceAutoplay_;
   WorldScale worldScale_;
   std::unique_ptr<RecordStoreServices> store_;
   SavingManagerLangRecord langRecord_;
   LocalizationHook localization_;
-  std::unique_ptr<GamePlatform> platform_;
   float skill_ = 1.0f;
+  std::unique_ptr<GamePlatform> platform_;
 };
 
 }  // namespace rb

@@ -6,6 +6,8 @@
 
 #include "app/GameApp.h"
 #include "race/ball/AutoplayRace.h"
+#include "race/flow/RaceAutoplay.h"
+#include "race/flow/ReadyManager.h"
 
 namespace rb {
 
@@ -48,10 +50,20 @@ int runHeadless(GameApp& app, std::ostream& out) {
     const int status = runScriptFile(app, *app.options().script, out);
     return writeExitScreenshot(app, out) ? status : std::max(status, 1);
   }
-  if (app.options().has("--autoplay")) {
+  // A race scene is played from its ready panel to its results; a scene with a ball but no race
+  // start is driven by the ball's own run.
+  if (app.options().has("--autoplay") && ReadyManager::Instance() == nullptr) {
     const AutoplayResult run = autoplayRace(app.engine(), [&console] { console.runFrame(); }, app.autopilotSkill());
     out << describe(run, scene, app.autopilotSkill()) << '\n';
     return run.finished && app.engine().componentErrors() == 0 ? 0 : 1;
+  }
+  if (app.options().has("--autoplay")) {
+    const RaceAutoplayRun run = autoplayWholeRace(app.engine(), [&console] { console.runFrame(); }, app.autopilotSkill());
+    out << "autoplay " << scene << ": " << run.outcome;
+    if (run.finished) out << ", race time " << run.raceTime;
+    out << '\n';
+    const bool ok = run.finished && app.engine().componentErrors() == 0;
+    return writeExitScreenshot(app, out) && ok ? 0 : 1;
   }
 
   const double seconds = app.options().seconds.value_or(kDefaultDemoSeconds);

@@ -58,8 +58,11 @@ int main(int argc, char** argv) {
       dataDir = rb::prepareDataDir(options.dataDir);
     }
     if (!options.headless && !displayAvailable()) {
-      std::cerr << "ridgeball: no display found; running headless\n";
+      // Without a display the game still shows what it is: the bot races a course.
+      const bool demo = !options.script && !options.seconds && !options.has("--autoplay");
+      std::cerr << "ridgeball: no display found; running headless" << (demo ? ", playing a demo race" : "") << '\n';
       options.headless = true;
+      if (demo) options.extra.push_back("--autoplay");
     }
     rb::GameApp app(options, dataDir, std::cout);
     return options.headless ? rb::runHeadless(app, std::cout) : rb::runWindowed(app, std::cout);

@@ -4,6 +4,7 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "platform/window/GamePlatform.h"
@@ -72,16 +73,20 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     if (a[0] == "off") p->input().setScriptTilt(std::nullopt);
     else p->input().setScriptTilt(numberArg(a[0], "an acceleration in g"));
   });
+  // A tap a player could not make (the button is inactive, on a transparent panel, or not
+  // usable now) fails the script line instead of passing silently.
   console.addVerb("tap", "tap PATH", [p](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: tap PATH");
     GameObject& object = objectAt(c, a[0]);
     auto* button = object.getComponent<UiButton>();
     if (button == nullptr && p->tapOther(object)) return;
     if (button == nullptr) throw ConsoleError("\"" + a[0] + "\" is not a button");
-    if (!button->tap()) {
-      c.out() << "tap " << a[0] << ": the button cannot be pressed now\n";
-      c.engine().log().info("tap " + a[0] + " ignored: not usable");
-    }
+    std::string why;
+    if (!object.activeInHierarchy()) why = "the button is inactive";
+    else if (CanvasGroup::effectiveAlpha(object) <= 0.0f) why = "the button is not visible (its panel is transparent)";
+    else if (!button->tap()) why = "the button cannot be pressed now";
+    if (!why.empty()) c.engine().log().info("tap " + a[0] + " ignored: " + why);
+    c.record(why.empty(), "tap " + a[0], why);
   });
   console.addVerb("overlay", "overlay on|off", [p](Console&, const Tokens& a) {
     if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw ConsoleError("expected: overlay on|off");
@@ -94,8 +99,10 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
   console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
     GameObject& object = objectAt(c, a[0]);
     std::string shown;
+    const GameObject* label = object.findChild("Label");  // a button's caption
     if (const auto* ui = object.getComponent<UiText>()) shown = ui->text;
     else if (const auto* world = object.getComponent<TextMesh>()) shown = world->text;
+    else if (const auto* caption = label ? label->getComponent<UiText>() : nullptr) shown = caption->text;
     else throw ConsoleError("\"" + a[0] + "\" has no text");
     return Console::Outcome{Console::compare(shown, a[1], a[2]), "text \"" + shown + "\""};
   });

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/ball/Autopilot.h"
+#include "race/flow/RaceAutoStart.h"
 #include "race/ball/BallRunTimer.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_control_mobile.h"
@@ -92,6 +93,8 @@ void registerBallVerbs(Console& console, float defaultSkill) {
     if (a.empty() || a.size() > 2 || (a[0] != "on" && a[0] != "off"))
       throw ConsoleError("expected: autopilot on|off [SKILL]");
     player_control& ball = ballOf(c);
+    // The whole race is the autoplay's: it also confirms the start panels as a player would.
+    if (auto* race = c.engine().services().find<RaceAutoplaySwitch>()) race->on = a[0] == "on";
     if (a[0] == "off") {
       if (Autopilot* pilot = ball.gameObject().getComponent<Autopilot>()) pilot->setEnabled(false);
       return;

@@ -21,6 +21,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/flow/RaceQueries.h"
 
 namespace rb {
 
@@ -33,7 +34,7 @@ class ParticleSystem;
 class ScreenFade;
 class VirtualCamera;
 
-class CameraFollow : public Component, public SingleInstance<CameraFollow> {
+class CameraFollow : public Component, public SingleInstance<CameraFollow>, public RaceCameraInfo {
   RB_COMPONENT(CameraFollow)
 
  public:
@@ -93,7 +94,7 @@ class CameraFollow : public Component, public SingleInstance<CameraFollow> {
   void setCamBlendTime(float seconds);
   void setStartCamDamp(float value);
   void setGameCamDampFinish();
-  bool isCamGameTrue() const;
+  bool isCamGameTrue() const override;
   void fadeOut(float seconds);
   void fadeIn();
   void updateQuality();

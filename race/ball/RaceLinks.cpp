@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "race/ball/BallRecords.h"
+#include "services/Analytics.h"
 
 namespace rb::race {
 
@@ -58,6 +59,7 @@ void analyticsEvent(Scene& scene, std::string_view name, const std::vector<std::
   std::string line = "analytics " + std::string(name);
   for (const auto& [key, value] : params) line += " " + key + "=" + value;
   scene.engine().log().info(line);
+  if (Analytics* analytics = scene.engine().services().find<Analytics>()) analytics->customEvent(name, params);
 }
 
 }  // namespace rb::race

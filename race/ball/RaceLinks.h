@@ -67,7 +67,7 @@ bool specialMissionOn(const Scene& scene);
 int missionType(const Scene& scene);
 bool reactiveMission(const Scene& scene);
 
-// An analytics event: logged, and handed to the analytics service once it is wired.
+// An analytics event: logged, and handed to the analytics service (the engine's Analytics).
 void analyticsEvent(Scene& scene, std::string_view name, const std::vector<std::pair<std::string, std::string>>& params);
 
 template <class Interface>

@@ -116,8 +116,9 @@ TEST(PlatformVerbs, TapAndExpectTextFindTheirObjectsByPath) {
   g.console.execute("expect text Canvas/Go/Label == \"Поехали\"");
   g.console.execute("expect text Sign ~ \"^FIN\"");
   g.console.execute("expect text Sign == \"START\"");
-  EXPECT_EQ(g.console.passed(), 2);
-  EXPECT_EQ(g.console.failed(), 1);
+  // A tap counts like an expectation: the first passed, the one on the unusable button failed.
+  EXPECT_EQ(g.console.passed(), 3);
+  EXPECT_EQ(g.console.failed(), 2);
   EXPECT_THROW(g.console.execute("expect text Canvas == \"x\""), ConsoleError) << "no text there";
 }
 

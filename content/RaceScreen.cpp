@@ -1,0 +1,319 @@
+#include "content/RaceScreen.h"
+
+#include <memory>
+
+#include "content/RaceFlowWidgets.h"
+#include "menu/AnimDisable.h"
+#include "menu/CanvSwitchGame.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Geometry.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "race/flow/Anim_Start_Control.h"
+#include "race/flow/GameScores.h"
+#include "race/flow/LoadManagerGame.h"
+#include "race/flow/MenuInGame.h"
+#include "race/flow/RaceAutoStart.h"
+#include "race/flow/RaceText.h"
+#include "race/flow/ReadyManager.h"
+#include "race/flow/start_place.h"
+#include "race/flow/training_start_intro.h"
+
+namespace rb {
+
+namespace {
+
+// Positions are reference pixels of the 1280x720 canvas to the widget's centre: from the
+// canvas's top-left corner for a page's own widgets, from the parent's centre inside a group.
+void place(GameObject& object, float x, float y, glm::vec2 size = {200.0f, 48.0f}) {
+  const GameObject* parent = object.parent();
+  const bool onPage = parent != nullptr && parent->getComponent<CanvasGroup>() != nullptr;
+  const glm::vec2 anchor = onPage ? glm::vec2(0.0f) : glm::vec2(0.5f);
+  object.addComponent<RectTransform>(anchor, glm::vec2(x, y), size);
+}
+
+UiText& label(GameObject& parent, const char* name, float x, float y, float size = 28.0f) {
+  GameObject& object = parent.createChild(name);
+  place(object, x, y, {size * 12.0f, size * 1.6f});
+  return object.addComponent<UiText>(std::string(), size);
+}
+
+UiText& localized(GameObject& parent, const char* name, const char* id, float x, float y, float size = 28.0f) {
+  UiText& text = label(parent, name, x, y, size);
+  authorTextId(text, id);
+  return text;
+}
+
+UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y,
+               glm::vec4 tint = glm::vec4(1.0f)) {
+  GameObject& object = parent.createChild(name);
+  place(object, x, y, {56.0f, 56.0f});
+  return object.addComponent<UiImage>(tint, sprite);
+}
+
+// The dark rounded panel behind a page's widgets; it takes the touches that miss them.
+void backdrop(GameObject& page, float x, float y, glm::vec2 size) {
+  GameObject& panel = page.createChild("Panel");
+  place(panel, x, y, size);
+  panel.addComponent<UiImage>(glm::vec4(0.06f, 0.08f, 0.12f, 0.82f), "rounded").raycastTarget = true;
+}
+
+constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr glm::vec4 kSilver{0.78f, 0.80f, 0.86f, 1.0f};
+constexpr glm::vec4 kBronze{0.80f, 0.50f, 0.28f, 1.0f};
+
+// The booster cards' colours: steering, power-ups, ability, experience, unbreakable.
+glm::vec4 cardTint(int card) {
+  constexpr glm::vec4 kTints[] = {{0.35f, 0.75f, 1.0f, 1.0f}, {0.45f, 0.95f, 0.45f, 1.0f}, {1.0f, 0.6f, 0.25f, 1.0f},
+                                  {0.85f, 0.45f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.35f, 1.0f}};
+  return kTints[card - 1];
+}
+
+UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
+                 const char* operation) {
+  GameObject& object = parent.createChild(name);
+  place(object, x, y, {260.0f, 72.0f});
+  object.addComponent<UiImage>(glm::vec4(0.12f, 0.16f, 0.22f, 0.92f), "rounded").raycastTarget = true;
+  auto& tap = object.addComponent<UiButton>();
+  tap.onClick(target, operation);
+  if (textId != nullptr) localized(object, "Label", textId, 0, 0, 30.0f);
+  return tap;
+}
+
+GameObject& racePage(GameObject& canvas, CanvSwitchGame& pages, const char* name, const AnimControllerRef& fade) {
+  GameObject& page = canvas.createChild(name);
+  page.addComponent<RectTransform>().stretch();
+  pages.canv_groups.push_back(&page.addComponent<CanvasGroup>(0.0f));
+  // Pages animate on real time: the pause menu and the results come up while time is frozen.
+  page.addComponent<Animator>(fade).setUnscaledTime(true);
+  page.addComponent<AnimDisable>();
+  return page;
+}
+
+AnimControllerRef steeringHintController() {
+  auto controller = std::make_shared<AnimController>();
+  controller->name = "steering_hint";
+  controller->defaultState = "idle";
+  for (const char* state : {"idle", "hide2", "rot", "but", "hide"})
+    controller->states.push_back(AnimState{state, 1.0f, false, {}, {}});
+  controller->transitions = {{"*", "rot", "rot"}, {"*", "but", "but"}, {"*", "hide", "hide"}};
+  return controller;
+}
+
+void buildHud(GameObject& hud, MenuInGame& menu) {
+  GameObject& cards = hud.createChild("Cards");
+  place(cards, 1000, 50, {260, 56});
+  for (int card = 1; card <= MenuInGame::kCards; ++card) {
+    const std::string name = "Card" + std::to_string(card);
+    UiImage& icon = image(cards, name.c_str(), "rounded", -50.0f * (card - 1), 0, cardTint(card));
+    icon.gameObject().setActive(false);  // shown when the card is used in this race
+    menu.cart[static_cast<std::size_t>(card - 1)] = &icon;
+    if (card <= MenuInGame::kCountedCards)
+      for (int d = 0; d < 3; ++d) {
+        const std::string digit = "Count" + std::to_string(d);
+        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 12.0f : d == 1 ? 6.0f : 18.0f, 18);
+        count.gameObject().setActive(false);
+        menu.cartCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
+      }
+  }
+  GameObject& hint = hud.createChild("SteeringHint");
+  place(hint, 640, 520, {300, 120});
+  menu.animControls = &hint.addComponent<Animator>(steeringHintController());
+  menu.animControls->setEnabled(false);
+}
+
+void buildPause(GameObject& pause, MenuInGame& menu) {
+  backdrop(pause, 640, 360, {1180, 640});
+  localized(pause, "Title", "pause_title", 640, 120, 48);
+  localized(pause, "ControlsLabel", "opt_control", 640, 500, 24);
+  button(pause, "Resume", "pause_resume", 640, 250, menu, "closeMenu");
+  button(pause, "Restart", "pause_restart", 640, 340, menu, "setRestart");
+  button(pause, "ToMenu", "pause_menu", 640, 430, menu, "setToMenu");
+  button(pause, "Control1", "opt_control1", 440, 560, menu, "setControl1");
+  button(pause, "Control2", "opt_control2", 840, 560, menu, "setControl2");
+  GameObject& cards = pause.createChild("Cards");
+  place(cards, 1080, 330, {120, 420});
+  localized(cards, "Label", "pause_cards", 0, -170, 22);
+  for (int card = 1; card <= MenuInGame::kCards; ++card) {
+    const std::string name = "Card" + std::to_string(card);
+    UiImage& icon = image(cards, name.c_str(), "rounded", 0, -110.0f + 62.0f * (card - 1), cardTint(card));
+    icon.color = {0.4f, 0.4f, 0.4f, 1.0f};  // greyed until the card is in force
+    menu.cartPanel[static_cast<std::size_t>(card - 1)] = &icon;
+    if (card <= MenuInGame::kCountedCards)
+      for (int d = 0; d < 3; ++d) {
+        const std::string digit = "Count" + std::to_string(d);
+        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 40.0f : d == 1 ? 34.0f : 46.0f, 0);
+        count.gameObject().setActive(false);
+        menu.cartPanelCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
+      }
+  }
+  menu.cartNotAvailable = &localized(cards, "NotAvailable", "cart_not_available", -120, 230, 18);
+  menu.cartNotAvailable->gameObject().setActive(false);
+  menu.cartEmpty = &localized(cards, "Empty", "cart_empty", 0, 140, 22);
+  menu.cartEmpty->gameObject().setActive(false);
+}
+
+void buildConfirm(GameObject& page, const char* questionId, MenuInGame& menu, const char* yes, const char* no) {
+  backdrop(page, 640, 340, {640, 320});
+  localized(page, "Question", questionId, 640, 260, 40);
+  button(page, "Yes", "confirm_yes", 520, 420, menu, yes);
+  button(page, "No", "confirm_no", 760, 420, menu, no);
+}
+
+// The clock, goal display, counters, pop-ups and results panel are the race flow's own widgets.
+void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGame::kMaxPages>& page, RaceScreen& screen,
+                          MenuInGame& menu) {
+  GameObject& hud = *page[MenuInGame::kHud];
+  addDigitSprites(flow);
+  addRaceClock(flow, hud, {600, 50}, {600, 100});
+  addRaceCounters(flow, hud, {110, 40});
+  addPickupPopups(flow, hud, {640, 260});
+  GameScores& scores = addResultsPanel(flow, *page[MenuInGame::kResults], menu);
+  screen.resultsTime = scores.total_time;
+  screen.resultsBest = scores.best_time;
+  screen.resultsGold = scores.total_gold;
+  screen.resultsExp = scores.total_exp;
+  screen.resultsMedal = scores.medals_image;
+}
+
+void wireStartLights(Scene& scene, start_place& gate);
+
+void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
+  backdrop(ready, 640, 350, {620, 520});
+  manager.spec_header = &localized(ready, "Header", "empty", 640, 110, 44);
+  manager.spec_header_text = manager.spec_header;
+  manager.spec_text = &localized(ready, "Text", "empty", 640, 170, 26);
+  manager.spec_tel_time = &localized(ready, "MissionLine", "empty", 640, 210, 24);
+  manager.goldImage = &image(ready, "GoldImage", "circle", 500, 280, kGold);
+  manager.silverImage = &image(ready, "SilverImage", "circle", 640, 280, kSilver);
+  manager.bronzeImage = &image(ready, "BronzeImage", "circle", 780, 280, kBronze);
+  manager.enemySpr = "star";
+  manager.specSpr = "ring";
+  manager.gold_time = &label(ready, "GoldTime", 500, 340);
+  manager.silver_time = &label(ready, "SilverTime", 640, 340);
+  manager.bronze_time = &label(ready, "BronzeTime", 780, 340);
+  // The label is localized at the scene start; the value is appended to what it shows.
+  manager.best_time = &label(ready, "BestTime", 640, 420);
+  manager.best_time->text = "ready_best";
+  GameObject& labels = ready.createChild("GoalLabels");
+  place(labels, 640, 380, {420, 32});
+  localized(labels, "Gold", "ready_gold", -140, 0, 20);
+  localized(labels, "Silver", "ready_silver", 0, 0, 20);
+  localized(labels, "Bronze", "ready_bronze", 140, 0, 20);
+  manager.goal_labels = &labels;
+  button(ready, "Start", "ready_start", 640, 560, manager, "setReady");
+  wireStartLights(ready.scene(), gate);
+}
+
+// The countdown lights: the course's start gate lights ("light_1" .. "light_3", dark) with a lit
+// copy of each beside them; a scene without a course gets plain light objects.
+void wireStartLights(Scene& scene, start_place& gate) {
+  GameObject** off[] = {&gate.ready1, &gate.ready2, &gate.ready3};
+  GameObject** on[] = {&gate.ready1on, &gate.ready2on, &gate.ready3on};
+  const glm::vec4 lit[] = {{1.0f, 0.15f, 0.1f, 1.0f}, {1.0f, 0.15f, 0.1f, 1.0f}, {0.2f, 1.0f, 0.3f, 1.0f}};
+  GameObject* courseGate = scene.find("start_gate");
+  GameObject* lights = courseGate != nullptr ? courseGate : &scene.createObject("StartLights");
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "light_" + std::to_string(i + 1);
+    GameObject* dark = lights->findChild(name);
+    if (dark == nullptr) dark = &lights->createChild(name);
+    GameObject& bright = lights->createChild(name + "_on");
+    bright.transform() = dark->transform();
+    if (const auto* renderer = dark->getComponent<MeshRenderer>()) {
+      Material material = renderer->material;
+      material.color = lit[i];
+      bright.addComponent<MeshRenderer>(renderer->mesh, material);
+    }
+    bright.setActive(false);
+    *off[static_cast<std::size_t>(i)] = dark;
+    *on[static_cast<std::size_t>(i)] = &bright;
+  }
+}
+
+void buildDesc(GameObject& desc, ReadyManager& manager) {
+  backdrop(desc, 640, 360, {820, 520});
+  manager.header_text = &localized(desc, "Header", "empty", 640, 200, 40);
+  manager.desc_text = &localized(desc, "Body", "empty", 640, 320, 28);
+  UiButton& ok = button(desc, "Button", nullptr, 640, 520, manager, "stopDescription");
+  manager.but_text = &localized(ok.gameObject(), "Label", "Okay", 0, 0, 30);
+}
+
+void buildTraining(Scene& scene, RaceScreen& screen) {
+  GameObject& intro = scene.createObject("TrainingStart");
+  auto& control = intro.addComponent<Anim_Start_Control>();
+  control.anim = &intro.addComponent<Animator>();
+  GameObject& caption = screen.canvas->createChild("Caption");
+  caption.addComponent<RectTransform>().stretch();
+  caption.addComponent<CanvasGroup>(0.0f);
+  control.canv_text = &caption.addComponent<Animator>(makeFadeController(0.4f));
+  control.canv_disable = &caption.addComponent<AnimDisable>();
+  control.lang_text = &localized(caption, "Text", "empty", 640, 600, 34);
+  auto& swap = intro.addComponent<training_start_intro>();
+  // The intro ball lies where the racing ball starts: a grey stone until it comes alive.
+  GameObject* ball = scene.findWithTag("Player");
+  if (ball != nullptr) {
+    swap.player_mesh = ball->getComponentInChildren<MeshRenderer>();
+    GameObject& stone = scene.createObject("IntroBall");
+    stone.transform().position = ball->transform().position;
+    Material grey;
+    grey.color = {0.45f, 0.44f, 0.42f, 1.0f};
+    swap.player_intro = &stone.addComponent<MeshRenderer>(geometry::sphere(ball->getComponent<SphereCollider>() != nullptr
+                                                                             ? ball->getComponent<SphereCollider>()->radius
+                                                                             : 5.0f,
+                                                                         16, 10),
+                                                          grey);
+    swap.mat = grey;
+    swap.mat.color = {0.95f, 0.75f, 0.35f, 1.0f};
+    for (ParticleSystem** effect : {&swap.spr1, &swap.spr2}) {
+      GameObject& burst = stone.createChild(effect == &swap.spr1 ? "Dust" : "Sparks");
+      *effect = &burst.addComponent<ParticleSystem>();
+      (*effect)->looping = false;
+      (*effect)->playOnAwake = false;
+    }
+  }
+}
+
+}  // namespace
+
+RaceScreen buildRaceScreen(Scene& scene) {
+  RaceScreen screen;
+  GameObject& flow = scene.createObject("RaceFlow");
+  auto& ready = flow.addComponent<ReadyManager>();
+  auto& gate = flow.addComponent<start_place>();
+  auto& menu = flow.addComponent<MenuInGame>();
+  flow.addComponent<LoadManagerGame>();
+  flow.addComponent<RaceAutoStart>();
+
+  screen.canvas = &scene.createObject("RaceCanvas");
+  screen.canvas->addComponent<UiCanvas>();
+  auto& pages = screen.canvas->addComponent<CanvSwitchGame>();
+  const auto fade = makeFadeController(0.25f);
+  const char* names[] = {"Hud", "Pause", "Restart", "ToMenu", "Info", "Results", "Banner", "Ready", "Desc"};
+  std::array<GameObject*, CanvSwitchGame::kMaxPages> page{};
+  for (std::size_t i = 0; i < page.size(); ++i) page[i] = &racePage(*screen.canvas, pages, names[i], fade);
+
+  buildHud(*page[MenuInGame::kHud], menu);
+  buildPause(*page[MenuInGame::kPause], menu);
+  buildConfirm(*page[MenuInGame::kRestartAsk], "confirm_restart", menu, "yesRestart", "noRestart");
+  buildConfirm(*page[MenuInGame::kMenuAsk], "confirm_menu", menu, "yesToMenu", "closeToMenu");
+  screen.infoLevel = &label(*page[MenuInGame::kInfo], "Level", 640, 40, 26);
+  screen.infoLevel->text = scene.name();
+  screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
+  buildRaceFlowWidgets(flow, page, screen, menu);
+  screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "hud_finish", 640, 300, 72);
+  menu.bannerText = screen.banner;
+  buildReady(*page[MenuInGame::kReady], ready, gate);
+  buildDesc(*page[MenuInGame::kDesc], ready);
+  if (scene.name() == ReadyManager::kTrainingScene) buildTraining(scene, screen);
+  return screen;
+}
+
+}  // namespace rb

@@ -1,0 +1,54 @@
+#include "race/flow/HelpInfo.h"
+
+#include <array>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace rb {
+
+std::string HelpInfo::counterKey(helpType type) {
+  static constexpr std::array<const char*, 10> kKeys = {"hlp1", "hlp8", "hlp2", "hlp3", "hlp4",
+                                                        "hlp5", "hlp6", "hlp7", "",     "hlp9"};
+  return kKeys.at(static_cast<std::size_t>(type));
+}
+
+void HelpInfo::awake() {
+  records_.emplace(engine());
+  links_.emplace(scene());
+}
+
+void HelpInfo::start() {
+  if (currentType == helpType::artifacts) {
+    help_index_ = RaceRecords::parseInt(records_->game(record::kProfile, "artfct")) > kArtifactsKnown ? kMaxShown : 0;
+  } else {
+    const std::string key = counterKey(currentType);
+    const std::string counter = records_->plain(record::kHints, key);
+    // A stored state from before this hint kind existed has no counter yet: start it at 0.
+    if (counter.empty()) records_->addPlain(record::kHints, key + "=0;");
+    help_index_ = RaceRecords::parseInt(counter);
+    if (currentType == helpType::activity && records_->game(record::kProfile, "crtv2") == "0") help_index_ = kMaxShown;
+  }
+  if (help_index_ >= kMaxShown) gameObject().setActive(false);
+}
+
+void HelpInfo::onTriggerEnter(GameObject& other) {
+  if (fired_ || other.tag() != "Player") return;
+  fired_ = true;  // once per race, even while the collider is still reporting
+  if (col != nullptr) col->setEnabled(false);
+  links_->call("CameraFollow", "setTimeBool", CallArgs({"0.35", "1"}));
+  if (currentType == helpType::artifacts) return;
+  ++help_index_;
+  records_->setPlain(record::kHints, counterKey(currentType), std::to_string(help_index_));
+  const std::string first = records_->plain(record::kSettings, "first");
+  if (currentType == helpType::magnit && first == "2") {
+    records_->setPlain(record::kSettings, "first", "3");
+    links_->call("ControlManager", "enableAbilityHelp");
+  } else if (currentType == helpType::jump && first == "3") {
+    records_->setPlain(record::kSettings, "first", "4");
+    links_->call("ControlManager", "enableAbilityHelp");
+  }
+}
+
+}  // namespace rb

@@ -1,0 +1,89 @@
+#include "race/flow/RaceRecords.h"
+
+#include "platform/core/Engine.h"
+#include "race/flow/GameScores.h"
+#include "race/flow/IngameScores.h"
+#include "race/flow/MenuInGame.h"
+#include "race/flow/RaceQueries.h"
+#include "race/flow/ReadyManager.h"
+#include "store/SavingManager.h"
+
+namespace rb {
+
+RaceRecords::RaceRecords(Engine& engine) : engine_(&engine) {}
+
+RaceRecordStore* RaceRecords::standIn() const { return engine_->services().find<RaceRecordStore>(); }
+
+std::string RaceRecords::game(int record, std::string_view key) const {
+  auto* s = standIn();
+  return s ? s->getData(record, key) : SavingManager::getData(record, key);
+}
+
+void RaceRecords::setGame(int record, std::string_view key, std::string_view value) const {
+  if (auto* s = standIn()) {
+    s->setData(record, key, value);
+  } else {
+    SavingManager::setData(record, key, value);
+  }
+}
+
+std::string RaceRecords::plain(int record, std::string_view key) const {
+  auto* s = standIn();
+  return s ? s->getDecData(record, key) : SavingManager::getDecData(record, key);
+}
+
+void RaceRecords::setPlain(int record, std::string_view key, std::string_view value) const {
+  if (auto* s = standIn()) {
+    s->setDecData(record, key, value);
+  } else {
+    SavingManager::setDecData(record, key, value);
+  }
+}
+
+void RaceRecords::addPlain(int record, std::string_view entries) const {
+  if (auto* s = standIn()) {
+    s->addDecData(record, entries);
+  } else {
+    SavingManager::addDecData(record, entries);
+  }
+}
+
+RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
+  RaceOutcome outcome;
+  outcome.level = MenuInGame::levelIndexOf(scene.name());
+  if (const GameScores* scores = GameScores::Instance()) {
+    outcome.finished = scores->getIsFinished();
+    outcome.enemyFinishedFirst = scores->getFinishEnemy();
+  }
+  if (const ReadyManager* ready = ReadyManager::Instance()) {
+    outcome.enemyRace = ready->getEnmOn();
+    outcome.specialMission = ready->getSpecOn();
+  }
+  if (outcome.specialMission)
+    if (const auto* mission = findRaceInfo<RaceMissionInfo>(scene)) {
+      outcome.collectMission = mission->currentMission() == RaceMissionInfo::Collect;
+      outcome.specGoal = mission->specGoal();
+    }
+  if (const IngameScores* counters = IngameScores::Instance()) outcome.specCount = counters->getSpecCount();
+  return outcome;
+}
+
+void RaceRecords::commitRace() const {
+  if (auto* s = standIn()) {
+    s->saveIngameData();
+  } else if (const Scene* scene = engine_->scene()) {
+    SavingManager::saveIngameData(outcomeOf(*scene));
+  } else {
+    SavingManager::saveIngameData();
+  }
+}
+
+void RaceRecords::save() const {
+  if (auto* s = standIn()) {
+    s->saveData();
+  } else {
+    SavingManager::saveData();
+  }
+}
+
+}  // namespace rb

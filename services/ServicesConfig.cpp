@@ -1,0 +1,66 @@
+#include "services/ServicesConfig.h"
+
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace rb {
+
+const std::string& ServicesConfig::levelLeaderboard(int levelIndex) const {
+  if (levelIndex >= 0 && static_cast<std::size_t>(levelIndex) < levelTimeLeaderboards.size())
+    return levelTimeLeaderboards[static_cast<std::size_t>(levelIndex)];
+  return levelTimeLeaderboardDefault;
+}
+
+ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(file.string() + ": " + e.what());
+  }
+  ServicesConfig config;
+  try {
+    const auto services = json.find("services");
+    if (services == json.end()) return config;
+    if (const auto it = services->find("timeQuery"); it != services->end()) {
+      config.timeQuery.host = it->value("host", config.timeQuery.host);
+      config.timeQuery.port = it->value("port", config.timeQuery.port);
+      config.timeQuery.receiveTimeoutMs = it->value("receiveTimeoutMs", config.timeQuery.receiveTimeoutMs);
+    }
+    if (const auto it = services->find("analytics"); it != services->end())
+      config.analyticsFile = it->value("file", config.analyticsFile);
+    if (const auto it = services->find("leaderboards"); it != services->end()) {
+      config.levelTimeLeaderboards = it->value("levelTime", std::vector<std::string>{});
+      config.levelTimeLeaderboardDefault = it->value("levelTimeDefault", std::string{});
+    }
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(file.string() + ": " + e.what());
+  }
+  if (config.timeQuery.port <= 0 || config.timeQuery.port > 65535)
+    throw std::runtime_error(file.string() + ": timeQuery.port must be 1..65535");
+  if (config.timeQuery.receiveTimeoutMs <= 0)
+    throw std::runtime_error(file.string() + ": timeQuery.receiveTimeoutMs must be positive");
+  return config;
+}
+
+std::filesystem::path ServicesConfig::gameFile() {
+  return std::filesystem::path(RB_SOURCE_DATA_DIR) / "config" / "game.json";
+}
+
+const ServicesConfig& ServicesConfig::game() {
+  static const ServicesConfig config = [] {
+    try {
+      return load(gameFile());
+    } catch (const std::exception& e) {
+      std::cerr << "services config: " << e.what() << "; using defaults\n";
+      return ServicesConfig{};
+    }
+  }();
+  return config;
+}
+
+}  // namespace rb

@@ -1,0 +1,35 @@
+#pragma once
+// Identifiers and addresses of the outside services, read from the "services" section of the
+// game's configuration (data/config/game.json): the time-query server, the analytics file name
+// and the per-level time leaderboards. Values missing from the file keep the defaults below.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rb {
+
+struct TimeQueryServer {
+  std::string host = "pool.ntp.org";
+  int port = 123;
+  int receiveTimeoutMs = 1000;  // how long a query waits for the reply
+};
+
+struct ServicesConfig {
+  TimeQueryServer timeQuery;
+  std::string analyticsFile = "analytics.jsonl";  // inside the player's data folder
+  std::vector<std::string> levelTimeLeaderboards;  // by level index 0..19
+  std::string levelTimeLeaderboardDefault;
+
+  // The leaderboard of a level's best time; an index outside the table gives the default entry.
+  const std::string& levelLeaderboard(int levelIndex) const;
+
+  // Throws std::runtime_error naming the file and the fault when it cannot be read or parsed.
+  static ServicesConfig load(const std::filesystem::path& file);
+  // The game's own file (loaded once; a missing or broken file gives the defaults and a
+  // message on stderr, so the game still runs).
+  static const ServicesConfig& game();
+  static std::filesystem::path gameFile();
+};
+
+}  // namespace rb
