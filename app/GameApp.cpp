@@ -5,6 +5,7 @@
 #include "services/ServicesConfig.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
+#include "race/ball/CameraConsole.h"
 #include "services/ServicesConsole.h"
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
@@ -59,6 +60,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
   registerCourseConsole(console_);
+  registerCameraVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -5,7 +5,10 @@
 #include "content/course/CourseScene.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/MeshRenderer.h"
 #include "race/ball/BallRig.h"
+#include "race/ball/RaceCameraRig.h"
 #include "race/ball/CourseLine.h"
 
 namespace rb {
@@ -42,12 +45,25 @@ CourseLine lineOf(const CourseScene& course, const Scene& scene) {
   return line;
 }
 
+// The ball's look, when the course gave it none: an orange sphere whose texture shows it roll.
+void addBallLook(GameObject& ball) {
+  if (ball.getComponentInChildren<MeshRenderer>() != nullptr) return;
+  const auto* sphere = ball.getComponent<SphereCollider>();
+  Material skin;
+  skin.texture = "ball";
+  skin.color = {1.0f, 0.5f, 0.1f, 1.0f};
+  skin.glossiness = 0.7f;
+  ball.createChild("Body").addComponent<MeshRenderer>(geometry::sphere(sphere ? sphere->radius : 5.0f, 24, 16), skin);
+}
+
 }  // namespace
 
 void attachBallToCourse(GameObject& ball, CourseScene& course) {
   Scene& scene = ball.scene();
   buildRaceButtons(scene);
+  addBallLook(ball);
   rigBall(ball);
+  rigRaceCamera(scene, ball);
   scene.createObject("course_line").addComponent<CourseLineHolder>().line = lineOf(course, scene);
 }
 
