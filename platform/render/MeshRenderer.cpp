@@ -34,13 +34,12 @@ bool MeshRenderer::worldBounds(BoundingSphere& bounds) const {
 }
 
 bool MeshRenderer::setAnimatedProperty(std::string_view property, float value) {
-  if (property == "_Alpha" || property == "alpha") material.alpha = value;
-  else if (property == "color.r") material.color.r = value;
-  else if (property == "color.g") material.color.g = value;
-  else if (property == "color.b") material.color.b = value;
-  else if (property == "color.a") material.color.a = value;
-  else return false;
-  return true;
+  // "_Alpha" and "alpha" fade the surface; "color.a" is the colour's own channel.
+  if (property == "_Alpha" || property == "alpha") {
+    material.alpha = value;
+    return true;
+  }
+  return setColorProperty(material.color, property, value);
 }
 
 }  // namespace rb

@@ -3,12 +3,7 @@
 namespace rb {
 
 bool UiText::setAnimatedProperty(std::string_view property, float value) {
-  if (property == "alpha" || property == "color.a") color.a = value;
-  else if (property == "color.r") color.r = value;
-  else if (property == "color.g") color.g = value;
-  else if (property == "color.b") color.b = value;
-  else return false;
-  return true;
+  return setColorProperty(color, property, value);
 }
 
 }  // namespace rb
