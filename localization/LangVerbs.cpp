@@ -15,15 +15,9 @@ namespace {
 
 using Tokens = Console::Tokens;
 
-Scene& sceneOf(Console& c) {
-  Scene* scene = c.engine().scene();
-  if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
-  return *scene;
-}
-
 const std::string& shownText(Console& c, const std::string& path) {
-  GameObject* object = sceneOf(c).find(path);
-  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + sceneOf(c).name());
+  GameObject* object = c.scene().find(path);
+  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + c.scene().name());
   if (const auto* ui = object->getComponent<UiText>()) return ui->text;
   if (const auto* mesh = object->getComponent<TextMesh>()) return mesh->text;
   throw ConsoleError("object \"" + path + "\" shows no text");
@@ -35,7 +29,7 @@ void registerLangVerbs(Console& console) {
   console.addVerb("lang", "lang NAME", [](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: lang English|Russian");
     if (!StringToLanguage(a[0])) throw ConsoleError("unknown language \"" + a[0] + "\" (English or Russian)");
-    LangManager::setLanguageIn(sceneOf(c), a[0], true);
+    LangManager::setLanguageIn(c.scene(), a[0], true);
   });
   console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
     const std::string& text = shownText(c, a[0]);

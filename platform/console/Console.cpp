@@ -90,6 +90,18 @@ bool Console::compare(std::string_view actual, std::string_view op, std::string_
   throw ConsoleError("unknown comparison \"" + std::string(op) + "\" (expected == != < <= > >= ~)");
 }
 
+Scene& Console::scene() {
+  Scene* running = engine_->scene();
+  if (running == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
+  return *running;
+}
+
+GameObject& Console::object(const std::string& path) {
+  GameObject* found = scene().find(path);
+  if (found == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + scene().name());
+  return *found;
+}
+
 void Console::runFrame() {
   if (frameRunner_) {
     frameRunner_(frameInterval_);

@@ -19,6 +19,8 @@
 namespace rb {
 
 class Engine;
+class GameObject;
+class Scene;
 
 // A line the console cannot run: wrong verb, wrong arguments, unknown names.
 class ConsoleError : public std::runtime_error {
@@ -53,6 +55,9 @@ class Console {
 
   Engine& engine() { return *engine_; }
   std::ostream& out() { return *out_; }
+  // The running scene, and an object of it by path; ConsoleError when there is none.
+  Scene& scene();
+  GameObject& object(const std::string& path);
 
   // Frames: every wait goes through runFrame, so the window (when there is one) keeps drawing.
   void runFrame();

@@ -25,12 +25,6 @@ double parseSeconds(const std::string& text, const char* what) {
   }
 }
 
-Scene& sceneOf(Console& c) {
-  Scene* scene = c.engine().scene();
-  if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
-  return *scene;
-}
-
 PageSet* mainPages(Scene& scene) {
   PageSet* found = nullptr;
   scene.forEachObject([&](GameObject& object) {
@@ -39,12 +33,6 @@ PageSet* mainPages(Scene& scene) {
         found = pages;
   });
   return found;
-}
-
-GameObject& objectAt(Console& c, const std::string& path) {
-  GameObject* object = sceneOf(c).find(path);
-  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + sceneOf(c).name());
-  return *object;
 }
 
 void waitGame(Console& c, double seconds) {
@@ -90,8 +78,8 @@ void callOperation(Console& c, const Tokens& args) {
   if (dot == std::string::npos) throw ConsoleError("expected CLASS.OPERATION, got \"" + args[0] + "\"");
   const std::string cls = args[0].substr(0, dot);
   const std::string op = args[0].substr(dot + 1);
-  Component* target = sceneOf(c).findComponentByTypeName(cls);
-  if (target == nullptr) throw ConsoleError("no " + cls + " in scene " + sceneOf(c).name());
+  Component* target = c.scene().findComponentByTypeName(cls);
+  if (target == nullptr) throw ConsoleError("no " + cls + " in scene " + c.scene().name());
   target->call(op, CallArgs(Tokens(args.begin() + 1, args.end())));
 }
 
@@ -111,8 +99,8 @@ void registerExpectations(Console& console) {
     return Console::Outcome{name == a[0], "scene " + name};
   });
   console.addExpectation("page", 2, "page N shown|hidden", [](Console& c, const Tokens& a) {
-    PageSet* pages = mainPages(sceneOf(c));
-    if (pages == nullptr) throw ConsoleError("scene " + sceneOf(c).name() + " has no pages");
+    PageSet* pages = mainPages(c.scene());
+    if (pages == nullptr) throw ConsoleError("scene " + c.scene().name() + " has no pages");
     if (a[1] != "shown" && a[1] != "hidden") throw ConsoleError("expected shown or hidden, got \"" + a[1] + "\"");
     int page = 0;
     try {
@@ -126,7 +114,7 @@ void registerExpectations(Console& console) {
   });
   console.addExpectation("object", 2, "object PATH active|inactive", [](Console& c, const Tokens& a) {
     if (a[1] != "active" && a[1] != "inactive") throw ConsoleError("expected active or inactive, got \"" + a[1] + "\"");
-    const bool active = objectAt(c, a[0]).activeInHierarchy();
+    const bool active = c.object(a[0]).activeInHierarchy();
     return Console::Outcome{active == (a[1] == "active"), a[0] + (active ? " active" : " inactive")};
   });
   console.addExpectation("timescale", 2, "timescale OP X", [](Console& c, const Tokens& a) {
@@ -140,7 +128,7 @@ void registerExpectations(Console& console) {
   });
   console.addExpectation("alpha", 3, "alpha PATH OP X", [](Console& c, const Tokens& a) {
     std::ostringstream value;
-    value << CanvasGroup::effectiveAlpha(objectAt(c, a[0]));
+    value << CanvasGroup::effectiveAlpha(c.object(a[0]));
     return Console::Outcome{Console::compare(value.str(), a[1], a[2]), "alpha " + value.str()};
   });
 }
@@ -153,11 +141,11 @@ void registerPrinters(Console& console) {
     for (const auto& name : c.engine().sceneNames()) c.out() << name << '\n';
   });
   console.addPrinter("objects", "objects", [](Console& c, const Tokens&) {
-    for (const auto& root : sceneOf(c).roots()) printObjects(c, *root, 0);
+    for (const auto& root : c.scene().roots()) printObjects(c, *root, 0);
   });
   console.addPrinter("pages", "pages", [](Console& c, const Tokens&) {
-    PageSet* pages = mainPages(sceneOf(c));
-    if (pages == nullptr) throw ConsoleError("scene " + sceneOf(c).name() + " has no pages");
+    PageSet* pages = mainPages(c.scene());
+    if (pages == nullptr) throw ConsoleError("scene " + c.scene().name() + " has no pages");
     for (int i = 0; i < pages->pageCount(); ++i)
       c.out() << "page " << i << ' ' << pages->pageName(i) << (pages->pageShown(i) ? " shown" : " hidden") << '\n';
   });

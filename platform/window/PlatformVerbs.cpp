@@ -15,14 +15,6 @@ namespace {
 
 using Tokens = Console::Tokens;
 
-GameObject& objectAt(Console& c, const std::string& path) {
-  Scene* scene = c.engine().scene();
-  if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
-  GameObject* object = scene->find(path);
-  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + scene->name());
-  return *object;
-}
-
 InputButton buttonArg(const std::string& name) {
   auto button = Input::buttonNamed(name);
   if (!button) throw ConsoleError("expected left, right, ability or menu, got \"" + name + "\"");
@@ -77,7 +69,7 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
   // usable now) fails the script line instead of passing silently.
   console.addVerb("tap", "tap PATH", [p](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: tap PATH");
-    GameObject& object = objectAt(c, a[0]);
+    GameObject& object = c.object(a[0]);
     auto* button = object.getComponent<UiButton>();
     if (button == nullptr && p->tapOther(object)) return;
     if (button == nullptr) throw ConsoleError("\"" + a[0] + "\" is not a button");
@@ -97,7 +89,7 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     p->quality().setLevel(a[0][0] - '0');
   });
   console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
-    GameObject& object = objectAt(c, a[0]);
+    GameObject& object = c.object(a[0]);
     std::string shown;
     const GameObject* label = object.findChild("Label");  // a button's caption
     if (const auto* ui = object.getComponent<UiText>()) shown = ui->text;

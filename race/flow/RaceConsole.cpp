@@ -18,15 +18,9 @@ namespace {
 
 using Tokens = Console::Tokens;
 
-Scene& sceneOf(Console& c) {
-  Scene* scene = c.engine().scene();
-  if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");
-  return *scene;
-}
-
 UiText& textAt(Console& c, const std::string& path) {
-  GameObject* object = sceneOf(c).find(path);
-  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + sceneOf(c).name());
+  GameObject* object = c.scene().find(path);
+  if (object == nullptr) throw ConsoleError("no object \"" + path + "\" in scene " + c.scene().name());
   if (auto* text = object->getComponent<UiText>()) return *text;
   if (GameObject* label = object->findChild("Label"))
     if (auto* text = label->getComponent<UiText>()) return *text;
@@ -72,11 +66,11 @@ void registerRaceVerbs(Console& console) {
     return Console::Outcome{Console::compare(text.textId, a[1], a[2]), "text id \"" + text.textId + "\""};
   });
   console.addExpectation("race", 1, "race ready|released|over|leaving|waiting", [](Console& c, const Tokens& a) {
-    const std::string state = raceState(sceneOf(c));
+    const std::string state = raceState(c.scene());
     return Console::Outcome{state == a[0], "race " + state};
   });
   console.addPrinter("texts", "texts", [](Console& c, const Tokens&) {
-    sceneOf(c).forEachObject([&](GameObject& object) {
+    c.scene().forEachObject([&](GameObject& object) {
       if (auto* text = object.getComponent<UiText>();
           text != nullptr && object.activeInHierarchy() && CanvasGroup::effectiveAlpha(object) > 0.0f)
         c.out() << object.path() << ": \"" << text->text << "\"" << (text->textId.empty() ? "" : " [" + text->textId + "]")
