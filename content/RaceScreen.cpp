@@ -53,9 +53,9 @@ UiText& localized(GameObject& parent, const char* name, const char* id, float x,
 }
 
 UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y,
-               glm::vec4 tint = glm::vec4(1.0f)) {
+               glm::vec4 tint = glm::vec4(1.0f), glm::vec2 size = {56.0f, 56.0f}) {
   GameObject& object = parent.createChild(name);
-  place(object, x, y, {56.0f, 56.0f});
+  place(object, x, y, size);
   return object.addComponent<UiImage>(tint, sprite);
 }
 
@@ -108,18 +108,22 @@ AnimControllerRef steeringHintController() {
   return controller;
 }
 
+// The card counts' digits: small, in a card's corner.
+constexpr glm::vec2 kCountDigit{14.0f, 22.0f};
+
 void buildHud(GameObject& hud, MenuInGame& menu) {
   GameObject& cards = hud.createChild("Cards");
   place(cards, 1000, 50, {260, 56});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
-    UiImage& icon = image(cards, name.c_str(), "rounded", -50.0f * (card - 1), 0, cardTint(card));
+    UiImage& icon = image(cards, name.c_str(), "rounded", -62.0f * (card - 1), 0, cardTint(card));
     icon.gameObject().setActive(false);  // shown when the card is used in this race
     menu.cart[static_cast<std::size_t>(card - 1)] = &icon;
     if (card <= MenuInGame::kCountedCards)
       for (int d = 0; d < 3; ++d) {
         const std::string digit = "Count" + std::to_string(d);
-        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 12.0f : d == 1 ? 6.0f : 18.0f, 18);
+        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 12.0f : d == 1 ? 6.0f : 18.0f, 18,
+                               glm::vec4(1.0f), kCountDigit);
         count.gameObject().setActive(false);
         menu.cartCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
       }
@@ -150,7 +154,8 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
     if (card <= MenuInGame::kCountedCards)
       for (int d = 0; d < 3; ++d) {
         const std::string digit = "Count" + std::to_string(d);
-        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 40.0f : d == 1 ? 34.0f : 46.0f, 0);
+        UiImage& count = image(icon.gameObject(), digit.c_str(), "num_0", d == 0 ? 40.0f : d == 1 ? 34.0f : 46.0f, 0,
+                               glm::vec4(1.0f), kCountDigit);
         count.gameObject().setActive(false);
         menu.cartPanelCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
       }
