@@ -13,6 +13,7 @@
 #include "store/RecordStoreScene.h"
 #include "store/SavingManager.h"
 #include "store/StoreConfig.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -22,11 +23,9 @@ using namespace rb;
 class BenchGame {
  public:
   BenchGame() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rb-store-bench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
     config_ = loadStoreConfig(defaultGameConfigPath());
-    prefs_.emplace(folder_, engine_.log());
-    device_.emplace(folder_, engine_.log(), [] {});
+    prefs_.emplace(folder_.path(), engine_.log());
+    device_.emplace(folder_.path(), engine_.log(), [] {});
     engine_.services().provide(config_);
     engine_.services().provide(*prefs_);
     engine_.services().provide(*device_);
@@ -43,14 +42,11 @@ class BenchGame {
     for (int r = 3; r <= 42; ++r)
       if (r != 23) SavingManager::setRecording(r, run);
   }
-  ~BenchGame() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
   SavingManager& store() { return *SavingManager::instance(); }
 
  private:
-  std::filesystem::path folder_;
+  // First, so it goes last: the store is closed before its folder is removed.
+  test::TempFolder folder_{"rb-store-bench"};
   Engine engine_;
   StoreConfig config_;
   std::optional<PrefsStore> prefs_;

@@ -36,7 +36,7 @@ GamePlatform::~GamePlatform() {
   if (SDL_WasInit(0) != 0) SDL_Quit();
 }
 
-bool GamePlatform::openWindow(const WindowOptions& options, std::string& error) {
+bool GamePlatform::openGl(const WindowOptions& options, std::string& error) {
   window_ = GlWindow::open(options, error);
   if (!window_) return false;
   try {
@@ -46,6 +46,11 @@ bool GamePlatform::openWindow(const WindowOptions& options, std::string& error) 
     window_.reset();
     return false;
   }
+  return true;
+}
+
+bool GamePlatform::openWindow(const WindowOptions& options, std::string& error) {
+  if (!openGl(options, error)) return false;
   sdlInput_ = std::make_unique<SdlInput>();
   updateScreenSize();
   screen_.fullscreen = window_->fullscreen();
@@ -62,15 +67,7 @@ bool GamePlatform::ensureOffscreenRenderer(std::string& error) {
   options.height = screen_.height;
   options.visible = false;
   options.vsync = false;
-  window_ = GlWindow::open(options, error);
-  if (!window_) return false;
-  try {
-    renderer_ = std::make_unique<GlRenderer>(engine_.log(), fontDirs_);
-  } catch (const std::exception& e) {
-    error = e.what();
-    window_.reset();
-    return false;
-  }
+  if (!openGl(options, error)) return false;
   renderer_->setSurfaceSize(screen_.width, screen_.height);
   offscreenOnly_ = true;
   return true;

@@ -78,6 +78,8 @@ class GamePlatform : public EngineHook {
 
  private:
   bool ensureOffscreenRenderer(std::string& error);
+  // A GL surface (window or offscreen) and its renderer; on failure neither is kept.
+  bool openGl(const WindowOptions& options, std::string& error);
   void updateScreenSize();
   void updateOverlay();
 

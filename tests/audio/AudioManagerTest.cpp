@@ -1,5 +1,6 @@
 // The AudioManager of a real menu or race scene (the game's sound set and generated clips) on
 // the null back end.
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,22 +20,10 @@
 namespace rb::test {
 namespace {
 
-// A fresh data folder for the record store.
-struct DataFolder {
-  DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rb-audio-test-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~DataFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
 
 class AudioManagerTest : public ::testing::Test {
  protected:
-  AudioManagerTest() : store(engine, data.path), clips(ClipLibrary::defaultFolder(), &engine.log()) {
+  AudioManagerTest() : store(engine, data.path()), clips(ClipLibrary::defaultFolder(), &engine.log()) {
     engine.services().provide<AudioBackend>(audio);
     engine.addHook(audio);
     installSceneAudio(engine, clips, SoundSet::load(SoundSet::defaultFile()));
@@ -66,7 +55,7 @@ class AudioManagerTest : public ::testing::Test {
   void seconds(double s) { frames(static_cast<int>(std::lround(s * 100))); }
   std::string lastPlayed() const { return audio.played().empty() ? "" : audio.played().back().clip; }
 
-  DataFolder data;
+  TempFolder data{"rb-audio-test"};
   NullAudio audio;
   Engine engine;
   RecordStoreServices store;

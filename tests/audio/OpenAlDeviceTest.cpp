@@ -4,6 +4,7 @@
 //
 // OpenAL Soft reads its driver settings once per process, so the wave and no-device cases run
 // in child processes: this test binary itself in probe mode, and the game.
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -51,17 +52,6 @@ const bool kProbeRan = [] {
   std::_Exit(0);
 }();
 
-struct TempDir {
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rb-openal-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
 
 // Runs a program with changed environment variables (an empty value removes one), its output
 // into `log`; returns the exit status.
@@ -185,16 +175,16 @@ TEST(OpenAlNullDriver, VoicesStartPauseResumeFinishAndStop) {
 
 TEST(OpenAlWaveWriter, TheMixCarriesTheToneAtTheListenerVolume) {
   ASSERT_FALSE(kProbeRan);
-  TempDir dir;
+  TempFolder dir("rb-openal");
   std::map<float, double> loudness;
   for (float volume : {1.0f, 0.25f}) {
-    const auto wav = dir.path / ("mix" + std::to_string(volume) + ".wav");
-    const auto conf = dir.path / "alsoft.conf";
+    const auto wav = dir.path() / ("mix" + std::to_string(volume) + ".wav");
+    const auto conf = dir.path() / "alsoft.conf";
     std::ofstream(conf) << "[general]\ndrivers=wave\nsample-type=int16\nchannels=mono\n[wave]\nfile=" << wav.string() << "\n";
     const int status = run({self().string()}, {{"ALSOFT_DRIVERS", ""}, {"ALSOFT_CONF", conf.string()},
                                                {kProbeOut, wav.string()}, {kProbeVolume, std::to_string(volume)}},
-                           dir.path / "probe.log");
-    ASSERT_EQ(status, 0) << slurp(dir.path / "probe.log");
+                           dir.path() / "probe.log");
+    ASSERT_EQ(status, 0) << slurp(dir.path() / "probe.log");
     ClipRef mix = loadWav(wav);
     EXPECT_GT(mix->duration(), 0.15);
     EXPECT_NEAR(pitchOf(*mix), 440.0, 15.0) << "volume " << volume;
@@ -207,14 +197,14 @@ TEST(OpenAlWaveWriter, TheMixCarriesTheToneAtTheListenerVolume) {
 
 TEST(OpenAlNoDevice, TheGameRunsSilentAndSaysSoOnce) {
   ASSERT_FALSE(kProbeRan);
-  TempDir dir;
+  TempFolder dir("rb-openal");
   const auto game = self().parent_path() / "ridgeball";
   ASSERT_TRUE(std::filesystem::exists(game)) << game;
-  const auto script = dir.path / "silent.rbs";
+  const auto script = dir.path() / "silent.rbs";
   std::ofstream(script) << "sound ui_select\nexpect played ui_select\nprint sounds\n";
   const int status = run({game.string(), "--headless", "--fresh-data-dir", "--audio", "openal", "--script", script.string()},
-                         {{"ALSOFT_DRIVERS", "no-such-driver"}, {"ALSOFT_CONF", ""}}, dir.path / "game.log");
-  const std::string log = slurp(dir.path / "game.log");
+                         {{"ALSOFT_DRIVERS", "no-such-driver"}, {"ALSOFT_CONF", ""}}, dir.path() / "game.log");
+  const std::string log = slurp(dir.path() / "game.log");
   EXPECT_EQ(status, 0) << log;
   const std::regex silent("runs silent");
   EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), silent), std::sregex_iterator()), 1) << log;

@@ -1,6 +1,7 @@
 #pragma once
 // A small game for record-store tests: a fresh data folder, the engine with the store's
 // services, and scenes that hold the store object first ("start_game" is the menu scene).
+#include "tests/support/TempFolder.h"
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -33,21 +34,6 @@ class CountingOps : public FileOps {
   bool diskFull = false;
 };
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rb-store-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 class StoreGame {
  public:
