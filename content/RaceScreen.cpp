@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/RaceFlowWidgets.h"
+#include "content/ui/Widgets.h"
 #include "menu/AnimDisable.h"
 #include "menu/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
@@ -31,61 +32,21 @@ namespace rb {
 
 namespace {
 
-// Positions are reference pixels of the 1280x720 canvas to the widget's centre: from the
-// canvas's top-left corner for a page's own widgets, from the parent's centre inside a group.
-void place(GameObject& object, float x, float y, glm::vec2 size = {200.0f, 48.0f}) {
-  const GameObject* parent = object.parent();
-  const bool onPage = parent != nullptr && parent->getComponent<CanvasGroup>() != nullptr;
-  const glm::vec2 anchor = onPage ? glm::vec2(0.0f) : glm::vec2(0.5f);
-  object.addComponent<RectTransform>(anchor, glm::vec2(x, y), size);
-}
-
-UiText& label(GameObject& parent, const char* name, float x, float y, float size = 28.0f) {
-  GameObject& object = parent.createChild(name);
-  place(object, x, y, {size * 12.0f, size * 1.6f});
-  return object.addComponent<UiText>(std::string(), size);
-}
-
-UiText& localized(GameObject& parent, const char* name, const char* id, float x, float y, float size = 28.0f) {
-  UiText& text = label(parent, name, x, y, size);
-  authorTextId(text, id);
-  return text;
-}
-
-UiImage& image(GameObject& parent, const char* name, const char* sprite, float x, float y,
-               glm::vec4 tint = glm::vec4(1.0f), glm::vec2 size = {56.0f, 56.0f}) {
-  GameObject& object = parent.createChild(name);
-  place(object, x, y, size);
-  return object.addComponent<UiImage>(tint, sprite);
-}
-
-// The dark rounded panel behind a page's widgets; it takes the touches that miss them.
-void backdrop(GameObject& page, float x, float y, glm::vec2 size) {
-  GameObject& panel = page.createChild("Panel");
-  place(panel, x, y, size);
-  panel.addComponent<UiImage>(glm::vec4(0.06f, 0.08f, 0.12f, 0.82f), "rounded").raycastTarget = true;
-}
-
-constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
-constexpr glm::vec4 kSilver{0.78f, 0.80f, 0.86f, 1.0f};
-constexpr glm::vec4 kBronze{0.80f, 0.50f, 0.28f, 1.0f};
+using ui::backdrop;
+using ui::button;
+using ui::image;
+using ui::label;
+using ui::localized;
+using ui::place;
+using ui::kBronze;
+using ui::kGold;
+using ui::kSilver;
 
 // The booster cards' colours: steering, power-ups, ability, experience, unbreakable.
 glm::vec4 cardTint(int card) {
   constexpr glm::vec4 kTints[] = {{0.35f, 0.75f, 1.0f, 1.0f}, {0.45f, 0.95f, 0.45f, 1.0f}, {1.0f, 0.6f, 0.25f, 1.0f},
                                   {0.85f, 0.45f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.35f, 1.0f}};
   return kTints[card - 1];
-}
-
-UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
-                 const char* operation) {
-  GameObject& object = parent.createChild(name);
-  place(object, x, y, {260.0f, 72.0f});
-  object.addComponent<UiImage>(glm::vec4(0.12f, 0.16f, 0.22f, 0.92f), "rounded").raycastTarget = true;
-  auto& tap = object.addComponent<UiButton>();
-  tap.onClick(target, operation);
-  if (textId != nullptr) localized(object, "Label", textId, 0, 0, 30.0f);
-  return tap;
 }
 
 GameObject& racePage(GameObject& canvas, CanvSwitchGame& pages, const char* name, const AnimControllerRef& fade) {

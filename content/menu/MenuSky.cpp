@@ -1,0 +1,5 @@
+#include "content/menu/MenuScene.h"
+// Placeholder body: this part of the menu is being built.
+namespace rb {
+void addMenuSky(MenuScene&) {}
+}  // namespace rb
