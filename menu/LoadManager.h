@@ -8,10 +8,16 @@
 
 namespace rb {
 
+class Animator;
+class UiButton;
+
 class LoadManager : public Component, public SingleInstance<LoadManager> {
   RB_COMPONENT(LoadManager)
 
  public:
+  Animator* load_indicator = nullptr;  // the loading animation; "hide" once the scene is ready
+  UiButton* but_continue = nullptr;    // usable once the scene is ready
+
   void loadScene(std::string_view name);
   void load();
   void loadCloudSave();
