@@ -353,7 +353,7 @@ void MenuGame::updateVideoButton() {
   auto* prefs = engine().services().find<PrefsStore>();
   std::time_t allowed = 0;
   if (prefs != nullptr && !Device::parseDateTimeText(prefs->getString(kAdsTimeKey), allowed)) allowed = 0;
-  setVideoUsable(clock() > allowed);
+  setVideoUsable(clock() >= allowed);  // the stored time has whole seconds: its own second counts as later
 }
 
 void MenuGame::setVideoUsable(bool usable) {
