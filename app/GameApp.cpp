@@ -14,6 +14,7 @@
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/ColliderTaps.h"
 
 #include <stdexcept>
 
@@ -57,6 +58,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
+  registerColliderTapVerbs(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
   registerCourseConsole(console_);
