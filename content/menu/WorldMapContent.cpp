@@ -286,7 +286,7 @@ void buildScenery(GameObject& root, const MapData& d) {
   // Trees and rocks, kept off the markers and the paths between them.
   auto clear = [&](glm::vec2 p) {
     for (std::size_t i = 0; i < d.levels.size(); ++i) {
-      if (glm::length(p - d.levels[i]) < 40.0f) return false;
+      if (glm::length(p - d.levels[i]) < 55.0f) return false;
       if (i + 1 < d.levels.size() && distanceToSegment(p, d.levels[i], d.levels[i + 1]) < 16.0f) return false;
     }
     for (const Arrow& a : d.arrows)
@@ -297,7 +297,7 @@ void buildScenery(GameObject& root, const MapData& d) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const Mesh variants[3] = {treeMesh(1.0f, 0.0f), treeMesh(1.4f, 0.04f), treeMesh(0.75f, -0.03f)};
   Mesh forest;
-  for (int k = 0, placed = 0; k < 4000 && placed < 900; ++k) {
+  for (int k = 0, placed = 0; k < 4000 && placed < 650; ++k) {
     const glm::vec2 p{(unit(random) - 0.5f) * 1500.0f, (unit(random) - 0.5f) * 1500.0f};
     const float h = t.height(p.x, p.y);
     const float slopeX = t.height(p.x + 6.0f, p.y) - h;
@@ -366,39 +366,41 @@ void buildLevelMarker(GameObject& root, int level, glm::vec3 at, MapsManager& ma
   // The marker: a stone pedestal with a flag in its stage's colour and the level number.
   Animator& map = markerPart(object, "Map", glm::vec3(0.0f), marker);
   Mesh pedestal;
-  geometry::append(pedestal, *geometry::cylinder(13.0f, 5.0f, 20, rgb(0.62f, 0.6f, 0.56f)), glm::mat4(1.0f));
-  geometry::append(pedestal, *geometry::cylinder(10.0f, 7.0f, 20, rgb(0.78f, 0.76f, 0.72f)), glm::mat4(1.0f));
-  geometry::append(pedestal, *geometry::cylinder(0.9f, 34.0f, 6, rgb(0.35f, 0.3f, 0.26f)), glm::translate(glm::mat4(1.0f), {0, 6, 0}));
-  geometry::append(pedestal, *geometry::box({14.0f, 9.0f, 0.8f}, colour), glm::translate(glm::mat4(1.0f), {7.5f, 34.5f, 0}));
-  geometry::append(pedestal, *geometry::sphere(1.6f, 8, 6, rgb(1.0f, 0.85f, 0.3f)), glm::translate(glm::mat4(1.0f), {0, 40.5f, 0}));
+  const glm::mat4 flat = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.3f, 1.0f));
+  geometry::append(pedestal, *geometry::sphere(22.0f, 24, 10, rgb(0.58f, 0.56f, 0.52f)), flat);
+  geometry::append(pedestal, *geometry::sphere(16.0f, 24, 10, glm::mix(colour, rgb(0.9f, 0.9f, 0.88f), 0.55f)),
+                   glm::translate(glm::mat4(1.0f), {0, 3.5f, 0}) * flat);
+  geometry::append(pedestal, *geometry::cylinder(1.4f, 52.0f, 8, rgb(0.35f, 0.3f, 0.26f)), glm::translate(glm::mat4(1.0f), {0, 4, 0}));
+  geometry::append(pedestal, *geometry::box({22.0f, 14.0f, 1.2f}, colour), glm::translate(glm::mat4(1.0f), {11.5f, 48.5f, 0}));
+  geometry::append(pedestal, *geometry::sphere(2.6f, 10, 8, rgb(1.0f, 0.85f, 0.3f)), glm::translate(glm::mat4(1.0f), {0, 57.5f, 0}));
   Material paint;
   paint.glossiness = 0.35f;
   map.gameObject().addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(pedestal)), paint);
   GameObject& number = map.gameObject().createChild("Number");
-  number.transform().position = {0, 54, 0};
+  number.transform().position = {0, 76, 0};
   auto& digits = number.addComponent<TextMesh>(level == 0 ? "T" : std::to_string(level));
-  digits.characterSize = 13.0f;
+  digits.characterSize = 22.0f;
   digits.billboard = true;
   digits.color = rgb(1, 1, 1);
   auto& collider = map.gameObject().addComponent<SphereCollider>();
-  collider.radius = 26.0f;
-  collider.center = {0, 22, 0};
+  collider.radius = 36.0f;
+  collider.center = {0, 30, 0};
   collider.isTrigger = true;
   map.gameObject().addComponent<StageMapSelection>().map_index = level;
   vis.world_map[i] = &map;
 
   // Its medal above the pedestal and the three badges in front of it.
-  Animator& medal = markerPart(object, "Medal", {0, 70, 0}, marker);
-  maps.world_medal[i] = &badgeSprite(medal.gameObject(), "ring", rgb(0.6f, 0.62f, 0.66f), 13.0f);
+  Animator& medal = markerPart(object, "Medal", {0, 98, 0}, marker);
+  maps.world_medal[i] = &badgeSprite(medal.gameObject(), "ring", rgb(0.6f, 0.62f, 0.66f), 22.0f);
   vis.world_medal[i] = &medal;
-  Animator& artifact = markerPart(object, "Artifact", {-13, 12, 12}, marker);
-  badgeSprite(artifact.gameObject(), "star", rgb(0.8f, 0.5f, 1.0f), 10.0f);
+  Animator& artifact = markerPart(object, "Artifact", {-19, 16, 16}, marker);
+  badgeSprite(artifact.gameObject(), "star", rgb(0.8f, 0.5f, 1.0f), 16.0f);
   vis.world_artifact[i] = &artifact;
-  Animator& enemy = markerPart(object, "Enemy", {0, 12, 15}, marker);
-  badgeSprite(enemy.gameObject(), "circle", rgb(0.95f, 0.28f, 0.25f), 8.0f);
+  Animator& enemy = markerPart(object, "Enemy", {0, 16, 21}, marker);
+  badgeSprite(enemy.gameObject(), "circle", rgb(0.95f, 0.28f, 0.25f), 13.0f);
   vis.world_enemy[i] = &enemy;
-  Animator& spec = markerPart(object, "Spec", {13, 12, 12}, marker);
-  badgeSprite(spec.gameObject(), "ring", rgb(1.0f, 0.62f, 0.18f), 10.0f);
+  Animator& spec = markerPart(object, "Spec", {19, 16, 16}, marker);
+  badgeSprite(spec.gameObject(), "ring", rgb(1.0f, 0.62f, 0.18f), 16.0f);
   vis.world_spec[i] = &spec;
 
   // Sparkles rising from an open level.
@@ -428,13 +430,13 @@ void buildPathLine(GameObject& root, int level, const MapData& d, MapsManager& m
   object.transform().scale = glm::vec3(0.0f);
   Mesh dots;
   const float length = glm::length(b - a);
-  const int count = std::max(2, static_cast<int>(length / 11.0f));
+  const int count = std::max(2, static_cast<int>(length / 13.0f));
   const glm::vec4 colour = glm::mix(stageColour(MapsManager::stageOfLevel(level + 1)), rgb(1, 1, 1), 0.35f);
   for (int k = 1; k < count; ++k) {
     const glm::vec2 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(count));
-    if (glm::length(p - a) < 16.0f || glm::length(p - b) < 16.0f) continue;
-    const glm::vec3 at = d.terrain.ground(p) + glm::vec3(0, 2.2f, 0) - origin;
-    geometry::append(dots, *geometry::sphere(2.2f, 8, 6, colour), glm::translate(glm::mat4(1.0f), at));
+    if (glm::length(p - a) < 26.0f || glm::length(p - b) < 26.0f) continue;
+    const glm::vec3 at = d.terrain.ground(p) + glm::vec3(0, 3.0f, 0) - origin;
+    geometry::append(dots, *geometry::sphere(3.0f, 8, 6, colour), glm::translate(glm::mat4(1.0f), at));
   }
   Material glow;
   glow.emission = glm::vec3(0.45f);
@@ -446,7 +448,7 @@ void buildPathLine(GameObject& root, int level, const MapData& d, MapsManager& m
 void buildArrow(GameObject& root, int index, const Arrow& arrow, const Terrain& t, StageVisibilityDetail& vis,
                 const AnimControllerRef& controller) {
   GameObject& object = root.createChild("Arrow" + std::to_string(index));
-  object.transform().position = t.ground(arrow.at) + glm::vec3(0, 14, 0);
+  object.transform().position = t.ground(arrow.at) + glm::vec3(0, 20, 0);
   const glm::vec2 dir = arrow.toward - arrow.at;
   object.transform().rotation = glm::angleAxis(std::atan2(dir.x, dir.y), glm::vec3(0, 1, 0));
   Animator& anim = markerPart(object, "Arrow", glm::vec3(0.0f), controller);
@@ -455,14 +457,14 @@ void buildArrow(GameObject& root, int index, const Arrow& arrow, const Terrain& 
   // An arrow lying along +z: a shaft and a head.
   Mesh shape;
   const glm::mat4 lying = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
-  geometry::append(shape, *geometry::cylinder(2.6f, 14.0f, 10, colour), glm::translate(glm::mat4(1.0f), {0, 0, -8}) * lying);
-  geometry::append(shape, *geometry::cone(7.0f, 12.0f, 14, colour), glm::translate(glm::mat4(1.0f), {0, 0, 6}) * lying);
+  geometry::append(shape, *geometry::cylinder(4.5f, 24.0f, 12, colour), glm::translate(glm::mat4(1.0f), {0, 0, -14}) * lying);
+  geometry::append(shape, *geometry::cone(12.0f, 20.0f, 16, colour), glm::translate(glm::mat4(1.0f), {0, 0, 10}) * lying);
   Material paint;
   paint.glossiness = 0.6f;
   paint.emission = glm::vec3(0.25f);
   anim.gameObject().addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(shape)), paint);
   auto& collider = anim.gameObject().addComponent<SphereCollider>();
-  collider.radius = 16.0f;
+  collider.radius = 26.0f;
   collider.isTrigger = true;
   const int target = forward ? index + 1 : index - 7;  // arrows 7..13 lead back to stages 0..6
   anim.gameObject().addComponent<StageSelection>().stage_index = target;
@@ -478,11 +480,9 @@ void buildMapPage(GameObject& page, MapsManager& maps) {
   panel.stageName = &ui::localized(page, "StageName", "map_stg0", 640, 66, 34);
   panel.stageName->bold = true;
   panel.previous = &ui::button(page, "StagePrev", nullptr, 376, 54, panel, "previousStage", {72, 64});
-  ui::image(panel.previous->gameObject(), "Icon", "arrow", 0, 0, glm::vec4(1.0f), {34, 34});
+  ui::label(panel.previous->gameObject(), "Label", 0, -2, 40).text = "<";
   panel.next = &ui::button(page, "StageNext", nullptr, 904, 54, panel, "nextStage", {72, 64});
-  ui::image(panel.next->gameObject(), "Icon", "arrow", 0, 0, glm::vec4(1.0f), {34, 34});
-  // The previous-stage arrow points left: its picture is turned in the sprite's own frame.
-  panel.previous->gameObject().findChild("Icon")->transform().scale = {-1, 1, 1};
+  ui::label(panel.next->gameObject(), "Label", 0, -2, 40).text = ">";
   ui::localized(page, "Hint", "map_tap_hint", 640, 684, 24).color = rgb(1, 1, 1, 0.85f);
   (void)maps;
 }
