@@ -7,10 +7,13 @@
 #include "race/ball/BallConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/ServicesConsole.h"
+#include "services/DeviceServices.h"
+#include "services/DeviceServicesConsole.h"
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
 #include "localization/LangVerbs.h"
+#include "menu/MenuConsole.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -34,6 +37,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
+  deviceServices_ = std::make_unique<DeviceServices>(engine_, dataDir_, options_.headless);
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
@@ -44,6 +48,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerStoreVerbs(console_);
   registerRaceVerbs(console_);
   registerServiceVerbs(console_);
+  registerDeviceServiceVerbs(console_);
   registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
   engine_.addHook(localization_);
@@ -63,6 +68,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerBallVerbs(console_, skill_);
   registerCourseConsole(console_);
   registerCameraVerbs(console_);
+  registerMenuVerbs(console_);
 }
 
 GameApp::~GameApp() = default;
