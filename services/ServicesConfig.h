@@ -20,6 +20,10 @@ struct ServicesConfig {
   std::string analyticsFile = "analytics.jsonl";  // inside the player's data folder
   std::vector<std::string> levelTimeLeaderboards;  // by level index 0..19
   std::string levelTimeLeaderboardDefault;
+  std::vector<std::string> goalAchievements;  // by goal 0..39
+
+  // The achievement of a goal; "" outside the table.
+  std::string goalAchievement(int goal) const;
 
   // The leaderboard of a level's best time; an index outside the table gives the default entry.
   const std::string& levelLeaderboard(int levelIndex) const;
