@@ -99,7 +99,8 @@ int StageTasksManager::profile(const char* name) { return intParse::ParseFast(Sa
 std::string StageTasksManager::entry() const {
   std::string value = SavingManager::getData(5, key(stage_number));
   // A short entry reads as tasks not yet done.
-  if (value.size() < 5) value.resize(5, '0');
+  const auto length = static_cast<std::size_t>(taskCount() + 1);
+  if (value.size() < length) value.resize(length, '0');
   return value;
 }
 
