@@ -13,6 +13,7 @@
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
 #include "localization/LangVerbs.h"
+#include "menu/MenuConsole.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -65,6 +66,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerBallVerbs(console_, skill_);
   registerCourseConsole(console_);
   registerCameraVerbs(console_);
+  registerMenuVerbs(console_);
 }
 
 GameApp::~GameApp() = default;
