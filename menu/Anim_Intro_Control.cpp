@@ -109,6 +109,7 @@ void Anim_Intro_Control::loadTraining() {
     SavingManager::setDecData(0, "first", std::to_string(kTrainingStep));
   SavingManager::saveData();
   if (loading_page != nullptr) loading_page->setActive(true);
+  if (skip_button != nullptr) skip_button->setActive(false);
   if (LoadManager* loader = LoadManager::Instance()) {
     loader->loadScene(kTrainingScene);
   } else {

@@ -54,6 +54,7 @@ class Anim_Intro_Control : public Component, public SingleInstance<Anim_Intro_Co
   std::vector<Component*> rocks_fall;     // falling rocks of shot 14, each with "startFall"
   Renderer* house_shadow = nullptr;       // switched on in shot 8
   GameObject* loading_page = nullptr;     // shown while the training course loads
+  GameObject* skip_button = nullptr;      // hidden then
 
   void awake() override;
   void start() override;

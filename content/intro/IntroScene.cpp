@@ -87,7 +87,7 @@ float groundHeight(float x, float z) {
 glm::vec3 boulderPosition() {
   const float z = -1200.0f;
   const float x = centreX(z) - 1500.0f;
-  return {x, groundHeight(x, z) + 70.0f, z};
+  return {x, groundHeight(x, z) + 100.0f, z};
 }
 
 }  // namespace intro
@@ -99,7 +99,7 @@ using intro::rgb;
 
 constexpr float kTerrainHalf = 9000.0f;
 constexpr int kTerrainCells = 120;
-constexpr float kBoulderRadius = 95.0f;
+constexpr float kBoulderRadius = 140.0f;
 
 glm::vec3 onGround(float x, float z, float above = 0.0f) { return {x, groundHeight(x, z) + above, z}; }
 
@@ -122,7 +122,7 @@ MeshRef terrainMesh() {
     for (int j = 0; j + 1 < n; ++j) {
       const auto a = static_cast<std::uint32_t>(i * n + j);
       const auto b = a + static_cast<std::uint32_t>(n);
-      m->indices.insert(m->indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+      m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
   geometry::computeNormals(*m);
   std::mt19937 random(11);
@@ -190,7 +190,8 @@ void buildScenery(GameObject& landscape) {
     // Forests on the lower slopes, none on the meadow by the house or in the boulder's path.
     if (y > 1250.0f + 200.0f * unit(random)) continue;
     if (glm::length(glm::vec2(x - house.x, z - house.z)) < 700.0f) continue;
-    if (std::abs(z - intro::boulderPosition().z) < 420.0f && x < intro::centreX(z)) continue;
+    const glm::vec3 ledge = intro::boulderPosition();  // a bare scree slope round the boulder and its cameras
+    if (z > ledge.z - 450.0f && z < ledge.z + 1100.0f && x < intro::centreX(z) && std::abs(x - ledge.x) < 1400.0f) continue;
     const float tint = 0.85f + 0.3f * unit(random);
     Material tinted = leaves;
     tinted.color = glm::vec4(tint, tint, tint, 1.0f);
@@ -354,13 +355,14 @@ void buildBoulder(Scene& scene, Anim_Intro_Control& control) {
   GameObject& rocks = scene.createObject("FallingRocks");
   for (int k = 0; k < 7; ++k) {
     const float size = 22.0f + 26.0f * unit(random);
-    const float x = at.x - 160.0f + 320.0f * unit(random);
-    const float z = at.z - 200.0f + 400.0f * unit(random);
+    // Up the slope behind the boulder, on the ground.
+    const float x = at.x - 380.0f + 260.0f * unit(random);
+    const float z = at.z - 260.0f + 520.0f * unit(random);
     GameObject& rock = rocks.createChild("Rock" + std::to_string(k));
-    rock.transform().position = onGround(x, z, 260.0f + 200.0f * unit(random));
+    rock.transform().position = onGround(x, z, size * 0.7f);
     rock.addComponent<MeshRenderer>(geometry::rock(size, static_cast<std::uint32_t>(100 + k), rgb(0.5f, 0.47f, 0.44f)), stone);
     auto& fall = rock.addComponent<IntroFallingRock>();
-    fall.startVelocity = {260.0f + 160.0f * unit(random), 40.0f, -60.0f + 120.0f * unit(random)};
+    fall.startVelocity = {330.0f + 200.0f * unit(random), 120.0f, -60.0f + 120.0f * unit(random)};
     fall.radius = size * 0.7f;
     fall.groundAt = groundHeight;
     control.rocks_fall.push_back(&fall);
@@ -399,9 +401,9 @@ std::array<ShotPath, Anim_Intro_Control::kLastShot + 1> shotPaths() {
       {{{-900, 1350, 1600}, {-1500, 1250, 100}}, {{-3000, 700, -900}, {-2200, 500, -1500}}, 55.0f},           // 9 over the ridge
       {{b + glm::vec3(950, -250, 550), b + glm::vec3(650, 80, 380)}, {b, b}, 45.0f},                         // 10 up to the ledge
       {{onGround(2600, 3600, 1300), onGround(2100, 2900, 1250)}, {valley(-1500, -500, 200), valley(-1500, -900, 200)}, 55.0f},  // 11 the valley
-      {{b + glm::vec3(1250, 260, 950), b + glm::vec3(620, 130, 430)}, {b, b}, 45.0f},                        // 12 to the boulder
-      {{b + glm::vec3(330, 70, 270), b + glm::vec3(315, 75, 255)}, {b, b + glm::vec3(25, -8, 0)}, 40.0f},    // 13 it breaks
-      {{b + glm::vec3(1450, 40, 800), b + glm::vec3(1550, 0, 600)}, {b + glm::vec3(300, -150, 0), b + glm::vec3(950, -450, -100)}, 50.0f},  // 14 rocks fall
+      {{b + glm::vec3(650, 160, 1500), b + glm::vec3(260, 70, 760)}, {b + glm::vec3(150, 0, 0), b + glm::vec3(60, 0, 0)}, 45.0f},  // 12 to the boulder
+      {{b + glm::vec3(150, 20, 560), b + glm::vec3(170, 30, 530)}, {b + glm::vec3(90, 0, 0), b + glm::vec3(140, -20, 0)}, 42.0f},  // 13 it breaks
+      {{b + glm::vec3(700, 60, 1350), b + glm::vec3(850, 0, 1250)}, {b + glm::vec3(300, -120, 0), b + glm::vec3(800, -420, -60)}, 50.0f},  // 14 rocks fall
       {{valley(-700, 300, 70), valley(-800, 260, 80)}, {b + glm::vec3(900, -500, -100), b + glm::vec3(1250, -620, -150)}, 55.0f},  // 15 from below
       {{valley(-300, 700, 450), valley(900, 900, 850)}, {valley(-1500, -300, 100), valley(-1700, -300, 100)}, 55.0f},  // 16 the storm
       {{valley(2200, 0, 380), valley(1300, 0, 300)}, {valley(-2200, 0, 0), valley(-2600, 0, 0)}, 55.0f},     // 17 to the course
@@ -500,7 +502,7 @@ void buildCanvas(Scene& scene, Anim_Intro_Control& control, LoadManager& loader)
   canvas.addComponent<UiCanvas>();
   canvas.addComponent<RectTransform>().stretch();
   canvas.addComponent<CanvasGroup>(1.0f);
-  ui::button(canvas, "Skip", "intro_skip", 1130.0f, 660.0f, control, "loadTraining", {200.0f, 60.0f});
+  control.skip_button = &ui::button(canvas, "Skip", "intro_skip", 1130.0f, 660.0f, control, "loadTraining", {200.0f, 60.0f}).gameObject();
 
   GameObject& page = canvas.createChild("Loading");
   page.addComponent<RectTransform>().stretch();
