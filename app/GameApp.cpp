@@ -7,6 +7,8 @@
 #include "race/ball/BallConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/ServicesConsole.h"
+#include "services/DeviceServices.h"
+#include "services/DeviceServicesConsole.h"
 #include "race/flow/RaceConsole.h"
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
@@ -33,6 +35,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
+  deviceServices_ = std::make_unique<DeviceServices>(engine_, dataDir_, options_.headless);
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
@@ -43,6 +46,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerStoreVerbs(console_);
   registerRaceVerbs(console_);
   registerServiceVerbs(console_);
+  registerDeviceServiceVerbs(console_);
   registerAudioVerbs(console_);
   engine_.services().provide<LangRecordStore>(langRecord_);
   engine_.addHook(localization_);

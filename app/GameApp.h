@@ -20,6 +20,7 @@
 
 namespace rb {
 
+class DeviceServices;
 class RecordStoreServices;
 
 class GameApp {
@@ -47,6 +48,7 @@ class GameApp {
   // Services outlive the engine, whose scenes may still call them while they end.
   FileAnalytics analytics_;
   SignedOutGamesService gamesService_;  // until a games-service account is connected
+  std::unique_ptr<DeviceServices> deviceServices_;  // rewarded video, reminders, browser
   Engine engine_;
   Console console_;
   UiInput uiInput_;

@@ -52,6 +52,8 @@ const std::vector<std::string_view> kListed = {
     "menu_play", "menu_cloud", "menu_options", "menu_map", "menu_shop", "menu_cards", "menu_balls",
     "menu_goals", "menu_leaders", "menu_achievements", "menu_video", "menu_video_none", "menu_follow",
     "menu_try_free", "quit_title", "loading", "allert_head", "allert_body",
+    // rewarded video screen
+    "ads_label", "ads_tagline", "ads_skip",
     // options
     "opt_title", "opt_sound", "opt_music", "opt_language", "lang_english", "lang_russian", "opt_quality",
     "opt_low", "opt_medium", "opt_high", "opt_visibility", "opt_near", "opt_middle", "opt_far", "opt_control",

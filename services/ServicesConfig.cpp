@@ -37,6 +37,16 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
       config.levelTimeLeaderboards = it->value("levelTime", std::vector<std::string>{});
       config.levelTimeLeaderboardDefault = it->value("levelTimeDefault", std::string{});
     }
+    if (const auto it = services->find("ads"); it != services->end()) {
+      config.adsGameId = it->value("gameId", config.adsGameId);
+      config.adsVideoSeconds = it->value("videoSeconds", config.adsVideoSeconds);
+    }
+    if (const auto it = services->find("followUs"); it != services->end()) {
+      config.followUsEnglishUrl = it->value("english", config.followUsEnglishUrl);
+      config.followUsRussianUrl = it->value("russian", config.followUsRussianUrl);
+    }
+    if (const auto it = services->find("reminders"); it != services->end())
+      config.remindersFile = it->value("file", config.remindersFile);
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(file.string() + ": " + e.what());
   }
@@ -44,6 +54,10 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
     throw std::runtime_error(file.string() + ": timeQuery.port must be 1..65535");
   if (config.timeQuery.receiveTimeoutMs <= 0)
     throw std::runtime_error(file.string() + ": timeQuery.receiveTimeoutMs must be positive");
+  if (!(config.adsVideoSeconds >= 1.0 && config.adsVideoSeconds <= 60.0))
+    throw std::runtime_error(file.string() + ": ads.videoSeconds must be 1..60");
+  if (config.remindersFile.empty() || std::filesystem::path(config.remindersFile).has_parent_path())
+    throw std::runtime_error(file.string() + ": reminders.file must be a plain file name");
   return config;
 }
 

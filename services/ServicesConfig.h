@@ -1,7 +1,7 @@
 #pragma once
 // Identifiers and addresses of the outside services, read from the "services" section of the
-// game's configuration (data/config/game.json): the time-query server, the analytics file name
-// and the per-level time leaderboards. Values missing from the file keep the defaults below.
+// game's configuration (data/config/game.json): the time-query server, the analytics file name,
+// the per-level time leaderboards, the rewarded video, the follow-us pages and the reminders. Values missing from the file keep the defaults below.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +20,13 @@ struct ServicesConfig {
   std::string analyticsFile = "analytics.jsonl";  // inside the player's data folder
   std::vector<std::string> levelTimeLeaderboards;  // by level index 0..19
   std::string levelTimeLeaderboardDefault;
+  // The rewarded-video back end's seven-digit game identifier and its video length (seconds,
+  // 1..60), the follow-us pages of the menu, the reminder file inside the player's data folder.
+  std::string adsGameId = "1234567";
+  double adsVideoSeconds = 5.0;
+  std::string followUsEnglishUrl = "https://example.com/ridgeball-en";
+  std::string followUsRussianUrl = "https://example.com/ridgeball-ru";
+  std::string remindersFile = "reminders.json";
 
   // The leaderboard of a level's best time; an index outside the table gives the default entry.
   const std::string& levelLeaderboard(int levelIndex) const;
