@@ -393,12 +393,12 @@ std::array<ShotPath, Anim_Intro_Control::kLastShot + 1> shotPaths() {
       {{valley(3400, 0, 220), valley(1900, 90, 180)}, {valley(200, 0, 60), valley(-600, 0, 40)}, 55.0f},       // 1 down the valley
       {{onGround(1500, 2700, 380), onGround(1150, 1800, 330)}, {valley(900, 300, 60), valley(300, 200, 40)}, 50.0f},  // 2 over the trees
       {{valley(300, 350, 140), valley(200, 330, 160)}, {{-2100, 700, 600}, {-3600, 2200, 1500}}, 45.0f},      // 3 up to the peaks
-      {{onGround(2900, 2600, 260), onGround(2900, 600, 260)}, {valley(1300, 0, 0), valley(-400, 0, 0)}, 50.0f},        // 4 along the ridge
+      {{{1500, 1350, 2900}, {1400, 1250, 800}}, {valley(1300, 0, 0), valley(-600, 0, 0)}, 50.0f},             // 4 along the ridge
       {{h + glm::vec3(950, 330, 950), h + glm::vec3(640, 260, 640)}, {houseTop, houseTop}, 45.0f},           // 5 towards the house
       {{around(45, 760, 260), around(80, 740, 240), around(115, 720, 220), around(150, 700, 210)}, {houseTop, houseTop}, 45.0f},  // 6 round it
       {{h + glm::vec3(-1200, 110, -300), h + glm::vec3(-450, 90, -700)}, {houseTop, valley(-1100, 0, 80)}, 50.0f},  // 7 across the meadow
       {{h + glm::vec3(-380, 170, -430), h + glm::vec3(-270, 150, -340)}, {h + glm::vec3(0, 100, 0), h + glm::vec3(0, 110, 0)}, 42.0f},  // 8 the house
-      {{{-900, 1350, 1600}, {-1500, 1250, 100}}, {{-3000, 700, -900}, {-2200, 500, -1500}}, 55.0f},           // 9 over the ridge
+      {{{300, 1500, 1800}, {-300, 1400, 200}}, {{-2900, 1500, -4300}, {-2500, 1100, -4300}}, 55.0f},          // 9 to the far peaks
       {{b + glm::vec3(950, -250, 550), b + glm::vec3(650, 80, 380)}, {b, b}, 45.0f},                         // 10 up to the ledge
       {{onGround(2600, 3600, 1300), onGround(2100, 2900, 1250)}, {valley(-1500, -500, 200), valley(-1500, -900, 200)}, 55.0f},  // 11 the valley
       {{b + glm::vec3(650, 160, 1500), b + glm::vec3(260, 70, 760)}, {b + glm::vec3(150, 0, 0), b + glm::vec3(60, 0, 0)}, 45.0f},  // 12 to the boulder
