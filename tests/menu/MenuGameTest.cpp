@@ -113,11 +113,11 @@ TEST(MenuLoad, LevelSceneAndBall) {
     MenuFixture menu;
     menu.setGame(7, "time", "41.5");
     menu.setGame(6, "pl_ball1", "29");
-    menu.setPlain(0, "isSpecOn", c.special);
     menu.spendRealTime(16);
     MenuGame& game = menu.openMenu();
     menu.seconds(0.2);
     ASSERT_TRUE(menu.shown(4));
+    menu.setPlain(0, "isSpecOn", c.special);  // the map's mission button sets it before the load
     game.load(c.level);
     menu.seconds(0.5);
     EXPECT_TRUE(menu.shown(0)) << c.level;
