@@ -525,14 +525,14 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
     texts[i] = &ui::localized(b, "Status", status, 0, 42, 20);
   };
   if (racing) {
-    badge("Artifact", 165, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
+    badge("ArtifactPanel", 165, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
           maps.map_detail_artifact_text);
-    badge("Enemy", 350, "circle", rgb(0.95f, 0.3f, 0.26f), "map_enemy", "Not_done", maps.map_detail_enemy,
+    badge("RivalPanel", 350, "circle", rgb(0.95f, 0.3f, 0.26f), "map_enemy", "Not_done", maps.map_detail_enemy,
           maps.map_detail_enemy_text);
-    badge("Mission", 535, "ring", rgb(1.0f, 0.62f, 0.18f), "map_mission", "Not_done", maps.map_detail_spec,
+    badge("MissionPanel", 535, "ring", rgb(1.0f, 0.62f, 0.18f), "map_mission", "Not_done", maps.map_detail_spec,
           maps.map_detail_spec_text);
   } else {
-    badge("Artifact", 350, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
+    badge("ArtifactPanel", 350, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
           maps.map_detail_artifact_text);
   }
 
@@ -545,7 +545,7 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   maps.but_play_text[i]->bold = true;
   caption->addComponent<Animator>(captionController());
   if (racing) {
-    maps.but_enemy[i] = &ui::button(page, "Enemy", "map_enemy", 230, 574, maps, "loadMapEnemy", index, {228, 66});
+    maps.but_enemy[i] = &ui::button(page, "Rival", "map_enemy", 230, 574, maps, "loadMapEnemy", index, {228, 66});
     maps.but_enemy[i]->interactable = false;
     maps.but_spec[i] = &ui::button(page, "Mission", "map_mission", 470, 574, maps, "loadMapSpec", index, {228, 66});
     maps.but_spec[i]->interactable = false;
