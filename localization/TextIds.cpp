@@ -48,6 +48,8 @@ const std::vector<std::string_view> kListed = {
     // ball selection, status bar, popups
     "balls_title", "info_b1", "info_b2", "info_spec", "player_level", "next_level", "new_level",
     "new_level_gift",
+    // goals page, stage task panel and popups: their buttons
+    "prog_prev", "prog_next", "prog_close", "prog_open", "prog_go", "prog_back",
     // main menu, loading page, reminder notification
     "menu_play", "menu_cloud", "menu_options", "menu_map", "menu_shop", "menu_cards", "menu_balls",
     "menu_goals", "menu_leaders", "menu_achievements", "menu_video", "menu_video_none", "menu_follow",
@@ -62,6 +64,8 @@ const std::vector<std::string_view> kListed = {
     "gp_cloud", "gp_nosave", "saved_game2", "saved_game2a", "gp_savegame", "gp_savedesk", "gp_savenote",
     "gp_save", "gp_loadgame", "gp_loaddesk", "gp_loadnote", "gp_load", "gp_success", "gp_goodSave",
     "gp_goodLoad", "gp_reload", "gp_error", "gp_errorSave", "gp_errorLoad", "gp_tryAgain",
+    // intro cinematic
+    "intro_skip",
 };
 
 }  // namespace
