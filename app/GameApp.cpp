@@ -17,6 +17,7 @@
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/ColliderTaps.h"
 
 #include <stdexcept>
 
@@ -62,6 +63,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
+  registerColliderTapVerbs(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
   registerCourseConsole(console_);

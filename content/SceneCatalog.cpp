@@ -1,6 +1,7 @@
 #include "content/SceneCatalog.h"
 
 #include "content/LangDemoScene.h"
+#include "content/intro/IntroScene.h"
 #include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
 #include "content/PagesDemoScene.h"
@@ -16,6 +17,7 @@ void registerScenes(Engine& engine) {
   engine.registerScene("render_demo", buildRenderDemoScene);
   engine.registerScene("lang_demo", buildLangDemoScene);
   engine.registerScene("start_game", buildMenuScene);
+  engine.registerScene("intro", buildIntroScene);
   // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
   // objects attach through these hooks (see content/CourseBuilder.h).
   auto courseHooks = std::make_shared<CourseHooks>();

@@ -37,7 +37,7 @@ const std::vector<std::string_view> kListed = {
     "res_enemy_beaten", "SpecMis", "Done", "Not_done", "Continue", "credits_title", "credits_thanks",
     // world map and level details
     "map_title", "map_stage", "map_play", "improve_time", "map_enemy", "map_mission", "map_artifact",
-    "collected", "map_leaders", "map_locked", "map_training",
+    "collected", "map_leaders", "map_locked", "map_training", "map_tap_hint", "map_art_missing", "map_level",
     // stage task panel
     "stage_tasks", "stage_open",
     // goals page
@@ -64,6 +64,8 @@ const std::vector<std::string_view> kListed = {
     "gp_cloud", "gp_nosave", "saved_game2", "saved_game2a", "gp_savegame", "gp_savedesk", "gp_savenote",
     "gp_save", "gp_loadgame", "gp_loaddesk", "gp_loadnote", "gp_load", "gp_success", "gp_goodSave",
     "gp_goodLoad", "gp_reload", "gp_error", "gp_errorSave", "gp_errorLoad", "gp_tryAgain",
+    // intro cinematic
+    "intro_skip",
 };
 
 }  // namespace
@@ -77,6 +79,10 @@ std::string shopDescriptionId(std::string_view header) { return std::string(head
 std::string stageTaskId(int stage, int task) {
   return "stgBlock" + std::to_string(task) + "_" + twoDigits(stage + 1);
 }
+
+std::string mapStageNameId(int stage) { return "map_stg" + std::to_string(stage); }
+
+std::string mapLevelNameId(int level) { return "map_lvl" + twoDigits(level); }
 
 const std::vector<std::string>& shopHeaderIds() {
   static const std::vector<std::string> headers = {"Upg_1",     "Upg_2",     "Upg_3",     "Upg_4",
@@ -96,6 +102,8 @@ std::vector<std::string> textIdsInUse() {
   }
   for (int stage = 1; stage <= 7; ++stage)  // stage 1 has three tasks, the others four
     for (int task = 1; task <= (stage == 1 ? 3 : 4); ++task) ids.push_back(stageTaskId(stage, task));
+  for (int stage = 0; stage < 8; ++stage) ids.push_back(mapStageNameId(stage));
+  for (int level = 0; level < 20; ++level) ids.push_back(mapLevelNameId(level));
   std::set<std::string> seen;
   ids.erase(std::remove_if(ids.begin(), ids.end(), [&](const std::string& id) { return !seen.insert(id).second; }),
             ids.end());

@@ -16,6 +16,33 @@ constexpr int kTipsRecord = 23;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// Breaks a text into lines of at most `width` characters (UTF-8 aware) at spaces.
+std::string wrapLines(const std::string& text, std::size_t width) {
+  std::string out;
+  std::size_t lineChars = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    std::size_t chars = 0;
+    for (unsigned char c : word) chars += (c & 0xC0) != 0x80 ? 1 : 0;
+    if (lineChars > 0 && lineChars + 1 + chars > width) {
+      out += '\n';
+      lineChars = 0;
+    } else if (lineChars > 0) {
+      out += ' ';
+      ++lineChars;
+    }
+    out += word;
+    lineChars += chars;
+    start = end + 1;
+  }
+  return out;
+}
+
+constexpr std::size_t kLineChars = 40;
+
 }  // namespace
 
 LoadingInfo::LoadingInfo() {
@@ -122,7 +149,10 @@ void LoadingInfo::show(int position) {
     image->color = picture->tint;
     image->gameObject().setActive(true);
   }
-  if (text != nullptr) setTextId(*text, textIdOf(position));
+  if (text != nullptr) {
+    setTextId(*text, textIdOf(position));
+    text->text = wrapLines(text->text, kLineChars);
+  }
 }
 
 }  // namespace rb

@@ -10,7 +10,6 @@
 #include "menu/CanvSwitch.h"
 #include "menu/LoadManager.h"
 #include "menu/LoadingInfo.h"
-#include "menu/MenuConfig.h"
 #include "menu/SkyFog.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -33,6 +32,7 @@
 #include "services/GamesService.h"
 #include "services/ReminderNotifications.h"
 #include "services/RewardedAds.h"
+#include "services/ServicesConfig.h"
 #include "store/SavingManager.h"
 #include "store/ValueSeparator.h"
 #include "store/intParse.h"
@@ -116,7 +116,7 @@ void MenuGame::awake() {
   if (try_for_free != nullptr) tryForFreeAnim_ = try_for_free->getComponent<Animator>();
   if (try_for_free_upg != nullptr) tryForFreeUpgAnim_ = try_for_free_upg->getComponent<Animator>();
   log().info("Desktop Platform");
-  if (auto* ads = engine().services().find<RewardedAds>()) ads->initialize(MenuConfig::game().adsGameId);
+  if (auto* ads = engine().services().find<RewardedAds>()) ads->initialize(ServicesConfig::game().adsGameId);
   else logOnce("menu: no advertising service; the rewarded video is off");
 }
 
@@ -353,7 +353,7 @@ void MenuGame::updateVideoButton() {
   auto* prefs = engine().services().find<PrefsStore>();
   std::time_t allowed = 0;
   if (prefs != nullptr && !Device::parseDateTimeText(prefs->getString(kAdsTimeKey), allowed)) allowed = 0;
-  setVideoUsable(clock() > allowed);
+  setVideoUsable(clock() >= allowed);  // the stored time has whole seconds: its own second counts as later
 }
 
 void MenuGame::setVideoUsable(bool usable) {
@@ -365,12 +365,13 @@ void MenuGame::unblockAdsVideo() { setVideoUsable(true); }
 
 void MenuGame::showAdsVideo() {
   sound("playSelect");
+  if (!videoUsable()) return;  // the 15 minutes hold for a call by name too, not only for the button
   auto* ads = engine().services().find<RewardedAds>();
   if (ads == nullptr) {
     logOnce("menu: no advertising service; the rewarded video is off");
     return;
   }
-  const std::string& placement = MenuConfig::game().rewardedPlacement;
+  constexpr std::string_view placement = kVideoPlacement;
   if (!ads->isReady(placement)) return;
   if (auto* analytics = engine().services().find<Analytics>()) analytics->customEvent("adsStartVideoShow");
   std::weak_ptr<bool> alive = alive_;
@@ -397,7 +398,7 @@ void MenuGame::openFollowUsRus() { openFollowUs(false); }
 
 void MenuGame::openFollowUs(bool english) {
   sound("playSelect");
-  openURL(english ? MenuConfig::game().followUsEnglish : MenuConfig::game().followUsRussian);
+  openURL(english ? ServicesConfig::game().followUsEnglishUrl : ServicesConfig::game().followUsRussianUrl);
   if (SavingManager::getData(6, "followUs") == "0") {
     sound("playPresent");
     hideFollowUsBadges();

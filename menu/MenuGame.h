@@ -59,6 +59,7 @@ class MenuGame : public Component, public SingleInstance<MenuGame> {
   static constexpr int kVideoWaitSeconds = 15 * 60;
   static constexpr const char* kFixedBall = "27";
   static constexpr const char* kAdsTimeKey = "adsVideoTime";
+  static constexpr std::string_view kVideoPlacement = "rewardedVideo";
 
   // Scene set-up.
   std::string level_name;

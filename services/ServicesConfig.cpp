@@ -46,6 +46,9 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
     if (const auto it = services->find("achievements"); it != services->end())
       config.goalAchievements = it->value("goals", std::vector<std::string>{});
     if (const auto it = services->find("ads"); it != services->end()) {
+      // An id written as a number would lose its leading zeros: it must be a text.
+      if (const auto id = it->find("gameId"); id != it->end() && !id->is_string())
+        throw std::runtime_error(file.string() + ": ads.gameId must be a text of seven digits, in quotes");
       config.adsGameId = it->value("gameId", config.adsGameId);
       config.adsVideoSeconds = it->value("videoSeconds", config.adsVideoSeconds);
     }

@@ -5,6 +5,7 @@
 // taller screens keep it whole and centred. Inside a frame, positions are from its centre.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScene.h"
@@ -44,6 +45,13 @@ GameObject& frame(GameObject& page, const char* name = "Frame", glm::vec2 anchor
   GameObject& f = page.createChild(name);
   f.addComponent<RectTransform>(anchor, glm::vec2(0.0f), size, anchor);
   return f;
+}
+
+// Moves and resizes a widget the builders placed.
+void reshape(GameObject& widget, float x, float y, glm::vec2 size) {
+  auto* rect = widget.getComponent<RectTransform>();
+  rect->anchoredPosition = {x, y};
+  rect->sizeDelta = size;
 }
 
 void tint(UiButton& b, glm::vec4 color) {
@@ -106,6 +114,38 @@ GameObject& badge(GameObject& parent, const char* name, const char* textId, floa
   return b;
 }
 
+constexpr glm::vec4 kBlue{0.23f, 0.35f, 0.72f, 0.95f};  // the follow-us buttons
+constexpr float kSideStep = 84.0f;
+
+UiButton& sideButton(GameObject& column, const char* name, const char* textId, MenuGame& game, const char* operation,
+                     glm::vec4 color) {
+  UiButton& b = button(column, name, textId, 0, 0, game, operation, {260, 66});
+  tint(b, color);
+  if (GameObject* caption = b.gameObject().findChild("Label")) caption->getComponent<UiText>()->size = 26.0f;
+  return b;
+}
+
+// Stacks a column's shown buttons from the top of its panel and fits the panel around them; a
+// column with none goes away. The two follow-us buttons share one place: the language shows one.
+void stackColumn(GameObject& column) {
+  std::vector<GameObject*> placed;
+  GameObject* russian = nullptr;
+  for (const auto& child : column.children()) {
+    if (child->getComponent<UiButton>() == nullptr) continue;
+    if (child->name() == "FollowRus") russian = child.get();
+    else if (child->activeSelf() || child->name() == "FollowEng") placed.push_back(child.get());
+  }
+  const float height = kSideStep * static_cast<float>(placed.size()) + 24.0f;
+  float y = -height * 0.5f + 12.0f + kSideStep * 0.5f;
+  for (GameObject* b : placed) {
+    b->getComponent<RectTransform>()->anchoredPosition.y = y;
+    if (b->name() == "FollowEng" && russian != nullptr) russian->getComponent<RectTransform>()->anchoredPosition.y = y;
+    y += kSideStep;
+  }
+  if (GameObject* panel = column.findChild("Panel")) panel->getComponent<RectTransform>()->sizeDelta.y = height;
+  column.setActive(!placed.empty());
+}
+
 }  // namespace
 
 void buildLoadingPage(MenuScene& menu, LoadManager& loader, LoadingInfo& tips) {
@@ -114,14 +154,14 @@ void buildLoadingPage(MenuScene& menu, LoadManager& loader, LoadingInfo& tips) {
   shade.addComponent<RectTransform>().stretch();
   shade.addComponent<UiImage>(glm::vec4(0.03f, 0.05f, 0.09f, 0.88f)).raycastTarget = true;
   GameObject& f = frame(page);
-  backdrop(f, 0, 10, {1040, 420}, ui::kPanel);
-  localized(f, "Heading", "loading", 0, -250, 40).color = kIce;
+  backdrop(f, 0, 0, {1040, 400}, ui::kPanel);
+  localized(f, "Heading", "menu_tip", 0, -160, 34).color = kGold;
   GameObject& tipCard = f.createChild("Tip");
   ui::place(tipCard, -330, 0, {260, 260});
   tipCard.addComponent<UiImage>(glm::vec4(0.16f, 0.22f, 0.32f, 1.0f), "rounded");
   tips.image = &image(tipCard, "Picture", "star", 0, 0, kGold, {190, 190});
   UiText& text = localized(f, "TipText", "hl01", 120, 0, 26);
-  ui::place(text.gameObject(), 120, 0, {640, 300});
+  reshape(text.gameObject(), 120, 0, {640, 300});
   text.align = TextAlign::Left;
   tips.text = &text;
   // The tip pictures: a shape and a colour each.
@@ -137,10 +177,11 @@ void buildLoadingPage(MenuScene& menu, LoadManager& loader, LoadingInfo& tips) {
   indicator.addComponent<CanvasGroup>(1.0f);
   loader.load_indicator = &indicator.addComponent<Animator>(indicatorController());
   GameObject& ring = indicator.createChild("Ring");
-  ui::place(ring, -130, 0, {44, 44});
+  ui::place(ring, 60, 30, {44, 44});  // inside the indicator's own group: from its top-left corner
   ring.addComponent<UiImage>(kGold, "ring");
   ring.addComponent<Animator>(spinController()).setUnscaledTime(true);
-  label(indicator, "Dots", 30, 0, 24).text = "...";
+  UiText& caption = localized(indicator, "Label", "loading", 200, 30, 28);
+  caption.color = kIce;
   UiButton& go = button(f, "Continue", "Continue", 330, 260, loader, "load", {280, 76});
   tint(go, kAccent);
   go.interactable = false;
@@ -161,44 +202,46 @@ void buildTitlePage(MenuScene& menu, MenuGame& game) {
   }
   rus.gameObject().setActive(false);
   localized(f, "Subtitle", "menu_subtitle", 0, -180, 28).color = kIce;
-  UiButton& start = button(f, "Start", "menu_play", 0, 200, game, "start_game", {320, 88});
+  UiButton& start = button(f, "Start", "menu_play", 0, 230, game, "start_game", {320, 88});
   tint(start, kAccent);
   if (menu.scene.engine().hasScene("intro")) {
-    button(f, "Intro", "menu_intro", 0, 290, game, "playIntro", {260, 60});
+    button(f, "Intro", "menu_intro", 0, 316, game, "playIntro", {260, 56});
   }
 }
 
 void buildHubPage(MenuScene& menu, MenuGame& game) {
   GameObject& page = *menu.page[MenuGame::kHubPage];
-  // The right-hand column; the top 96 px of the screen stay free for the status bar.
-  GameObject& side = frame(page, "Side", {1.0f, 0.5f}, {300, 720});
-  backdrop(side, 0, 40, {280, 520}, glm::vec4(0.05f, 0.08f, 0.13f, 0.7f));
-  UiButton& goals = button(side, "Goals", "menu_goals", 0, -150, game, "showGoals", {240, 68});
-  tint(goals, kTeal);
-  UiButton& video = button(side, "Video", "menu_video", 0, -60, game, "showAdsVideo", {240, 68});
-  tint(video, kTeal);
-  image(video.gameObject(), "Coin", "circle", -100, 0, kGold, {30, 30});
+  // The right-hand column below the status bar's 96 px; its buttons are stacked once the parts
+  // are built (stackHubButtons), so an absent one leaves no gap.
+  GameObject& side = frame(page, "Side", {1.0f, 0.5f}, {320, 720});
+  side.getComponent<RectTransform>()->anchoredPosition = {-16.0f, 0.0f};
+  backdrop(side, 0, 0, {300, 300}, glm::vec4(0.05f, 0.08f, 0.13f, 0.72f));
+  UiButton& video = sideButton(side, "Video", "menu_video", game, "showAdsVideo", kTeal);
+  image(video.gameObject(), "Coin", "circle", -110, 0, kGold, {26, 26});
+  video.gameObject().findChild("Label")->getComponent<UiText>()->size = 23.0f;
   game.but_video = &video;
-  UiButton& follow = button(side, "FollowEng", "menu_follow", 0, 30, game, "openFollowUsEng", {240, 68});
-  UiButton& followRus = button(side, "FollowRus", "menu_follow", 0, 30, game, "openFollowUsRus", {240, 68});
+  sideButton(side, "Goals", "menu_goals", game, "showGoals", kTeal);
+  UiButton& follow = sideButton(side, "FollowEng", "menu_follow", game, "openFollowUsEng", kBlue);
+  UiButton& followRus = sideButton(side, "FollowRus", "menu_follow", game, "openFollowUsRus", kBlue);
   followRus.gameObject().setActive(false);  // the language decides which one shows
   for (UiButton* b : {&follow, &followRus}) {
-    tint(*b, glm::vec4(0.23f, 0.35f, 0.72f, 0.95f));
-    GameObject& reward = badge(b->gameObject(), "Reward", nullptr, 104, -30, {84, 36});
+    GameObject& reward = badge(b->gameObject(), "Reward", nullptr, 100, -30, {84, 34});
     image(reward, "Coin", "circle", -24, 0, kGold, {22, 22});
     label(reward, "Amount", 12, 0, 18).bold = true;
     (b == &follow ? game.followUsEng_text : game.followUsRus_text) = &reward;
   }
   // The cards and upgrades buttons with their free-offer teasers (shown only with their pages).
-  GameObject& left = frame(page, "Shop", {0.0f, 0.5f}, {300, 720});
-  UiButton& cards = button(left, "Cards", "menu_cards", 0, -60, game, "showCart", {240, 68});
-  UiButton& upgrades = button(left, "Upgrades", "menu_shop", 0, 30, game, "showUpgrade", {240, 68});
+  GameObject& left = frame(page, "Shop", {0.0f, 0.5f}, {320, 720});
+  left.getComponent<RectTransform>()->anchoredPosition = {16.0f, 0.0f};
+  backdrop(left, 0, 0, {300, 210}, glm::vec4(0.05f, 0.08f, 0.13f, 0.72f));
+  UiButton& cards = sideButton(left, "Cards", "menu_cards", game, "showCart", kTeal);
+  UiButton& upgrades = sideButton(left, "Upgrades", "menu_shop", game, "showUpgrade", kTeal);
   const auto normal = buttonController();
   game.but_improve = &cards.gameObject().addComponent<Animator>(normal);
   game.but_upgrade = &upgrades.gameObject().addComponent<Animator>(normal);
   game.animContHighlight = highlightController();
-  game.try_for_free = &badge(cards.gameObject(), "TryForFree", "menu_try_free", 70, -40, {150, 34});
-  game.try_for_free_upg = &badge(upgrades.gameObject(), "TryForFree", "menu_try_free", 70, -40, {150, 34});
+  game.try_for_free = &badge(cards.gameObject(), "TryForFree", "menu_try_free", 70, -36, {150, 32});
+  game.try_for_free_upg = &badge(upgrades.gameObject(), "TryForFree", "menu_try_free", 70, -36, {150, 32});
   game.try_for_free->setActive(false);
   game.try_for_free_upg->setActive(false);
 }
@@ -218,7 +261,7 @@ void buildQuitPage(GameObject& page, MenuGame& game) {
 
 void buildGoldPopup(MenuScene& menu) {
   GameObject& popup = menu.canvas.createChild("GoldPopup");
-  popup.addComponent<RectTransform>(glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 170.0f), glm::vec2(320.0f, 80.0f));
+  popup.addComponent<RectTransform>(glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 150.0f), glm::vec2(320.0f, 80.0f));
   auto& group = popup.addComponent<CanvasGroup>(0.0f);
   auto c = std::make_shared<AnimController>();
   c->name = "gold_popup";
@@ -226,14 +269,16 @@ void buildGoldPopup(MenuScene& menu) {
   c->states.push_back(AnimState{"idle", 0.0f, false, {}, {}});
   for (const char* state : {"show_gold", "deduct_gold"})
     c->states.push_back(AnimState{state, 1.6f, false,
-                                  {{"alpha", {{0.0f, 0.0f}, {0.2f, 1.0f}, {1.2f, 1.0f}, {1.6f, 0.0f}}},
-                                   {"position.y", {{0.0f, 0.0f}, {1.6f, -24.0f}}}},
+                                  {{"alpha", {{0.0f, 0.0f}, {0.2f, 1.0f}, {1.2f, 1.0f}, {1.6f, 0.0f}}}},
                                   {}});
   auto& anim = popup.addComponent<Animator>(c);
   anim.setUnscaledTime(true);
   auto& disable = popup.addComponent<AnimDisable>();
-  image(popup, "Coin", "circle", -70, 0, kGold, {44, 44});
-  UiText& text = label(popup, "Text", 30, 0, 44);
+  // Inside the pop-up's own group, positions are from its top-left corner.
+  image(popup, "Coin", "circle", 90, 40, kGold, {44, 44});
+  UiText& text = label(popup, "Text", 0, 0, 44);
+  reshape(text.gameObject(), 210, 40, {200, 64});
+  text.align = TextAlign::Left;
   text.bold = true;
   text.color = kGold;
   auto& gold = menu.flow.addComponent<gold_scores>();
@@ -252,6 +297,8 @@ void hideButtonsOfEmptyPages(MenuScene& menu) {
   if (GameObject* cards = hub->findChild("Shop/Cards")) cards->setActive(built(MenuGame::kCardsPage));
   if (GameObject* upgrades = hub->findChild("Shop/Upgrades")) upgrades->setActive(built(MenuGame::kUpgradePage));
   if (GameObject* goals = hub->findChild("Side/Goals")) goals->setActive(built(MenuGame::kGoalsPage));
+  for (const char* column : {"Side", "Shop"})
+    if (GameObject* c = hub->findChild(column)) stackColumn(*c);
 }
 
 }  // namespace rb

@@ -1,5 +1,21 @@
 #include "content/menu/MenuScene.h"
-// Placeholder body: this part of the menu is being built.
+// The menu's sky: SkyFog with the three times of day of data/menu/sky.json, and the bloom
+// effect on the menu camera it animates.
+#include "content/SkyTimes.h"
+#include "menu/CameraFollowMenu.h"
+#include "menu/SkyFog.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Bloom.h"
+
 namespace rb {
-void addMenuSky(MenuScene&) {}
+
+void addMenuSky(MenuScene& menu) {
+  GameObject& object = menu.world.createChild("Sky");
+  auto& sky = object.addComponent<SkyFog>();
+  applySkyTimes(sky, SkyTimes::load(SkyTimes::dataFile("menu/sky.json")));
+  GameObject& camera = menu.camera.gameObject();
+  sky.bloom = camera.getComponent<Bloom>();
+  if (sky.bloom == nullptr) sky.bloom = &camera.addComponent<Bloom>();
+}
+
 }  // namespace rb

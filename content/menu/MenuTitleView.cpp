@@ -1,5 +1,6 @@
 // The title view: the player's ball resting on a rock outcrop above a snowy meadow, with pines,
 // boulders and a ridge of peaks behind, standing outside the world map (z > 700).
+#include <algorithm>
 #include <cstdint>
 
 #include "content/menu/MenuParts.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ColorCorrection.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenFade.h"
 
@@ -48,14 +50,25 @@ void pine(GameObject& parent, int index, glm::vec3 at, float height) {
   }
 }
 
+// The height of a mesh's top within `radius` of its vertical axis: where the ball rests.
+float topNear(const Mesh& mesh, float radius) {
+  float top = 0.0f;
+  for (const glm::vec3& p : mesh.positions)
+    if (p.x * p.x + p.z * p.z <= radius * radius) top = std::max(top, p.y);
+  return top;
+}
+
 }  // namespace
 
 void buildTitleView(GameObject& world) {
   GameObject& view = world.createChild("TitleView");
   view.transform().position = kOutcrop;
   solid(view, "Meadow", geometry::box({900.0f, 10.0f, 700.0f}), surface({0.93f, 0.95f, 1.0f, 1}, "snow"), {0, -5, -120});
-  GameObject& outcrop = solid(view, "Outcrop", geometry::rock(32.0f, 7u), surface({0.55f, 0.52f, 0.5f, 1}, "rock"), {0, 8, 0});
-  outcrop.transform().scale = {1.3f, 0.9f, 1.1f};
+  MeshRef outcropMesh = geometry::rock(32.0f, 7u);
+  const glm::vec3 outcropScale{1.3f, 0.9f, 1.1f};
+  const float outcropTop = 8.0f + outcropScale.y * topNear(*outcropMesh, 6.0f);
+  GameObject& outcrop = solid(view, "Outcrop", outcropMesh, surface({0.55f, 0.52f, 0.5f, 1}, "rock"), {0, 8, 0});
+  outcrop.transform().scale = outcropScale;
   solid(view, "Ledge", geometry::rock(16.0f, 11u), surface({0.5f, 0.48f, 0.46f, 1}, "rock"), {28, 4, 14});
   const std::uint32_t seeds[] = {3u, 5u, 9u, 13u};
   const glm::vec3 boulders[] = {{-70, 2, 20}, {55, 1, -60}, {-30, 0, -110}, {95, 2, 40}};
@@ -71,7 +84,7 @@ void buildTitleView(GameObject& world) {
 
   // The player's ball; it takes the colour of the ball in use when the scene starts.
   GameObject& ball = solid(view, "Ball", geometry::sphere(kBallRadius, 24, 16), surface(MenuBallDisplay::ballColor(28), "ball", 0.7f),
-                           {0, 8.0f + 32.0f * 0.9f + kBallRadius - 1.5f, 0});
+                           {0, outcropTop + kBallRadius - 0.8f, 0});
   ball.addComponent<MenuBallDisplay>().body = ball.getComponent<MeshRenderer>();
 }
 
@@ -94,10 +107,10 @@ GameObject& buildMenuCamera(Scene& scene, GameObject& flow) {
 }
 
 void addMenuPoses(MenuScene& menu) {
-  const glm::vec3 ball = kOutcrop + glm::vec3(0.0f, 38.0f, 0.0f);
-  menu.camera.addPose("title", kOutcrop + glm::vec3(-48.0f, 52.0f, 92.0f), ball + glm::vec3(6.0f, 16.0f, 0.0f));
-  menu.camera.addPose("load", kOutcrop + glm::vec3(16.0f, 46.0f, 30.0f), ball + glm::vec3(-6.0f, 2.0f, 0.0f));
-  menu.camera.addPose("color", kOutcrop + glm::vec3(0.0f, 44.0f, 34.0f), ball);
+  const glm::vec3 ball = kOutcrop + glm::vec3(0.0f, 34.0f, 0.0f);
+  menu.camera.addPose("title", kOutcrop + glm::vec3(-30.0f, 60.0f, 86.0f), ball + glm::vec3(2.0f, 2.0f, 0.0f));
+  menu.camera.addPose("load", kOutcrop + glm::vec3(22.0f, 50.0f, 42.0f), ball + glm::vec3(-8.0f, 4.0f, 0.0f));
+  menu.camera.addPose("color", kOutcrop + glm::vec3(0.0f, 48.0f, 40.0f), ball);
   menu.camera.addPose("main", {0.0f, 620.0f, 900.0f}, {0.0f, 0.0f, 60.0f});
 }
 

@@ -16,6 +16,8 @@ struct AnimKey {
 // Animates one property. Transform properties are applied by the animator itself:
 // "position.x|y|z", "scale" (uniform), "scale.x|y|z", "rotation.x|y|z" (Euler degrees).
 // Any other name ("alpha", "color.r|g|b|a") goes to the object's AnimatedProperties.
+// "Child/Path:property" animates that property of an object below the animator's (a shot
+// moving its cameras and their targets); a missing child is skipped.
 struct AnimTrack {
   std::string property;
   std::vector<AnimKey> keys;  // by time; linear between keys, held before the first and after the last

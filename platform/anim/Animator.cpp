@@ -93,26 +93,39 @@ void Animator::fireEvents(float from, float to) {
   }
 }
 
+namespace {
+
+void applyTrack(GameObject& object, std::string_view p, float v) {
+  Transform& tr = object.transform();
+  if (p == "position.x") tr.position.x = v;
+  else if (p == "position.y") tr.position.y = v;
+  else if (p == "position.z") tr.position.z = v;
+  else if (p == "scale") tr.scale = glm::vec3(v);
+  else if (p == "scale.x") tr.scale.x = v;
+  else if (p == "scale.y") tr.scale.y = v;
+  else if (p == "scale.z") tr.scale.z = v;
+  else if (p.starts_with("rotation.")) {
+    glm::vec3 euler = glm::degrees(glm::eulerAngles(tr.rotation));
+    (p == "rotation.x" ? euler.x : p == "rotation.y" ? euler.y : euler.z) = v;
+    tr.rotation = glm::quat(glm::radians(euler));
+  } else {
+    for (const auto& c : object.components())
+      if (auto* target = dynamic_cast<AnimatedProperties*>(c.get())) target->setAnimatedProperty(p, v);
+  }
+}
+
+}  // namespace
+
 void Animator::apply() {
   if (state_ == nullptr) return;
-  Transform& tr = gameObject().transform();
   for (const auto& track : state_->tracks) {
     const float v = track.sample(std::min(stateTime_, state_->length));
-    const std::string& p = track.property;
-    if (p == "position.x") tr.position.x = v;
-    else if (p == "position.y") tr.position.y = v;
-    else if (p == "position.z") tr.position.z = v;
-    else if (p == "scale") tr.scale = glm::vec3(v);
-    else if (p == "scale.x") tr.scale.x = v;
-    else if (p == "scale.y") tr.scale.y = v;
-    else if (p == "scale.z") tr.scale.z = v;
-    else if (p.starts_with("rotation.")) {
-      glm::vec3 euler = glm::degrees(glm::eulerAngles(tr.rotation));
-      (p == "rotation.x" ? euler.x : p == "rotation.y" ? euler.y : euler.z) = v;
-      tr.rotation = glm::quat(glm::radians(euler));
+    const std::string_view p = track.property;
+    // "Child/Path:property" animates an object below this one.
+    if (const auto colon = p.find(':'); colon != std::string_view::npos) {
+      if (GameObject* child = gameObject().findChild(p.substr(0, colon))) applyTrack(*child, p.substr(colon + 1), v);
     } else {
-      for (const auto& c : gameObject().components())
-        if (auto* target = dynamic_cast<AnimatedProperties*>(c.get())) target->setAnimatedProperty(p, v);
+      applyTrack(gameObject(), p, v);
     }
   }
 }

@@ -17,4 +17,14 @@ Light* Light::main(const Scene& scene) {
   return found;
 }
 
+bool Light::setAnimatedProperty(std::string_view property, float value) {
+  if (property == "intensity") intensity = value;
+  else if (property == "shadowStrength") shadowStrength = value;
+  else if (property == "color.r") color.r = value;
+  else if (property == "color.g") color.g = value;
+  else if (property == "color.b") color.b = value;
+  else return false;
+  return true;
+}
+
 }  // namespace rb

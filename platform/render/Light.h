@@ -1,15 +1,17 @@
 #pragma once
 // The sun: a directional light shining along its object's -z axis. One per scene is drawn
 // (the first enabled one). Shadows follow the graphics quality preset's shadow map.
+// Animated properties: "intensity", "shadowStrength", "color.r|g|b".
 #include <glm/glm.hpp>
 
+#include "platform/anim/AnimatedProperties.h"
 #include "platform/core/Component.h"
 
 namespace rb {
 
 enum class ShadowMode { None, Hard, Soft };
 
-class Light : public Component {
+class Light : public Component, public AnimatedProperties {
   RB_COMPONENT(Light)
 
  public:
@@ -21,6 +23,8 @@ class Light : public Component {
   // Unit vector the light travels along, in world space.
   glm::vec3 direction() const;
   static Light* main(const class Scene& scene);
+
+  bool setAnimatedProperty(std::string_view property, float value) override;
 };
 
 }  // namespace rb

@@ -19,6 +19,7 @@ class MeshRenderer : public Renderer, public AnimatedProperties {
   Material material;
   bool castShadows = true;
   bool receiveShadows = true;
+  bool isStatic = false;  // scenery that never moves: StaticBatch may merge it into a batch
 
   bool worldBounds(BoundingSphere& bounds) const override;
   bool setAnimatedProperty(std::string_view property, float value) override;
