@@ -458,6 +458,9 @@ void addInfoPopup(MenuScene& menu, const Present& present) {
   popup.closeButton = present.closeInfo;
 
   GameObject& info = subGroup(root, "Info");
+  GameObject& shade = info.createChild("Shade");
+  shade.addComponent<RectTransform>().stretch();
+  shade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)).raycastTarget = true;
   backdrop(info, 640, 360, {760, 320});
   image(info, "Icon", "glow", 640, 250, {0.55f, 0.85f, 1.0f, 1}, {64, 64});
   popup.body_item = &localized(info, "Body", "empty", 640, 340, 28);
