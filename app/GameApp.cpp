@@ -13,9 +13,11 @@
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
 #include "localization/LangVerbs.h"
+#include "menu/MenuConsole.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/ColliderTaps.h"
 
 #include <stdexcept>
 
@@ -61,10 +63,12 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
     platform_->screen().height = parsed->height;
   }
   registerPlatformVerbs(console_, *platform_);
+  registerColliderTapVerbs(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
   registerCourseConsole(console_);
   registerCameraVerbs(console_);
+  registerMenuVerbs(console_);
 }
 
 GameApp::~GameApp() = default;

@@ -7,6 +7,7 @@
 #include "content/PagesDemoScene.h"
 #include "content/RenderDemoScene.h"
 #include "content/RaceScenes.h"
+#include "content/menu/MenuScene.h"
 #include "platform/core/Engine.h"
 
 namespace rb {
@@ -15,6 +16,7 @@ void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
   engine.registerScene("render_demo", buildRenderDemoScene);
   engine.registerScene("lang_demo", buildLangDemoScene);
+  engine.registerScene("start_game", buildMenuScene);
   engine.registerScene("intro", buildIntroScene);
   // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
   // objects attach through these hooks (see content/CourseBuilder.h).

@@ -37,7 +37,7 @@ const std::vector<std::string_view> kListed = {
     "res_enemy_beaten", "SpecMis", "Done", "Not_done", "Continue", "credits_title", "credits_thanks",
     // world map and level details
     "map_title", "map_stage", "map_play", "improve_time", "map_enemy", "map_mission", "map_artifact",
-    "collected", "map_leaders", "map_locked", "map_training",
+    "collected", "map_leaders", "map_locked", "map_training", "map_tap_hint", "map_art_missing", "map_level",
     // stage task panel
     "stage_tasks", "stage_open",
     // goals page
@@ -48,6 +48,8 @@ const std::vector<std::string_view> kListed = {
     // ball selection, status bar, popups
     "balls_title", "info_b1", "info_b2", "info_spec", "player_level", "next_level", "new_level",
     "new_level_gift",
+    // goals page, stage task panel and popups: their buttons
+    "prog_prev", "prog_next", "prog_close", "prog_open", "prog_go", "prog_back",
     // main menu, loading page, reminder notification
     "menu_play", "menu_cloud", "menu_options", "menu_map", "menu_shop", "menu_cards", "menu_balls",
     "menu_goals", "menu_leaders", "menu_achievements", "menu_video", "menu_video_none", "menu_follow",
@@ -78,6 +80,10 @@ std::string stageTaskId(int stage, int task) {
   return "stgBlock" + std::to_string(task) + "_" + twoDigits(stage + 1);
 }
 
+std::string mapStageNameId(int stage) { return "map_stg" + std::to_string(stage); }
+
+std::string mapLevelNameId(int level) { return "map_lvl" + twoDigits(level); }
+
 const std::vector<std::string>& shopHeaderIds() {
   static const std::vector<std::string> headers = {"Upg_1",     "Upg_2",     "Upg_3",     "Upg_4",
                                                    "Upg_5a",    "Upg_5b",    "Upg_5c",    "Upg_5d",
@@ -96,6 +102,8 @@ std::vector<std::string> textIdsInUse() {
   }
   for (int stage = 1; stage <= 7; ++stage)  // stage 1 has three tasks, the others four
     for (int task = 1; task <= (stage == 1 ? 3 : 4); ++task) ids.push_back(stageTaskId(stage, task));
+  for (int stage = 0; stage < 8; ++stage) ids.push_back(mapStageNameId(stage));
+  for (int level = 0; level < 20; ++level) ids.push_back(mapLevelNameId(level));
   std::set<std::string> seen;
   ids.erase(std::remove_if(ids.begin(), ids.end(), [&](const std::string& id) { return !seen.insert(id).second; }),
             ids.end());

@@ -21,6 +21,9 @@ std::string loadingTipId(int position);
 std::string shopDescriptionId(std::string_view header);
 // Task line 1 to 4 of stage 1 to 7: "stgBlock" task "_" two-digit stage + 1 ("stgBlock2_03").
 std::string stageTaskId(int stage, int task);
+// The world map's stage names "map_stg0".."map_stg7" and level names "map_lvl00".."map_lvl19".
+std::string mapStageNameId(int stage);
+std::string mapLevelNameId(int level);
 // The shop's item headers, "Upg_1" to "Upg_ball2".
 const std::vector<std::string>& shopHeaderIds();
 

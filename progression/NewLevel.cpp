@@ -1,7 +1,58 @@
 #include "progression/NewLevel.h"
-// Placeholder bodies: the component is being built.
+
+#include <string>
+
+#include "menu/MenuGame.h"
+#include "menu/PageSwitcher.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/UiText.h"
+#include "progression/GoalsManager.h"
+#include "progression/InfoPopup.h"
+#include "progression/MenuCalls.h"
+#include "store/SavingManager.h"
+#include "store/intParse.h"
+
 namespace rb {
-void NewLevel::showNewLevel() {}
-void NewLevel::closeInfo() {}
-void NewLevel::awake() { registerInstance(*this); }
+
+NewLevel::NewLevel() {
+  bind("showNewLevel", [this] { showNewLevel(); });
+  bind("closeInfo", [this] { closeInfo(); });
+  bind("refreshAllGoals", [] {
+    if (GoalsManager* goals = GoalsManager::Instance()) goals->refreshAllGoals();
+  });
+}
+
+void NewLevel::awake() {
+  registerInstance(*this);
+  if (closeLvlBut != nullptr) closeLvlBut->setEnabled(false);
+}
+
+void NewLevel::showNewLevel() {
+  open_ = true;
+  menu_calls::sound(*this, "playPresent");
+  if (level_text != nullptr) level_text->text = std::to_string(SavingManager::getCurrentLevel());
+  if (closeLvlBut != nullptr) closeLvlBut->setEnabled(true);
+  if (InfoPopup* popup = InfoPopup::Instance()) popup->showPresent();
+  menu_calls::cameraPose(*this, "present");
+  menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuGame::kNewLevelPage);
+}
+
+// Pays once per opening: a second close (a repeated tap) finds the popup closed.
+void NewLevel::closeInfo() {
+  if (!open_) return;
+  open_ = false;
+  menu_calls::sound(*this, "playSelect");
+  menu_calls::sound(*this, "playPresent");
+  if (closeLvlBut != nullptr) closeLvlBut->setEnabled(false);
+  if (InfoPopup* popup = InfoPopup::Instance()) popup->openPresent();
+  const long long reward =
+      static_cast<long long>(SavingManager::getCurrentLevel()) * intParse::ParseFast(SavingManager::getData(6, "lvl_mult"));
+  const long long gold = intParse::ParseFast(SavingManager::getData(1, "gold")) + reward;
+  SavingManager::setData(1, "gold", std::to_string(gold));
+  SavingManager::setData(6, "lvl_new", "0");
+  menu_calls::goldPopUp(*this, reward);
+  menu_calls::switchPage(*this, MenuGame::kNewLevelPage, PageSwitcher::kNoPage);
+  invoke("refreshAllGoals", kGoalsDelay);
+}
+
 }  // namespace rb

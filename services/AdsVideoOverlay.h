@@ -43,6 +43,7 @@ class AdsVideoOverlay : public Component {
 
  private:
   static constexpr int kShapes = 7;
+  static constexpr int kSkyBands = 10;
   void end(std::string_view result);
   void release(bool sceneEnded);
   void animate(double t);
@@ -51,7 +52,8 @@ class AdsVideoOverlay : public Component {
   double seconds_;
   Ticks startReal_ = 0;
   bool ended_ = false;
-  UiImage* panel_ = nullptr;
+  UiImage* sky_[kSkyBands] = {};
+  RectTransform* sun_ = nullptr;
   UiText* title_ = nullptr;
   UiText* countdown_ = nullptr;
   UiImage* progress_ = nullptr;

@@ -49,29 +49,26 @@ std::string NotifySendNotifier::missingSession() const {
   return "no session bus (DBUS_SESSION_BUS_ADDRESS is not set)";
 }
 
-NotifyOutcome NotifySendNotifier::notify(const StoredReminder& reminder) {
-  NotifyOutcome outcome;
-  if (const std::string missing = missingSession(); !missing.empty()) {
-    outcome.message = missing;
-    return outcome;
+void NotifySendNotifier::notify(const StoredReminder& reminder, Done done) {
+  if (std::string missing = missingSession(); !missing.empty()) {
+    done(NotifyOutcome{false, std::move(missing)});
+    return;
   }
-  const LaunchResult result = launcher_->launch(arguments(reminder));
-  outcome.shown = result.started;
-  outcome.message = result.message;
-  return outcome;
+  const LaunchResult result = launcher_->launch(arguments(reminder), [done](bool succeeded, const std::string& how) {
+    done(NotifyOutcome{succeeded, how});
+  });
+  if (!result.started) done(NotifyOutcome{false, result.message});
 }
 
-NotifyOutcome RecordingNotifier::notify(const StoredReminder& reminder) {
-  NotifyOutcome outcome;
+void RecordingNotifier::notify(const StoredReminder& reminder, Done done) {
   if (!available) {
-    outcome.message = "no notification service";
-    return outcome;
+    done(NotifyOutcome{false, "no notification service"});
+    return;
   }
   shown_.push_back(reminder);
-  outcome.shown = true;
-  outcome.message = "would show \"" + reminder.title + "\": " + reminder.body;
+  const NotifyOutcome outcome{true, "would show \"" + reminder.title + "\": " + reminder.body};
   if (log_ != nullptr) log_->info("reminder: " + outcome.message);
-  return outcome;
+  done(outcome);
 }
 
 }  // namespace rb

@@ -1,7 +1,8 @@
 #pragma once
 // Shows a reminder on the desktop. The real notifier runs `notify-send` (libnotify) from an
 // argument vector, with the title and body as separate arguments, when a desktop session is
-// there (a display and a session bus); the recording one (headless runs, tests) only logs.
+// there (a display and a session bus); it counts as shown once notify-send exited with 0.
+// The recording one (headless runs, tests) only logs.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,8 +32,10 @@ struct NotifyOutcome {
 
 class DesktopNotifier {
  public:
+  using Done = std::function<void(const NotifyOutcome& outcome)>;
   virtual ~DesktopNotifier() = default;
-  virtual NotifyOutcome notify(const StoredReminder& reminder) = 0;
+  // `done` runs exactly once on the game thread: at once, or when the helper program ended.
+  virtual void notify(const StoredReminder& reminder, Done done) = 0;
 };
 
 class NotifySendNotifier : public DesktopNotifier {
@@ -42,7 +45,7 @@ class NotifySendNotifier : public DesktopNotifier {
   explicit NotifySendNotifier(ProcessLauncher& launcher, std::string program = "notify-send",
                               Environment environment = {});
 
-  NotifyOutcome notify(const StoredReminder& reminder) override;
+  void notify(const StoredReminder& reminder, Done done) override;
   // The argument vector for a reminder (the program first).
   std::vector<std::string> arguments(const StoredReminder& reminder) const;
   // Empty when a desktop session is there, else what is missing.
@@ -58,7 +61,7 @@ class NotifySendNotifier : public DesktopNotifier {
 class RecordingNotifier : public DesktopNotifier {
  public:
   explicit RecordingNotifier(Log* log = nullptr) : log_(log) {}
-  NotifyOutcome notify(const StoredReminder& reminder) override;
+  void notify(const StoredReminder& reminder, Done done) override;
   const std::vector<StoredReminder>& shown() const { return shown_; }
   bool available = true;  // false: behaves like a desktop without a notification service
 

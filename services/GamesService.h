@@ -1,7 +1,7 @@
 #pragma once
 // The online games service as the game sees it: the player's sign-in state, score reports to
-// leaderboards (the completion tells whether the service took the score) and the leaderboard
-// screen. The app provides one as an engine service.
+// leaderboards (the completion tells whether the service took the score), the leaderboard
+// screen and achievements. The app provides one as an engine service.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -17,6 +17,11 @@ class GamesService {
   // the score, false when it refused it or could not be reached.
   virtual void reportScore(std::string_view leaderboardId, std::int64_t score, Completion done) = 0;
   virtual void showLeaderboard(std::string_view leaderboardId) = 0;
+  // Unlocks an achievement (progress 100). `done` as for reportScore; a service without
+  // achievements refuses.
+  virtual void reportAchievement(std::string_view /*achievementId*/, Completion done) {
+    if (done) done(false);
+  }
 };
 
 // No games service account is connected: the player is signed out, so nothing is reported
@@ -28,6 +33,9 @@ class SignedOutGamesService : public GamesService {
     if (done) done(false);
   }
   void showLeaderboard(std::string_view) override {}
+  void reportAchievement(std::string_view, Completion done) override {
+    if (done) done(false);
+  }
 };
 
 }  // namespace rb

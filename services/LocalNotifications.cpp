@@ -142,19 +142,28 @@ void LocalNotifications::schedule(const Reminder& reminder) {
   if (write(stored)) log_->info("reminder: scheduled \"" + stored.title + "\" in " + std::to_string(delay) + " s");
 }
 
-bool LocalNotifications::showIfDue() {
-  if (!scheduled_ || scheduled_->dueUtc > clock_()) return false;
-  const NotifyOutcome outcome = notifier_->notify(*scheduled_);
+void LocalNotifications::showIfDue() {
+  if (!scheduled_ || showing_ || scheduled_->dueUtc > clock_()) return;
+  showing_ = true;
+  const StoredReminder reminder = *scheduled_;
+  std::weak_ptr<int> alive = alive_;
+  notifier_->notify(reminder, [this, alive, reminder](const NotifyOutcome& outcome) {
+    if (alive.lock()) shown(reminder, outcome);
+  });
+}
+
+void LocalNotifications::shown(const StoredReminder& reminder, const NotifyOutcome& outcome) {
+  showing_ = false;
   if (!outcome.shown) {
-    if (unavailableReported_) return false;  // the running game's checks say it once
+    if (unavailableReported_) return;  // the running game's checks say it once
     unavailableReported_ = true;
-    log_->warning("reminder: \"" + scheduled_->title + "\" is due but cannot be shown (" + outcome.message +
+    log_->warning("reminder: \"" + reminder.title + "\" is due but cannot be shown (" + outcome.message +
                   "); it is kept for a later start");
-    return false;
+    return;
   }
-  log_->info("reminder: shown \"" + scheduled_->title + "\"");
-  remove();
-  return true;
+  log_->info("reminder: shown \"" + reminder.title + "\"");
+  // A reminder scheduled while this one was on its way stays.
+  if (scheduled_ == reminder) remove();
 }
 
 void LocalNotifications::endFrame(Engine& engine) {

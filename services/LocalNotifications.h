@@ -6,11 +6,13 @@
 //
 // The game shows a reminder itself, as a desktop notification: at construction (every game
 // start) and, while the game runs, on a slow real-time check, a reminder whose due time has
-// passed goes to the notifier and is removed once shown. When no notifier is available it is
-// logged and kept for a later start.
+// passed goes to the notifier and is removed once the notifier reports it shown. When it
+// cannot be shown (no notifier, no desktop session, the helper failed) that is logged and the
+// reminder is kept for a later start.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,8 +40,9 @@ class LocalNotifications : public ReminderNotifications, public EngineHook {
   const std::optional<StoredReminder>& scheduled() const { return scheduled_; }
   const std::filesystem::path& file() const { return file_; }
   std::int64_t nowUtc() const { return clock_(); }
-  // Shows the reminder when it is due; true when one was shown (and removed).
-  bool showIfDue();
+  // Hands the reminder to the notifier when it is due (and none is on its way already).
+  void showIfDue();
+  bool showing() const { return showing_; }  // the notifier has not answered yet
 
   void endFrame(Engine& engine) override;
 
@@ -51,6 +54,7 @@ class LocalNotifications : public ReminderNotifications, public EngineHook {
  private:
   bool write(const StoredReminder& reminder);
   bool remove();
+  void shown(const StoredReminder& reminder, const NotifyOutcome& outcome);
 
   std::filesystem::path file_;
   DesktopNotifier* notifier_;
@@ -59,6 +63,8 @@ class LocalNotifications : public ReminderNotifications, public EngineHook {
   std::optional<StoredReminder> scheduled_;
   Ticks nextCheck_ = 0;
   bool unavailableReported_ = false;
+  bool showing_ = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the notifier may answer after we are gone
 };
 
 }  // namespace rb

@@ -13,6 +13,12 @@ const std::string& ServicesConfig::levelLeaderboard(int levelIndex) const {
   return levelTimeLeaderboardDefault;
 }
 
+std::string ServicesConfig::goalAchievement(int goal) const {
+  if (goal >= 0 && static_cast<std::size_t>(goal) < goalAchievements.size())
+    return goalAchievements[static_cast<std::size_t>(goal)];
+  return {};
+}
+
 ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file.string());
@@ -37,7 +43,12 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
       config.levelTimeLeaderboards = it->value("levelTime", std::vector<std::string>{});
       config.levelTimeLeaderboardDefault = it->value("levelTimeDefault", std::string{});
     }
+    if (const auto it = services->find("achievements"); it != services->end())
+      config.goalAchievements = it->value("goals", std::vector<std::string>{});
     if (const auto it = services->find("ads"); it != services->end()) {
+      // An id written as a number would lose its leading zeros: it must be a text.
+      if (const auto id = it->find("gameId"); id != it->end() && !id->is_string())
+        throw std::runtime_error(file.string() + ": ads.gameId must be a text of seven digits, in quotes");
       config.adsGameId = it->value("gameId", config.adsGameId);
       config.adsVideoSeconds = it->value("videoSeconds", config.adsVideoSeconds);
     }

@@ -20,6 +20,10 @@ struct ServicesConfig {
   std::string analyticsFile = "analytics.jsonl";  // inside the player's data folder
   std::vector<std::string> levelTimeLeaderboards;  // by level index 0..19
   std::string levelTimeLeaderboardDefault;
+  std::vector<std::string> goalAchievements;  // by goal 0..39
+
+  // The achievement of a goal; "" outside the table.
+  std::string goalAchievement(int goal) const;
   // The rewarded-video back end's seven-digit game identifier and its video length (seconds,
   // 1..60), the follow-us pages of the menu, the reminder file inside the player's data folder.
   std::string adsGameId = "1234567";

@@ -48,11 +48,16 @@ UiImage& backdrop(GameObject& page, float x, float y, glm::vec2 size, glm::vec4 
 
 UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
                  const char* operation, glm::vec2 size) {
+  return button(parent, name, textId, x, y, target, operation, CallArgs{}, size);
+}
+
+UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
+                 const char* operation, const CallArgs& args, glm::vec2 size) {
   GameObject& object = parent.createChild(name);
   place(object, x, y, size);
   object.addComponent<UiImage>(kButton, "rounded").raycastTarget = true;
   auto& tap = object.addComponent<UiButton>();
-  tap.onClick(target, operation);
+  tap.onClick(target, operation, args);
   if (textId != nullptr) localized(object, "Label", textId, 0, 0, 30.0f);
   return tap;
 }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/anim/AnimController.h"
+#include "platform/core/CallArgs.h"
 
 namespace rb {
 
@@ -36,6 +37,9 @@ UiImage& backdrop(GameObject& page, float x, float y, glm::vec2 size, glm::vec4 
 // is its caption.
 UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
                  const char* operation, glm::vec2 size = {260.0f, 72.0f});
+// The same, calling the operation with arguments (a level's buttons pass its index).
+UiButton& button(GameObject& parent, const char* name, const char* textId, float x, float y, Component& target,
+                 const char* operation, const CallArgs& args, glm::vec2 size = {260.0f, 72.0f});
 
 }  // namespace ui
 }  // namespace rb

@@ -19,6 +19,7 @@ class Animator : public Component {
 
   void setController(AnimControllerRef controller);  // resets to the default state
   const AnimController* controller() const { return controller_.get(); }
+  const AnimControllerRef& controllerRef() const { return controller_; }
 
   void play(std::string_view state, float normalizedTime = 0.0f);
   void setTrigger(std::string_view trigger);

@@ -61,11 +61,13 @@ struct SpawnSettings {
 }  // namespace
 
 SpawnLauncher::~SpawnLauncher() {
-  // Children still running when the game ends are left to the system, which reaps orphans.
+  // Whoever asked may be gone already. Children still running when the game ends are left to
+  // the system, which reaps orphans.
+  for (Child& child : children_) child.finished = nullptr;
   reapFinished();
 }
 
-LaunchResult SpawnLauncher::launch(const std::vector<std::string>& argv) {
+LaunchResult SpawnLauncher::launch(const std::vector<std::string>& argv, Finished finished) {
   reapFinished();
   LaunchResult result;
   if (argv.empty() || argv[0].empty()) {
@@ -91,28 +93,42 @@ LaunchResult SpawnLauncher::launch(const std::vector<std::string>& argv) {
                                       : "cannot start " + argv[0] + ": " + std::strerror(failed);
     return result;
   }
-  children_.push_back(Child{pid, argv[0]});
+  children_.push_back(Child{pid, argv[0], std::move(finished)});
   lastPid_ = pid;
   result.started = true;
   return result;
 }
 
 std::size_t SpawnLauncher::reapFinished(Log* log) {
-  std::erase_if(children_, [&](const Child& child) {
+  struct Ended {
+    Finished finished;
+    bool succeeded;
+    std::string how;
+  };
+  std::vector<Ended> ended;
+  std::erase_if(children_, [&](Child& child) {
     int status = 0;
     pid_t done = 0;
     do {
       done = ::waitpid(child.pid, &status, WNOHANG);
     } while (done < 0 && errno == EINTR);
     if (done == 0) return false;  // still running
-    if (done < 0) return true;    // not ours any more (someone else reaped it)
-    if (log != nullptr && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-      const std::string how = WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
-                                                : "ended by signal " + std::to_string(WTERMSIG(status));
-      log->warning("launcher: " + child.program + " " + how);
+    if (done < 0) {               // not ours any more (someone else reaped it)
+      ended.push_back(Ended{std::move(child.finished), false, child.program + " was reaped elsewhere"});
+      return true;
     }
+    const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::string how;
+    if (!succeeded)
+      how = child.program + (WIFEXITED(status) ? " exited with status " + std::to_string(WEXITSTATUS(status))
+                                               : " ended by signal " + std::to_string(WTERMSIG(status)));
+    if (log != nullptr && !succeeded) log->warning("launcher: " + how);
+    ended.push_back(Ended{std::move(child.finished), succeeded, std::move(how)});
     return true;
   });
+  // After the list is settled: a callback may launch again.
+  for (Ended& e : ended)
+    if (e.finished) e.finished(e.succeeded, e.how);
   return children_.size();
 }
 
@@ -120,13 +136,17 @@ void SpawnLauncher::endFrame(Engine& engine) {
   if (!children_.empty()) reapFinished(&engine.log());
 }
 
-LaunchResult RecordingLauncher::launch(const std::vector<std::string>& argv) {
+LaunchResult RecordingLauncher::launch(const std::vector<std::string>& argv, Finished finished) {
+  LaunchResult result;
+  result.simulated = true;
+  if (argv.empty()) {
+    result.message = "no program to run";
+    return result;
+  }
   launched_.push_back(argv);
   if (log_ != nullptr) log_->info("launcher: would run " + joined(argv));
-  LaunchResult result;
-  result.started = !argv.empty();
-  result.simulated = true;
-  if (argv.empty()) result.message = "no program to run";
+  result.started = true;
+  if (finished) finished(true, {});
   return result;
 }
 

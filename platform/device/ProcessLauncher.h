@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,20 @@ struct LaunchResult {
 
 class ProcessLauncher {
  public:
+  // How a started program ended: true for exit status 0; `how` describes any other end.
+  using Finished = std::function<void(bool succeeded, const std::string& how)>;
   virtual ~ProcessLauncher() = default;
   // argv[0] is looked up on PATH; every further entry reaches the program as one argument.
-  virtual LaunchResult launch(const std::vector<std::string>& argv) = 0;
+  // `finished` runs on the game thread once the started program has ended (never when it
+  // could not be started).
+  virtual LaunchResult launch(const std::vector<std::string>& argv, Finished finished = {}) = 0;
 };
 
 // posix_spawnp with the default signal mask and dispositions, stdin from /dev/null, in a
 // process group of its own. Children are reaped without blocking: at every launch, at the end
-// of every frame while one runs (as an engine hook), and on destruction; only our own children
-// are waited for, by pid, so other code's children keep their exit status.
+// of every frame while one runs (as an engine hook), and on destruction (which runs no
+// `finished` any more); only our own children are waited for, by pid, so other code's children
+// keep their exit status.
 class SpawnLauncher : public ProcessLauncher, public EngineHook {
  public:
   SpawnLauncher() = default;
@@ -39,7 +45,7 @@ class SpawnLauncher : public ProcessLauncher, public EngineHook {
   SpawnLauncher& operator=(const SpawnLauncher&) = delete;
   ~SpawnLauncher() override;
 
-  LaunchResult launch(const std::vector<std::string>& argv) override;
+  LaunchResult launch(const std::vector<std::string>& argv, Finished finished = {}) override;
   // Collects the children that have ended (a failed exit is logged when `log` is given).
   // Returns how many still run.
   std::size_t reapFinished(Log* log = nullptr);
@@ -52,16 +58,18 @@ class SpawnLauncher : public ProcessLauncher, public EngineHook {
   struct Child {
     pid_t pid;
     std::string program;
+    Finished finished;
   };
   std::vector<Child> children_;
   pid_t lastPid_ = 0;
 };
 
-// Runs nothing: logs "launcher: would run ARGS" and keeps every argument vector.
+// Runs nothing: logs "launcher: would run ARGS" and keeps every argument vector; the program
+// counts as succeeded at once.
 class RecordingLauncher : public ProcessLauncher {
  public:
   explicit RecordingLauncher(Log* log = nullptr) : log_(log) {}
-  LaunchResult launch(const std::vector<std::string>& argv) override;
+  LaunchResult launch(const std::vector<std::string>& argv, Finished finished = {}) override;
   const std::vector<std::vector<std::string>>& launched() const { return launched_; }
 
  private:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/LocalizationSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -129,6 +130,31 @@ TEST(AdsVideo, CountdownRunsOnRealTimeAndFinishesOnceWhileTheGameIsFrozen) {
   EXPECT_EQ(f.results().size(), 1u);
   EXPECT_EQ(f.ads.lastResult(), "finished");
   EXPECT_TRUE(f.ads.isReady(LocalRewardedAds::kPlacement));
+}
+
+TEST(AdsVideo, TextsAreInThePlayersLanguage) {
+  struct Case {
+    Language language;
+    const char* label;
+    const char* skip;
+  };
+  const Case cases[] = {{Language::English, "Advertisement", "Skip"}, {Language::Russian, "Реклама", "Пропустить"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    LocalizationSupport::resetProcessState();
+    LocalizationSupport::setUseSystemLanguage(false);
+    LocalizationSupport::setCurrentLanguage(c.language);
+    LocalizationSupport::setStringsXMLPath(std::string(languageName(c.language)));
+    ASSERT_TRUE(LocalizationSupport::LoadStrings());
+    VideoFixture f;
+    f.client->watch(f.ads);
+    Scene& scene = f.engine.currentScene();
+    EXPECT_EQ(scene.find("AdsOverlay/Label")->getComponent<UiText>()->text, c.label);
+    EXPECT_EQ(scene.find("AdsOverlay/Skip/Label")->getComponent<UiText>()->text, c.skip);
+    EXPECT_FALSE(scene.find("AdsOverlay/Video/Tagline")->getComponent<UiText>()->text.empty());
+    EXPECT_EQ(scene.find("AdsOverlay/Video/Title")->getComponent<UiText>()->text, "Ridgeball");
+  }
+  LocalizationSupport::resetProcessState();
 }
 
 TEST(AdsVideo, SkipDeliversSkippedInALaterFrameAndOnlyOnce) {

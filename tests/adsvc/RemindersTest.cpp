@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/device/ProcessLauncher.h"
@@ -32,6 +33,14 @@ struct ReminderFixture {
   }
   void writeFile(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
 };
+
+// The notifier's answer when it comes at once (a recording launcher, no session).
+NotifyOutcome answerOf(DesktopNotifier& notifier, const StoredReminder& reminder) {
+  std::vector<NotifyOutcome> answers;
+  notifier.notify(reminder, [&](const NotifyOutcome& outcome) { answers.push_back(outcome); });
+  EXPECT_EQ(answers.size(), 1u);
+  return answers.empty() ? NotifyOutcome{} : answers[0];
+}
 
 Reminder menuReminder(std::chrono::seconds delay) {
   Reminder r;
@@ -173,7 +182,7 @@ TEST(Reminders, NotifySendGetsTitleAndBodyAsSeparateArguments) {
   StoredReminder r;
   r.title = "Mountains; rm -rf ~";
   r.body = "-u critical";
-  ASSERT_TRUE(notifier.notify(r).shown);
+  ASSERT_TRUE(answerOf(notifier, r).shown);
   ASSERT_EQ(launcher.launched().size(), 1u);
   const auto& argv = launcher.launched()[0];
   ASSERT_EQ(argv.size(), 5u);
@@ -192,7 +201,7 @@ TEST(Reminders, NotifySendGetsTitleAndBodyAsSeparateArguments) {
   for (const auto& [variables, why] : sessions) {
     SCOPED_TRACE(why);
     env = variables;
-    const NotifyOutcome outcome = notifier.notify(r);
+    const NotifyOutcome outcome = answerOf(notifier, r);
     EXPECT_FALSE(outcome.shown);
     EXPECT_NE(outcome.message.find(why), std::string::npos) << outcome.message;
   }
@@ -211,6 +220,41 @@ TEST(Reminders, MissingNotifySendKeepsTheReminder) {
   EXPECT_TRUE(std::filesystem::exists(f.file));
   EXPECT_TRUE(f.log.anyMatches("not installed"));
   EXPECT_EQ(spawner.running(), 0u);
+}
+
+TEST(Reminders, ReminderGoesOnlyWhenNotifySendSucceeded) {
+  struct Case {
+    const char* name;
+    int exitCode;
+    bool outlivesTheAnswer;  // false: the service is gone before notify-send answers
+    bool removed;
+  };
+  const Case cases[] = {{"shown", 0, true, true}, {"notify-send failed", 1, true, false}, {"game gone first", 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReminderFixture f;
+    f.start()->schedule(menuReminder(std::chrono::seconds(1)));
+    f.now += 10;
+    const auto helper = f.folder.path() / "fake-notify-send";
+    std::ofstream(helper) << "#!/bin/sh\nexit " << c.exitCode << "\n";
+    std::filesystem::permissions(helper, std::filesystem::perms::owner_all);
+    SpawnLauncher spawner;
+    NotifySendNotifier notifier(spawner, helper.string(), [](const char*) -> const char* { return ":0"; });
+    auto reminders = std::make_unique<LocalNotifications>(f.file, notifier, f.log, [&] { return f.now; });
+    EXPECT_TRUE(reminders->showing());
+    EXPECT_TRUE(std::filesystem::exists(f.file));  // kept until notify-send answered
+    if (!c.outlivesTheAnswer) reminders.reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (spawner.reapFinished(&f.log) > 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(spawner.running(), 0u);
+    EXPECT_EQ(std::filesystem::exists(f.file), !c.removed);
+    if (reminders) {
+      EXPECT_FALSE(reminders->showing());
+      EXPECT_EQ(reminders->scheduled().has_value(), !c.removed);
+    }
+    EXPECT_EQ(f.log.anyMatches("is due but cannot be shown .*exited with status 1"), c.exitCode == 1);
+  }
 }
 
 }  // namespace

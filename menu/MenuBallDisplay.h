@@ -1,0 +1,30 @@
+#pragma once
+// The player's ball on the menu's title view: at the scene start it takes the colour of the
+// ball in use (game record 6 "pl_ball1", read after the record store gave the player's ball
+// back from a race with the fixed one).
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace rb {
+
+class MeshRenderer;
+
+class MenuBallDisplay : public Component {
+  RB_COMPONENT(MenuBallDisplay)
+
+ public:
+  MeshRenderer* body = nullptr;
+
+  // The colour of a ball by its parameter record (28 to 31; any other gives the first ball's).
+  static glm::vec4 ballColor(int record);
+  // The record of the ball shown.
+  int shownRecord() const { return shown_; }
+
+  void start() override;
+
+ private:
+  int shown_ = 0;
+};
+
+}  // namespace rb

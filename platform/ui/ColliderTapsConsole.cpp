@@ -1,0 +1,35 @@
+#include <string>
+
+#include "platform/console/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/ColliderTaps.h"
+
+namespace rb {
+
+void registerColliderTapVerbs(Console& console) {
+  installColliderTaps(console.engine());
+  // A tap that a player could not make (the object is off the screen, covered, hidden or input
+  // is blocked) fails the script line.
+  console.addVerb("tap-object", "tap-object PATH", [](Console& c, const Console::Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: tap-object PATH");
+    GameObject& object = c.object(a[0]);
+    const Screen* screen = c.engine().services().find<Screen>();
+    const int w = screen != nullptr ? screen->width : 1280;
+    const int h = screen != nullptr ? screen->height : 720;
+    glm::vec2 point;
+    if (!object.activeInHierarchy() || !ColliderTaps::screenPointOf(c.scene(), object.worldPosition(), w, h, point)) {
+      c.record(false, "tap-object " + a[0], "the camera does not see it");
+      return;
+    }
+    const ColliderTaps::Outcome outcome = ColliderTaps::tapAt(c.scene(), point, w, h);
+    bool ours = false;
+    for (const GameObject* o = outcome.hit; o != nullptr && !ours; o = o->parent()) ours = o == &object;
+    for (const GameObject* o = &object; o != nullptr && !ours; o = o->parent()) ours = o == outcome.target;
+    const bool ok = outcome.result == ColliderTaps::Result::Tapped && ours;
+    c.record(ok, "tap-object " + a[0], ColliderTaps::describe(outcome));
+  });
+}
+
+}  // namespace rb

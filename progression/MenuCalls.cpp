@@ -1,0 +1,61 @@
+#include "progression/MenuCalls.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "menu/CameraFollowMenu.h"
+#include "menu/CanvSwitch.h"
+#include "menu/MenuGame.h"
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+#include "race/flow/gold_scores.h"
+#include "store/ValueSeparator.h"
+
+namespace rb::menu_calls {
+
+void blockInput(Component&) {
+  if (MenuGame* menu = MenuGame::Instance()) menu->setupEvent(false);
+}
+
+void releaseInputLater(Component&) {
+  if (MenuGame* menu = MenuGame::Instance()) menu->setupEventDelay();
+}
+
+void releaseInputNow(Component&) {
+  if (MenuGame* menu = MenuGame::Instance()) menu->setupEvent(true);
+}
+
+void setupEventBlockInput(Component&, bool on) {
+  if (MenuGame* menu = MenuGame::Instance()) menu->setupEventBlockInput(on);
+}
+
+void switchPage(Component& from, int fromPage, int toPage) {
+  auto* pages = from.scene().findComponent<CanvSwitch>();
+  if (pages == nullptr) return;
+  const int count = pages->pageCount();
+  // A page the switcher does not hold (a scene without that page) is left alone.
+  const auto held = [count](int page) { return page == PageSwitcher::kNoPage || (page >= 0 && page < count); };
+  if (!held(fromPage) || !held(toPage)) return;
+  pages->switch_page_go_fast(fromPage, toPage);
+}
+
+void cameraPose(Component&, std::string_view pose) {
+  if (CameraFollowMenu* camera = CameraFollowMenu::Instance()) camera->setMenuAnim(pose);
+}
+
+void sound(Component&, std::string_view operation) {
+  AudioManager* audio = AudioManager::Instance();
+  if (audio != nullptr && audio->hasOperation(operation)) audio->call(operation);
+}
+
+void goldPopUp(Component&, long long amount) {
+  if (gold_scores* popup = gold_scores::Instance())
+    popup->getGold(ValueSeparator::getSeparatedValue(std::to_string(amount)));
+}
+
+bool pageBuilt(Component&, int page) {
+  const MenuGame* menu = MenuGame::Instance();
+  return menu != nullptr && menu->pageBuilt(page);
+}
+
+}  // namespace rb::menu_calls

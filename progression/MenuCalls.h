@@ -1,0 +1,24 @@
+#pragma once
+// Calls from the progression components into the menu scene's other managers. A manager the
+// scene does not have (a test scene, a part of the menu not built yet) is skipped: the call
+// does nothing and the getters answer as if nothing were pending.
+#include <string_view>
+
+namespace rb {
+
+class Component;
+
+namespace menu_calls {
+
+void blockInput(Component& from);          // MenuGame.setupEvent(false)
+void releaseInputLater(Component& from);   // MenuGame.setupEventDelay (after 0.6 s)
+void releaseInputNow(Component& from);     // MenuGame.setupEvent(true)
+void setupEventBlockInput(Component& from, bool on);
+void switchPage(Component& from, int fromPage, int toPage);  // CanvSwitch.switch_page_go_fast
+void cameraPose(Component& from, std::string_view pose);     // CameraFollowMenu.setMenuAnim
+void sound(Component& from, std::string_view operation);     // AudioManager.<operation>
+void goldPopUp(Component& from, long long amount);           // gold_scores.getGold, grouped digits
+bool pageBuilt(Component& from, int page);                   // MenuGame.pageBuilt
+
+}  // namespace menu_calls
+}  // namespace rb
