@@ -123,6 +123,8 @@ bool GoalsManager::flagOf(int goal) const {
 
 void GoalsManager::refreshAllGoals() {
   if (!read_) readRecords();  // the hub may ask before this component's scene start
+  // A reward popup is open: the walk waits for its close and leaves the input to it.
+  if (stopRefreshing) return;
   menu_calls::blockInput(*this);
   for (int i = startRefresh; i <= kGoals; ++i) {
     if (stopRefreshing) return;  // a reward popup is open; its close resumes the walk

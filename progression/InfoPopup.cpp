@@ -47,7 +47,10 @@ void InfoPopup::showInfo(std::string_view body) {
     anim->play("show");
   }
   if (closeButton != nullptr) closeButton->setEnabled(true);
+  // Touches wait while the popup comes up; then its close button must take one (the shade
+  // behind it keeps the rest of the menu out of reach).
   menu_calls::blockInput(*this);
+  menu_calls::releaseInputLater(*this);
 }
 
 void InfoPopup::showInfo2(int item) {

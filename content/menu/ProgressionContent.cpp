@@ -232,35 +232,40 @@ void addGoalsPage(MenuScene& menu) {
   if (page == nullptr) return;
   auto& goals = page->addComponent<GoalsManager>();
   auto& pager = page->addComponent<GoalsPager>();
-  backdrop(*page, 640, 372, {1200, 680});
-  UiText& title = localized(*page, "Title", "goals_title", 640, 74, 46);
+  backdrop(*page, 640, 398, {1200, 620});
+  UiText& title = localized(*page, "Title", "goals_title", 640, 124, 42);
   title.color = ui::kGold;
   title.bold = true;
   const auto rowController = goalRowController();
-  constexpr float kTop = 150.0f;
-  constexpr float kStep = 60.0f;
+  constexpr float kTop = 184.0f;
+  constexpr float kStep = 56.0f;
   for (int i = 0; i < GoalsManager::kGoals; ++i) {
     const std::string name = "Goal" + std::to_string(i + 1);
     const float y = kTop + kStep * static_cast<float>(i % pager.perSet);
     GameObject& row = page->createChild(name);
-    place(row, 640, y, {1100, 52});
+    place(row, 640, y, {1100, 50});
     pager.rows.push_back(&row.addComponent<CanvasGroup>(1.0f));
     row.addComponent<UiImage>(kRow, "rounded");
     goals.goals_anim[static_cast<std::size_t>(i)] = &row.addComponent<Animator>(rowController);
-    UiText& number = label(row, "Number", -515, 0, 22);
+    // The row is a group of its own (the pager fades it): its children place from its top-left.
+    constexpr float cx = 550.0f;
+    constexpr float cy = 25.0f;
+    UiText& number = label(row, "Number", cx - 515, cy, 22);
     number.text = std::to_string(i + 1);
     number.color = {0.6f, 0.68f, 0.8f, 1.0f};
-    UiText& text = localized(row, "Text", goalTextId(i).c_str(), -130, 0, 22);
+    UiText& text = localized(row, "Text", goalTextId(i).c_str(), cx - 130, cy, 22);
     text.gameObject().getComponent<RectTransform>()->sizeDelta = {700, 36};
     text.align = TextAlign::Left;
     GameObject& barObject = row.createChild("Bar");
-    place(barObject, 380, 0, {300, 26});
+    place(barObject, cx + 380, cy, {300, 26});
     auto& bar = barObject.addComponent<UiSlider>();
     bar.minValue = 0;
     bar.maxValue = 100;
     bar.wholeNumbers = true;
     bar.interactable = false;
     bar.fillColor = ui::kGold;
+    bar.trackColor = {0.22f, 0.27f, 0.36f, 1.0f};
+    bar.handleColor = glm::vec4(0.0f);
     if (const char* suffix = barSuffix(i)) {
       UiText& barText = label(barObject, "Text", 0, 0, 20);
       barText.text = std::string("0 ") + suffix;
@@ -270,10 +275,10 @@ void addGoalsPage(MenuScene& menu) {
       lang.bold = true;
     }
   }
-  pager.previous = &button(*page, "Previous", "prog_prev", 420, 652, pager, "previousSet", {200, 56});
-  pager.label = &label(*page, "SetLabel", 640, 652, 26);
-  pager.next = &button(*page, "Next", "prog_next", 860, 652, pager, "nextSet", {200, 56});
-  if (MenuGame* game = menuGame(menu)) button(*page, "Close", "prog_close", 1110, 74, *game, "hideGoals", {180, 56});
+  pager.previous = &button(*page, "Previous", "prog_prev", 420, 660, pager, "previousSet", {200, 54});
+  pager.label = &label(*page, "SetLabel", 640, 660, 26);
+  pager.next = &button(*page, "Next", "prog_next", 860, 660, pager, "nextSet", {200, 54});
+  if (MenuGame* game = menuGame(menu)) button(*page, "Close", "prog_close", 1110, 124, *game, "hideGoals", {170, 52});
 }
 
 // --- the 3D present ---------------------------------------------------------------------------
@@ -308,7 +313,8 @@ Present addPresent(MenuScene& menu) {
   GameObject& root = menu.world.createChild("Present");
   root.transform().position = kPresentAt;
   GameObject& plinth = root.createChild("Plinth");
-  plinth.addComponent<MeshRenderer>(geometry::cylinder(70, 8, 32, {0.86f, 0.9f, 0.97f, 1}), Material{});
+  plinth.transform().scale = {1.0f, 0.14f, 1.0f};
+  plinth.addComponent<MeshRenderer>(geometry::sphere(80, 32, 12, {0.86f, 0.9f, 0.97f, 1}), Material{});
   for (int i = 0; i < 5; ++i) {
     GameObject& rock = root.createChild("Rock" + std::to_string(i));
     const float a = 1.256f * static_cast<float>(i) + 0.4f;
@@ -377,11 +383,11 @@ void addNewLevelPage(MenuScene& menu, const Present& present) {
   if (page == nullptr) return;
   auto& popup = page->addComponent<NewLevel>();
   popup.closeLvlBut = present.closeLevel;
-  backdrop(*page, 640, 120, {620, 190});
-  UiText& title = localized(*page, "Title", "new_level", 640, 70, 52);
+  backdrop(*page, 640, 180, {620, 180});
+  UiText& title = localized(*page, "Title", "new_level", 640, 130, 48);
   title.color = ui::kGold;
   title.bold = true;
-  popup.level_text = &label(*page, "LevelText", 640, 150, 72);
+  popup.level_text = &label(*page, "LevelText", 640, 205, 64);
   popup.level_text->bold = true;
   backdrop(*page, 640, 628, {620, 120});
   localized(*page, "Gift", "new_level_gift", 640, 600, 28);
@@ -452,6 +458,9 @@ void addInfoPopup(MenuScene& menu, const Present& present) {
   popup.closeButton = present.closeInfo;
 
   GameObject& info = subGroup(root, "Info");
+  GameObject& shade = info.createChild("Shade");
+  shade.addComponent<RectTransform>().stretch();
+  shade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)).raycastTarget = true;
   backdrop(info, 640, 360, {760, 320});
   image(info, "Icon", "glow", 640, 250, {0.55f, 0.85f, 1.0f, 1}, {64, 64});
   popup.body_item = &localized(info, "Body", "empty", 640, 340, 28);
@@ -460,11 +469,11 @@ void addInfoPopup(MenuScene& menu, const Present& present) {
   popup.info_panel = &info;
 
   GameObject& goal = subGroup(root, "Goal");
-  backdrop(goal, 640, 112, {860, 170});
-  UiText& header = localized(goal, "Header", "goal_reached", 640, 66, 44);
+  backdrop(goal, 640, 172, {860, 150});
+  UiText& header = localized(goal, "Header", "goal_reached", 640, 136, 42);
   header.color = ui::kGold;
   header.bold = true;
-  popup.body_item2 = &localized(goal, "Body", "empty", 640, 140, 26);
+  popup.body_item2 = &localized(goal, "Body", "empty", 640, 200, 26);
   popup.body_item2->gameObject().getComponent<RectTransform>()->sizeDelta = {800, 70};
   backdrop(goal, 640, 628, {620, 120});
   localized(goal, "Gift", "new_level_gift", 640, 600, 28);

@@ -129,7 +129,10 @@ TEST_F(PopupsTest, InformationPopupShowsItsTextAndClosesWithoutPaying) {
   EXPECT_FALSE(close.enabled());
   menu.component<StageCloseInfo>("MenuWorld/Present/CloseInfo").onTap();  // nothing open: nothing happens
   popup.showInfo("info_spec");
-  menu.frames(40);
+  menu.frames(10);
+  // Touches wait while the popup comes up, then its close button takes one.
+  EXPECT_FALSE(menu.tap("MenuCanvas/InfoPopup/Info/Close"));
+  menu.frames(60);
   EXPECT_TRUE(popup.isInfo);
   EXPECT_TRUE(close.enabled());
   EXPECT_TRUE(menu.object("MenuCanvas/InfoPopup/Info").activeInHierarchy());
