@@ -360,9 +360,9 @@ Present addPresent(MenuScene& menu) {
   // The tap targets: the level-up popup's and the goal popup's close buttons, both the box.
   for (const bool level : {true, false}) {
     GameObject& tap = root.createChild(level ? "CloseLevel" : "CloseInfo");
+    tap.transform().position = {0, 30, 0};
     auto& collider = tap.addComponent<BoxCollider>();
     collider.size = {60, 60, 60};
-    collider.center = {0, 30, 0};
     collider.isTrigger = true;
     if (level) {
       p.closeLevel = &collider;
@@ -411,6 +411,9 @@ void addStageTasks(MenuScene& menu) {
                    {"circle", {1, 1, 1, 1}},                {"circle", {1, 1, 1, 1}},
                    {"glow", {0.6f, 0.85f, 1.0f, 1}},         {"spark", {0.85f, 0.55f, 1.0f, 1}},
                    {"circle", {1.0f, 0.88f, 0.2f, 1}},      {"circle", {0.3f, 0.5f, 1.0f, 1}}};
+  GameObject& shade = panel.createChild("Shade");
+  shade.addComponent<RectTransform>().stretch();
+  shade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.3f)).raycastTarget = true;
   backdrop(panel, 640, 380, {900, 560});
   tasks.title = &label(panel, "Title", 640, 140, 44);
   tasks.title->color = ui::kGold;
