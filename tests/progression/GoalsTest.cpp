@@ -2,6 +2,7 @@
 // popups pausing and resuming the walk, and the achievements of reached goals.
 #include <gtest/gtest.h>
 
+#include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiSlider.h"
 #include "progression/GoalsManager.h"
@@ -142,6 +143,33 @@ TEST_F(GoalsTest, ReachedGoalsAreReportedUntilTheServiceTakesThem) {
     }
     EXPECT_FALSE(popup().goalOpen());  // reached earlier: no popup again
     EXPECT_FLOAT_EQ(bar(7), 100.0f);
+  }
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST(GoalWalkEnd, HandsOverToTheMapsPendingUpdateOrToThePlainMap) {
+  struct Case {
+    const char* update;
+    int page;  // shown after the walk
+  };
+  const Case cases[] = {{"no", MenuGame::kMapPage}, {"0200100", MenuGame::kFirstLevelPage + 2}};
+  MenuFixture menu;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.update);
+    MenuFixture::allGoalsReported();
+    MenuFixture::setGame(6, "lvl_upd", c.update);
+    MenuFixture::setGame(6, "lvls_unlck", "2");
+    menu.load();
+    menu.frames(2);
+    GoalsManager::Instance()->refreshAllGoals();
+    menu.frames(50);
+    EXPECT_TRUE(menu.shown(c.page));
+    EXPECT_FALSE(menu.shown(c.page == MenuGame::kMapPage ? MenuGame::kFirstLevelPage + 2 : MenuGame::kMapPage));
   }
 }
 
