@@ -220,8 +220,8 @@ void addStatusBar(MenuScene& menu) {
 // for the goals without a count, whose bar shows a localized "Not_done" / "Done".
 const char* barSuffix(int goal) {
   static const char* const kSuffix[GoalsManager::kGoals] = {
-      nullptr,  "/ 100", "/ 500", "/ 2,000", "/ 20", "/ 100", "/ 300", "/ 20", "/ 100", "/ 300",
-      "/ 20",   "/ 100", "/ 300", "/ 100",   "/ 500", "/ 2,000", "/ 20", "/ 100", "/ 300", "/ 3",
+      nullptr,  "/ 100", "/ 500", "/ 2000", "/ 20", "/ 100", "/ 300", "/ 20", "/ 100", "/ 300",
+      "/ 20",   "/ 100", "/ 300", "/ 100",   "/ 500", "/ 2000", "/ 20", "/ 100", "/ 300", "/ 3",
       "/ 10",   "/ 19",  nullptr, nullptr,   nullptr, nullptr, nullptr, nullptr, "/ 5",   "/ 12",
       "/ 19",   "/ 3",   "/ 10",  "/ 19",    nullptr, "/ 3",   "/ 10",  "/ 19",  nullptr, nullptr};
   return kSuffix[goal];
@@ -232,7 +232,7 @@ void addGoalsPage(MenuScene& menu) {
   if (page == nullptr) return;
   auto& goals = page->addComponent<GoalsManager>();
   auto& pager = page->addComponent<GoalsPager>();
-  backdrop(*page, 640, 398, {1200, 620});
+  backdrop(*page, 640, 398, {1200, 620}, {0.05f, 0.07f, 0.11f, 0.96f});
   UiText& title = localized(*page, "Title", "goals_title", 640, 124, 42);
   title.color = ui::kGold;
   title.bold = true;

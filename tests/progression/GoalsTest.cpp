@@ -48,6 +48,18 @@ TEST_F(GoalsTest, OpenCountingGoalShowsItsShareAndCount) {
   EXPECT_FALSE(menu.component<Animator>(row(22)).enabled());
 }
 
+TEST_F(GoalsTest, BarTextsNameTheStoredTargetsOfANewPlayer) {
+  menu.load();  // the default state: no walk yet, the bars as authored
+  for (int i = 0; i < GoalsManager::kGoals; ++i) {
+    SCOPED_TRACE("goal " + std::to_string(i));
+    const bool counting = GoalsManager::counted(i);
+    EXPECT_EQ(menu.scene().find(row(i) + "/Bar/Lang") == nullptr, counting);
+    if (!counting) continue;
+    const std::string text = menu.text(row(i) + "/Bar/Text");
+    EXPECT_EQ(text, "0 / " + MenuFixture::game(4, GoalsManager::goalKey(i)));
+  }
+}
+
 TEST_F(GoalsTest, TwoGoalsInOneRacePauseTheWalkAndPayAfterEachPopupCloses) {
   MenuFixture::allGoalsReported();
   MenuFixture::setGame(3, "gl03", "0");  // 2,000 points of air time
