@@ -2,6 +2,7 @@
 // popups pausing and resuming the walk, and the achievements of reached goals.
 #include <gtest/gtest.h>
 
+#include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiSlider.h"
@@ -126,6 +127,17 @@ TEST_F(GoalsTest, GoalsWithoutACountFollowTheirConditions) {
   EXPECT_EQ(MenuFixture::game(3, "gl34"), "0");
   EXPECT_EQ(menu.text(row(22) + "/Bar/Lang"), "Not done");
   EXPECT_FLOAT_EQ(bar(22), 0.0f);
+}
+
+TEST_F(GoalsTest, FifthArtifactGoalTakesTheArtifactTipOutOfTheRotation) {
+  MenuFixture::allGoalsReported();
+  MenuFixture::setGame(3, "gl28", "0");
+  MenuFixture::setGame(1, "artfct", "5");
+  menu.load();
+  ASSERT_NE(LoadingInfo::Instance()->getHelpIndex(12), 3);
+  goals().refreshAllGoals();
+  EXPECT_EQ(popup().item_no, 28);
+  EXPECT_EQ(LoadingInfo::Instance()->getHelpIndex(12), 3);
 }
 
 TEST_F(GoalsTest, ReachedGoalsAreReportedUntilTheServiceTakesThem) {

@@ -8,6 +8,7 @@
 #include "menu/AnimDisable.h"
 #include "menu/CameraFollowMenu.h"
 #include "menu/CanvSwitch.h"
+#include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -34,6 +35,7 @@ void buildFrame(Scene& scene) {
   GameObject& world = scene.createObject("MenuWorld");
   GameObject& flow = scene.createObject("MenuFlow");
   flow.addComponent<MenuGame>();
+  flow.addComponent<LoadingInfo>();
   GameObject& cameraObject = scene.createObject("MenuCamera");
   auto& camera = cameraObject.addComponent<CameraFollowMenu>();
   MenuScene menu{scene, canvas, pages, {}, world, flow, camera};
