@@ -52,12 +52,14 @@ int runHeadless(GameApp& app, std::ostream& out) {
   }
   // A race scene is played from its ready panel to its results; a scene with a ball but no race
   // start is driven by the ball's own run.
-  if (app.options().has("--autoplay") && ReadyManager::Instance() == nullptr) {
+  // A scene with neither (the menu) just runs, like a run without --autoplay.
+  const bool hasBall = app.engine().scene() != nullptr && app.engine().scene()->findWithTag("Player") != nullptr;
+  if (app.options().has("--autoplay") && ReadyManager::Instance() == nullptr && hasBall) {
     const AutoplayResult run = autoplayRace(app.engine(), [&console] { console.runFrame(); }, app.autopilotSkill());
     out << describe(run, scene, app.autopilotSkill()) << '\n';
     return run.finished && app.engine().componentErrors() == 0 ? 0 : 1;
   }
-  if (app.options().has("--autoplay")) {
+  if (app.options().has("--autoplay") && ReadyManager::Instance() != nullptr) {
     const RaceAutoplayRun run = autoplayWholeRace(app.engine(), [&console] { console.runFrame(); }, app.autopilotSkill());
     out << "autoplay " << scene << ": " << run.outcome;
     if (run.finished) out << ", race time " << run.raceTime;

@@ -376,13 +376,13 @@ void MenuGame::showAdsVideo() {
   if (auto* analytics = engine().services().find<Analytics>()) analytics->customEvent("adsStartVideoShow");
   std::weak_ptr<bool> alive = alive_;
   Engine* owner = &engine();
-  ads->show(placement, [this, alive, owner](std::string_view result) {
+  ads->show(placement, [this, alive, owner, localTime = clock](std::string_view result) {
     if (result != "finished") return;
     const bool here = !alive.expired();
     std::uniform_int_distribution<int> draw(kVideoGoldMin, kVideoGoldMax);
     std::mt19937 fallback{std::random_device{}()};
     const int gold = here ? draw(random_) : draw(fallback);
-    const std::time_t now = here ? clock() : std::time(nullptr);
+    const std::time_t now = localTime();
     if (here) {
       sound("playPresent");
       if (auto* popup = gold_scores::Instance()) popup->getGold(ValueSeparator::getSeparatedValue(std::to_string(gold)));

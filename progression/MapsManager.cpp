@@ -426,6 +426,9 @@ void MapsManager::updateMapFlow() {
     log().warning("MapsManager: no map update pending (\"" + level_upd + "\")");
     return;
   }
+  // One sequence at a time: a second start while it plays would run every step twice.
+  if (sequenceRunning_) return;
+  sequenceRunning_ = true;
   shouldUpdateStageLevel = butEnm = butSpec = false;
   openMapDetails(L);
   setUsable(at(but_leaders, L), signedIn());
@@ -596,6 +599,7 @@ void MapsManager::playLevelUnlock() {
 }
 
 void MapsManager::update08_finish() {
+  sequenceRunning_ = false;
   SavingManager::setData(kFlags, "lvl_upd", "no");
   // The update has been played: a later goals walk in this scene does not play it again.
   level_upd = "no";

@@ -151,6 +151,7 @@ class MapsManager : public Component, public SingleInstance<MapsManager> {
   bool signedIn() const;
   int selectedStage() const;
   bool firstFrame_ = true;
+  bool sequenceRunning_ = false;
   int newMedal_ = 3;
 };
 

@@ -491,19 +491,19 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   const auto i = static_cast<std::size_t>(level);
   const CallArgs index({std::to_string(level)});
   const bool racing = level != 0 && level != MapsManager::kLevels - 1;  // rival and mission levels
-  ui::backdrop(page, 930, 372, {620, 660});
+  ui::backdrop(page, 350, 372, {620, 660}, rgb(0.06f, 0.08f, 0.12f, 0.94f));
 
-  auto& number = ui::label(page, "Number", 680, 92, 52);
+  auto& number = ui::label(page, "Number", 104, 96, 52);
   number.text = level == 0 ? "T" : twoDigits(level);
   number.color = stageColour(MapsManager::stageOfLevel(level));
   number.bold = true;
-  ui::localized(page, "Caption", "map_level", 960, 70, 22).color = rgb(0.75f, 0.8f, 0.88f);
-  auto& name = ui::localized(page, "Name", mapLevelNameId(level).c_str(), 960, 108, 36);
+  ui::localized(page, "Caption", "map_level", 380, 70, 22).color = rgb(0.75f, 0.8f, 0.88f);
+  auto& name = ui::localized(page, "Name", mapLevelNameId(level).c_str(), 380, 108, 36);
   name.bold = true;
 
   // The best time with its medal.
   GameObject& time = page.createChild("Time");
-  ui::place(time, 930, 212, {540, 110});
+  ui::place(time, 350, 212, {540, 110});
   time.addComponent<UiImage>(kPanelDark, "rounded");
   maps.map_detail_time[i] = &time.addComponent<Animator>(timePanelController());
   maps.map_detail_time_medal[i] = &ui::image(time, "Medal", "ring", -205, 0, rgb(0.6f, 0.62f, 0.66f), {78, 78});
@@ -525,19 +525,19 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
     texts[i] = &ui::localized(b, "Status", status, 0, 42, 20);
   };
   if (racing) {
-    badge("Artifact", 745, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
+    badge("ArtifactPanel", 165, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
           maps.map_detail_artifact_text);
-    badge("Enemy", 930, "circle", rgb(0.95f, 0.3f, 0.26f), "map_enemy", "Not_done", maps.map_detail_enemy,
+    badge("RivalPanel", 350, "circle", rgb(0.95f, 0.3f, 0.26f), "map_enemy", "Not_done", maps.map_detail_enemy,
           maps.map_detail_enemy_text);
-    badge("Mission", 1115, "ring", rgb(1.0f, 0.62f, 0.18f), "map_mission", "Not_done", maps.map_detail_spec,
+    badge("MissionPanel", 535, "ring", rgb(1.0f, 0.62f, 0.18f), "map_mission", "Not_done", maps.map_detail_spec,
           maps.map_detail_spec_text);
   } else {
-    badge("Artifact", 930, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
+    badge("ArtifactPanel", 350, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
           maps.map_detail_artifact_text);
   }
 
   // The race buttons.
-  UiButton& play = ui::button(page, "Play", "map_play", 930, 478, maps, "loadMap", index, {420, 84});
+  UiButton& play = ui::button(page, "Play", "map_play", 350, 478, maps, "loadMap", index, {420, 84});
   play.gameObject().getComponent<UiImage>()->color = rgb(0.16f, 0.52f, 0.3f, 0.96f);
   GameObject* caption = play.gameObject().findChild("Label");
   maps.but_play_text[i] = caption->getComponent<UiText>();
@@ -545,14 +545,14 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   maps.but_play_text[i]->bold = true;
   caption->addComponent<Animator>(captionController());
   if (racing) {
-    maps.but_enemy[i] = &ui::button(page, "Enemy", "map_enemy", 810, 574, maps, "loadMapEnemy", index, {228, 66});
+    maps.but_enemy[i] = &ui::button(page, "Rival", "map_enemy", 230, 574, maps, "loadMapEnemy", index, {228, 66});
     maps.but_enemy[i]->interactable = false;
-    maps.but_spec[i] = &ui::button(page, "Mission", "map_mission", 1050, 574, maps, "loadMapSpec", index, {228, 66});
+    maps.but_spec[i] = &ui::button(page, "Mission", "map_mission", 470, 574, maps, "loadMapSpec", index, {228, 66});
     maps.but_spec[i]->interactable = false;
   }
-  maps.but_leaders[i] = &ui::button(page, "Leaders", "map_leaders", 930, 656, maps, "showLeaderboard", index, {300, 56});
+  maps.but_leaders[i] = &ui::button(page, "Leaders", "map_leaders", 350, 656, maps, "showLeaderboard", index, {300, 56});
   maps.but_leaders[i]->interactable = false;
-  UiButton& close = ui::button(page, "Close", nullptr, 1196, 84, maps, "closeMap", index, {68, 68});
+  UiButton& close = ui::button(page, "Close", nullptr, 616, 84, maps, "closeMap", index, {68, 68});
   ui::label(close.gameObject(), "X", 0, 0, 34).text = "X";
 }
 

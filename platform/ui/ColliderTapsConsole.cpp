@@ -4,7 +4,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/ColliderTaps.h"
+#include "platform/ui/UiButton.h"
 
 namespace rb {
 
@@ -29,6 +31,20 @@ void registerColliderTapVerbs(Console& console) {
     for (const GameObject* o = &object; o != nullptr && !ours; o = o->parent()) ours = o == outcome.target;
     const bool ok = outcome.result == ColliderTaps::Result::Tapped && ours;
     c.record(ok, "tap-object " + a[0], ColliderTaps::describe(outcome));
+  });
+  // The state an object's animation state machine is in, and whether it is switched on.
+  console.addExpectation("anim", 3, "anim PATH OP STATE|on|off", [](Console& c, const Console::Tokens& a) {
+    const auto* anim = c.object(a[0]).getComponent<Animator>();
+    if (anim == nullptr) throw ConsoleError("\"" + a[0] + "\" has no animation state machine");
+    const std::string shown = a[2] == "on" || a[2] == "off" ? (anim->enabled() ? "on" : "off") : anim->currentState();
+    return Console::Outcome{Console::compare(shown, a[1], a[2]), "anim \"" + shown + "\""};
+  });
+  // Whether a button can be pressed (its usable flag).
+  console.addExpectation("button", 2, "button PATH usable|unusable", [](Console& c, const Console::Tokens& a) {
+    if (a[1] != "usable" && a[1] != "unusable") throw ConsoleError("expected usable or unusable, got \"" + a[1] + "\"");
+    const auto* button = c.object(a[0]).getComponent<UiButton>();
+    if (button == nullptr) throw ConsoleError("\"" + a[0] + "\" is not a button");
+    return Console::Outcome{button->interactable == (a[1] == "usable"), button->interactable ? "usable" : "unusable"};
   });
 }
 

@@ -80,5 +80,27 @@ TEST_F(AnimatorTest, SwappingTheControllerResetsToItsDefault) {
   EXPECT_TRUE(engine.log().anyMatches("no state \"nonexistent\""));
 }
 
+TEST_F(AnimatorTest, TracksWithAChildPathAnimateObjectsBelowTheAnimator) {
+  GameObject& hand = root().createChild("Arm").createChild("Hand");
+  auto& group = hand.addComponent<CanvasGroup>(1.0f);
+  auto c = std::make_shared<AnimController>();
+  c->defaultState = "wave";
+  c->states = {{"wave",
+                1.0f,
+                false,
+                {{"Arm/Hand:position.x", {{0.0f, 0.0f}, {1.0f, 20.0f}}},
+                 {"Arm/Hand:alpha", {{0.0f, 1.0f}, {1.0f, 0.0f}}},
+                 {"Missing:position.x", {{0.0f, 5.0f}}},
+                 {"position.z", {{0.0f, 3.0f}}}},
+                {}}};
+  anim.setController(c);
+  anim.advance(0.5f);
+  EXPECT_FLOAT_EQ(hand.transform().position.x, 10.0f);
+  EXPECT_FLOAT_EQ(group.alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(root().transform().position.x, 0.0f) << "a missing child is skipped, not the animator's own";
+  EXPECT_FLOAT_EQ(root().transform().position.z, 3.0f);
+  EXPECT_FLOAT_EQ(hand.parent()->transform().position.x, 0.0f);
+}
+
 }  // namespace
 }  // namespace rb::test

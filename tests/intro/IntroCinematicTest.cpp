@@ -144,8 +144,14 @@ TEST_F(IntroCinematicTest, SkipGoesStraightToTheTrainingCourse) {
   ASSERT_TRUE(skip->tap());
   EXPECT_TRUE(control().trainingRequested());
   EXPECT_EQ(SavingManager::getDecData(0, "first"), "2");
+  auto* next = object("IntroCanvas/Loading/Continue").getComponent<UiButton>();
+  EXPECT_FALSE(next->tap()) << "not before the training course is ready";
   gameSeconds(10.0);
   EXPECT_EQ(control().scene_number, 1) << "the shots stop once the training course loads";
+  EXPECT_EQ(object("IntroCanvas/Loading/Indicator").getComponent<Animator>()->currentState(), "hidden");
+  ASSERT_TRUE(next->tap());
+  gameSeconds(1.0);
+  EXPECT_EQ(current().name(), "level_00");
 }
 
 }  // namespace

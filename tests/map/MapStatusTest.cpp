@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 #include "progression/MapsManager.h"
 #include "progression/StageVisibilityDetail.h"
+#include "services/ServicesConfig.h"
 #include "tests/map/MapFixture.h"
 
 namespace rb::test {
@@ -169,6 +170,36 @@ TEST(MapStatus, LockedNextStageDrawsThePathTowardsIt) {
   f.setGame(5, "st_avl2", "1111");
   f.load();
   EXPECT_NE(MapFixture::state(f.maps().world_line[3]), "go");
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST(MapStatus, PendingBestTimesArePostedForASignedInPlayer) {
+  MapFixture f;
+  f.games.signedIn = true;
+  f.setGame(6, "lvls_unlck", "2");
+  f.setPlain(1, "01", "0");
+  f.setGame(8, "time", "75.460");
+  f.setPlain(2, "01", "0");
+  f.setPlain(1, "02", "1");
+  f.setGame(9, "time", "80.120");
+  f.setPlain(2, "02", "1");  // already posted
+  f.load();
+  EXPECT_EQ(f.games.scores, std::vector<std::int64_t>{75460});
+  EXPECT_EQ(f.plain(2, "01"), "1");
+  // The leaderboard button opens the level's board, and is usable only when signed in.
+  f.seconds(0.2);
+  f.maps().selectMap(2);
+  EXPECT_TRUE(f.maps().but_leaders[2]->interactable);
+  f.maps().showLeaderboard(2);
+  EXPECT_EQ(f.games.shown, std::vector<std::string>{ServicesConfig::game().levelLeaderboard(2)});
+  f.games.signedIn = false;
+  f.maps().selectMap(1);
+  EXPECT_FALSE(f.maps().but_leaders[1]->interactable);
 }
 
 }  // namespace
