@@ -25,10 +25,6 @@ void releaseInputNow(Component&) {
   if (MenuGame* menu = MenuGame::Instance()) menu->setupEvent(true);
 }
 
-void setupEventBlockInput(Component&, bool on) {
-  if (MenuGame* menu = MenuGame::Instance()) menu->setupEventBlockInput(on);
-}
-
 void switchPage(Component& from, int fromPage, int toPage) {
   auto* pages = from.scene().findComponent<CanvSwitch>();
   if (pages == nullptr) return;

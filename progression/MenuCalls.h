@@ -13,7 +13,6 @@ namespace menu_calls {
 void blockInput(Component& from);          // MenuGame.setupEvent(false)
 void releaseInputLater(Component& from);   // MenuGame.setupEventDelay (after 0.6 s)
 void releaseInputNow(Component& from);     // MenuGame.setupEvent(true)
-void setupEventBlockInput(Component& from, bool on);
 void switchPage(Component& from, int fromPage, int toPage);  // CanvSwitch.switch_page_go_fast
 void cameraPose(Component& from, std::string_view pose);     // CameraFollowMenu.setMenuAnim
 void sound(Component& from, std::string_view operation);     // AudioManager.<operation>

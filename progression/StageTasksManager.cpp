@@ -198,8 +198,9 @@ void StageTasksManager::updateButtons() {
   setUsable(open ? but_continue : but_back, true);
   menu_calls::sound(*this, "playTaskBut");
   setTouches(raycast, true);
+  // The menu's touch blocker lies over every page, this panel too: the panel's own shade keeps
+  // the map out of reach instead, so its buttons still take the player's touch.
   menu_calls::releaseInputNow(*this);
-  menu_calls::setupEventBlockInput(*this, true);
 }
 
 void StageTasksManager::hidePanel() {

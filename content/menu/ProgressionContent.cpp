@@ -220,8 +220,8 @@ void addStatusBar(MenuScene& menu) {
 // for the goals without a count, whose bar shows a localized "Not_done" / "Done".
 const char* barSuffix(int goal) {
   static const char* const kSuffix[GoalsManager::kGoals] = {
-      nullptr,  "/ 100", "/ 500", "/ 2,000", "/ 20", "/ 100", "/ 300", "/ 20", "/ 100", "/ 300",
-      "/ 20",   "/ 100", "/ 300", "/ 100",   "/ 500", "/ 2,000", "/ 20", "/ 100", "/ 300", "/ 3",
+      nullptr,  "/ 100", "/ 500", "/ 2000", "/ 20", "/ 100", "/ 300", "/ 20", "/ 100", "/ 300",
+      "/ 20",   "/ 100", "/ 300", "/ 100",   "/ 500", "/ 2000", "/ 20", "/ 100", "/ 300", "/ 3",
       "/ 10",   "/ 19",  nullptr, nullptr,   nullptr, nullptr, nullptr, nullptr, "/ 5",   "/ 12",
       "/ 19",   "/ 3",   "/ 10",  "/ 19",    nullptr, "/ 3",   "/ 10",  "/ 19",  nullptr, nullptr};
   return kSuffix[goal];
@@ -232,7 +232,7 @@ void addGoalsPage(MenuScene& menu) {
   if (page == nullptr) return;
   auto& goals = page->addComponent<GoalsManager>();
   auto& pager = page->addComponent<GoalsPager>();
-  backdrop(*page, 640, 398, {1200, 620});
+  backdrop(*page, 640, 398, {1200, 620}, {0.05f, 0.07f, 0.11f, 0.96f});
   UiText& title = localized(*page, "Title", "goals_title", 640, 124, 42);
   title.color = ui::kGold;
   title.bold = true;
@@ -360,9 +360,9 @@ Present addPresent(MenuScene& menu) {
   // The tap targets: the level-up popup's and the goal popup's close buttons, both the box.
   for (const bool level : {true, false}) {
     GameObject& tap = root.createChild(level ? "CloseLevel" : "CloseInfo");
+    tap.transform().position = {0, 30, 0};
     auto& collider = tap.addComponent<BoxCollider>();
     collider.size = {60, 60, 60};
-    collider.center = {0, 30, 0};
     collider.isTrigger = true;
     if (level) {
       p.closeLevel = &collider;
@@ -411,6 +411,9 @@ void addStageTasks(MenuScene& menu) {
                    {"circle", {1, 1, 1, 1}},                {"circle", {1, 1, 1, 1}},
                    {"glow", {0.6f, 0.85f, 1.0f, 1}},         {"spark", {0.85f, 0.55f, 1.0f, 1}},
                    {"circle", {1.0f, 0.88f, 0.2f, 1}},      {"circle", {0.3f, 0.5f, 1.0f, 1}}};
+  GameObject& shade = panel.createChild("Shade");
+  shade.addComponent<RectTransform>().stretch();
+  shade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.3f)).raycastTarget = true;
   backdrop(panel, 640, 380, {900, 560});
   tasks.title = &label(panel, "Title", 640, 140, 44);
   tasks.title->color = ui::kGold;

@@ -2,6 +2,8 @@
 // popups pausing and resuming the walk, and the achievements of reached goals.
 #include <gtest/gtest.h>
 
+#include "menu/LoadingInfo.h"
+#include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiSlider.h"
 #include "progression/GoalsManager.h"
@@ -45,6 +47,18 @@ TEST_F(GoalsTest, OpenCountingGoalShowsItsShareAndCount) {
   // The rows' state machines rest one second after the walk.
   menu.seconds(1.05);
   EXPECT_FALSE(menu.component<Animator>(row(22)).enabled());
+}
+
+TEST_F(GoalsTest, BarTextsNameTheStoredTargetsOfANewPlayer) {
+  menu.load();  // the default state: no walk yet, the bars as authored
+  for (int i = 0; i < GoalsManager::kGoals; ++i) {
+    SCOPED_TRACE("goal " + std::to_string(i));
+    const bool counting = GoalsManager::counted(i);
+    EXPECT_EQ(menu.scene().find(row(i) + "/Bar/Lang") == nullptr, counting);
+    if (!counting) continue;
+    const std::string text = menu.text(row(i) + "/Bar/Text");
+    EXPECT_EQ(text, "0 / " + MenuFixture::game(4, GoalsManager::goalKey(i)));
+  }
 }
 
 TEST_F(GoalsTest, TwoGoalsInOneRacePauseTheWalkAndPayAfterEachPopupCloses) {
@@ -115,6 +129,17 @@ TEST_F(GoalsTest, GoalsWithoutACountFollowTheirConditions) {
   EXPECT_FLOAT_EQ(bar(22), 0.0f);
 }
 
+TEST_F(GoalsTest, FifthArtifactGoalTakesTheArtifactTipOutOfTheRotation) {
+  MenuFixture::allGoalsReported();
+  MenuFixture::setGame(3, "gl28", "0");
+  MenuFixture::setGame(1, "artfct", "5");
+  menu.load();
+  ASSERT_NE(LoadingInfo::Instance()->getHelpIndex(12), 3);
+  goals().refreshAllGoals();
+  EXPECT_EQ(popup().item_no, 28);
+  EXPECT_EQ(LoadingInfo::Instance()->getHelpIndex(12), 3);
+}
+
 TEST_F(GoalsTest, ReachedGoalsAreReportedUntilTheServiceTakesThem) {
   struct Case {
     const char* name;
@@ -142,6 +167,33 @@ TEST_F(GoalsTest, ReachedGoalsAreReportedUntilTheServiceTakesThem) {
     }
     EXPECT_FALSE(popup().goalOpen());  // reached earlier: no popup again
     EXPECT_FLOAT_EQ(bar(7), 100.0f);
+  }
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST(GoalWalkEnd, HandsOverToTheMapsPendingUpdateOrToThePlainMap) {
+  struct Case {
+    const char* update;
+    int page;  // shown after the walk
+  };
+  const Case cases[] = {{"no", MenuGame::kMapPage}, {"0200100", MenuGame::kFirstLevelPage + 2}};
+  MenuFixture menu;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.update);
+    MenuFixture::allGoalsReported();
+    MenuFixture::setGame(6, "lvl_upd", c.update);
+    MenuFixture::setGame(6, "lvls_unlck", "2");
+    menu.load();
+    menu.frames(2);
+    GoalsManager::Instance()->refreshAllGoals();
+    menu.frames(50);
+    EXPECT_TRUE(menu.shown(c.page));
+    EXPECT_FALSE(menu.shown(c.page == MenuGame::kMapPage ? MenuGame::kFirstLevelPage + 2 : MenuGame::kMapPage));
   }
 }
 

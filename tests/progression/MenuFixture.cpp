@@ -1,12 +1,14 @@
 #include "tests/progression/MenuFixture.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "content/menu/MenuScene.h"
 #include "localization/LocalizationSupport.h"
 #include "menu/AnimDisable.h"
 #include "menu/CameraFollowMenu.h"
 #include "menu/CanvSwitch.h"
+#include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -33,6 +35,7 @@ void buildFrame(Scene& scene) {
   GameObject& world = scene.createObject("MenuWorld");
   GameObject& flow = scene.createObject("MenuFlow");
   flow.addComponent<MenuGame>();
+  flow.addComponent<LoadingInfo>();
   GameObject& cameraObject = scene.createObject("MenuCamera");
   auto& camera = cameraObject.addComponent<CameraFollowMenu>();
   MenuScene menu{scene, canvas, pages, {}, world, flow, camera};
@@ -41,7 +44,9 @@ void buildFrame(Scene& scene) {
                                                {4, "Hub"},     {5, "UpgradePopup"}, {6, "Cards"}, {8, "Goals"},
                                                {9, "Map"},     {34, "NewLevel"}, {35, "Quit"}, {36, "Cloud"}};
   pages.anims.assign(CanvSwitch::kMaxPages, nullptr);
-  for (const auto& [number, name] : names) {
+  std::vector<std::pair<int, std::string>> all(std::begin(names), std::end(names));
+  for (int level = 0; level < 20; ++level) all.emplace_back(MenuGame::kFirstLevelPage + level, "Level" + MenuGame::getDoubleInt(level));
+  for (const auto& [number, name] : all) {
     GameObject& page = canvas.createChild(name);
     page.addComponent<RectTransform>().stretch();
     page.addComponent<CanvasGroup>(0.0f);
@@ -49,6 +54,7 @@ void buildFrame(Scene& scene) {
     page.addComponent<AnimDisable>();
     menu.page[static_cast<std::size_t>(number)] = &page;
   }
+  addWorldMap(menu);
   addProgression(menu);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The menu scene "start_game" with the real record store (in a fresh data folder), the menu's
-// page switcher and pages, and the progression content (status bar, goals, level-up page, task
+// page switcher and pages, the world map and the progression content (status bar, goals, level-up page, task
 // panel, popups, present), stepped by explicit frames. Records set before load() are saved, so
 // the scene's store start-up reads them like a player's stored state.
 #include <memory>

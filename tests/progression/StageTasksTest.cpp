@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "localization/LocalizationSupport.h"
+#include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -147,11 +148,21 @@ TEST_F(StageTasksTest, ShortcutsWithoutAPlaceToGoAreAbsentAndHarmless) {
   MenuFixture::setGame(5, "st_avl2", "00000");
   MenuFixture::setGame(5, "st_avl3", "00000");
   MenuFixture::setPlain(0, "sel_stage", "2");
+  // Both unlocked levels have their gold medal, rival and mission: the map finds no level for
+  // the three task lines (99).
+  MenuFixture::setGame(6, "lvls_unlck", "1");
+  for (int level : {0, 1}) {
+    MenuFixture::setPlain(1, MenuGame::getDoubleInt(level), "0");
+    MenuFixture::setGame(7 + level, "enm", "3");
+    MenuFixture::setGame(7 + level, "spec", "2");
+  }
   menu.load();
+  menu.frames(2);
   for (int stage : {2, 3}) {
+    MenuFixture::setPlain(0, "sel_stage", "2");
     tasks().showStageTasks(stage);
     menu.seconds(1.0);
-    // The upgrade shop and the colour page are not built, and this map found no task levels.
+    // The upgrade shop and the colour page are not built, and the map found no task levels.
     for (int t = 1; t <= 4; ++t) {
       const std::string go = "MenuCanvas/StageTasks/Task" + std::to_string(t) + "/Go";
       EXPECT_FALSE(menu.object(go).activeInHierarchy()) << "stage " << stage << " task " << t;
@@ -160,8 +171,35 @@ TEST_F(StageTasksTest, ShortcutsWithoutAPlaceToGoAreAbsentAndHarmless) {
     tasks().task4Select();
     EXPECT_TRUE(tasks().panelOpen());
     EXPECT_EQ(MenuFixture::plain(0, "sel_stage"), "2");
+    // Back selects the stage before the locked one on the map.
     tasks().buttonBack();
+    EXPECT_EQ(MenuFixture::plain(0, "sel_stage"), "1");
     menu.seconds(1.0);
+  }
+}
+
+TEST_F(StageTasksTest, LevelShortcutOpensTheFirstLevelWithoutAMedalAndSelectsItsStage) {
+  // The map's first level without a medal is the gold-medal task's level.
+  const std::vector<std::pair<int, const char*>> table = {{0, "0"}, {2, "1"}, {5, "2"}, {9, "3"},
+                                                          {12, "4"}, {13, "5"}, {18, "6"}, {19, "7"}};
+  for (const auto& [level, selected] : table) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    MenuFixture::setGame(6, "lvls_unlck", "19");
+    for (int i = 0; i < 20; ++i) MenuFixture::setPlain(1, MenuGame::getDoubleInt(i), i < level ? "0" : "3");
+    MenuFixture::setGame(5, "st_avl7", "00000");
+    MenuFixture::setPlain(0, "sel_stage", "7");
+    menu.load();
+    menu.frames(2);
+    tasks().showStageTasks(7);
+    menu.seconds(1.0);
+    ASSERT_TRUE(menu.object("MenuCanvas/StageTasks/Task1/Go").activeInHierarchy());
+    ASSERT_TRUE(menu.tap("MenuCanvas/StageTasks/Task1/Go"));
+    EXPECT_EQ(tasks().task_level, level);
+    EXPECT_FALSE(tasks().panelOpen());
+    // Level 19 and above leave the selected stage as it was.
+    EXPECT_EQ(MenuFixture::plain(0, "sel_stage"), selected);
+    menu.frames(40);
+    EXPECT_TRUE(menu.shown(MenuGame::kFirstLevelPage + level));
   }
 }
 
