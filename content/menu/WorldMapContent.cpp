@@ -492,19 +492,19 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   const auto i = static_cast<std::size_t>(level);
   const CallArgs index({std::to_string(level)});
   const bool racing = level != 0 && level != MapsManager::kLevels - 1;  // rival and mission levels
-  ui::backdrop(page, 350, 372, {620, 660}, rgb(0.06f, 0.08f, 0.12f, 0.94f));
+  ui::backdrop(page, 350, 402, {620, 624}, rgb(0.06f, 0.08f, 0.12f, 0.94f));
 
-  auto& number = ui::label(page, "Number", 104, 96, 52);
+  auto& number = ui::label(page, "Number", 104, 136, 52);
   number.text = level == 0 ? "T" : twoDigits(level);
   number.color = stageColour(MapsManager::stageOfLevel(level));
   number.bold = true;
-  ui::localized(page, "Caption", "map_level", 380, 70, 22).color = rgb(0.75f, 0.8f, 0.88f);
-  auto& name = ui::localized(page, "Name", mapLevelNameId(level).c_str(), 380, 108, 36);
+  ui::localized(page, "Caption", "map_level", 380, 116, 22).color = rgb(0.75f, 0.8f, 0.88f);
+  auto& name = ui::localized(page, "Name", mapLevelNameId(level).c_str(), 380, 152, 36);
   name.bold = true;
 
   // The best time with its medal.
   GameObject& time = page.createChild("Time");
-  ui::place(time, 350, 212, {540, 110});
+  ui::place(time, 350, 250, {540, 104});
   time.addComponent<UiImage>(kPanelDark, "rounded");
   maps.map_detail_time[i] = &time.addComponent<Animator>(timePanelController());
   maps.map_detail_time_medal[i] = &ui::image(time, "Medal", "ring", -205, 0, rgb(0.6f, 0.62f, 0.66f), {78, 78});
@@ -518,7 +518,7 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   auto badge = [&](const char* objectName, float x, const char* sprite, glm::vec4 colour, const char* title,
                    const char* status, MapsManager::PerLevel<Animator>& anims, MapsManager::PerLevel<UiText>& texts) {
     GameObject& b = page.createChild(objectName);
-    ui::place(b, x, 352, {170, 136});
+    ui::place(b, x, 380, {170, 130});
     b.addComponent<UiImage>(kBadgeIdle, "rounded");
     anims[i] = &b.addComponent<Animator>(badgeController());
     ui::image(b, "Icon", sprite, 0, -34, colour, {44, 44});
@@ -538,7 +538,7 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   }
 
   // The race buttons.
-  UiButton& play = ui::button(page, "Play", "map_play", 350, 478, maps, "loadMap", index, {420, 84});
+  UiButton& play = ui::button(page, "Play", "map_play", 350, 498, maps, "loadMap", index, {420, 84});
   play.gameObject().getComponent<UiImage>()->color = rgb(0.16f, 0.52f, 0.3f, 0.96f);
   GameObject* caption = play.gameObject().findChild("Label");
   maps.but_play_text[i] = caption->getComponent<UiText>();
@@ -546,14 +546,14 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   maps.but_play_text[i]->bold = true;
   caption->addComponent<Animator>(captionController());
   if (racing) {
-    maps.but_enemy[i] = &ui::button(page, "Rival", "map_enemy", 230, 574, maps, "loadMapEnemy", index, {228, 66});
+    maps.but_enemy[i] = &ui::button(page, "Rival", "map_enemy", 230, 586, maps, "loadMapEnemy", index, {228, 66});
     maps.but_enemy[i]->interactable = false;
-    maps.but_spec[i] = &ui::button(page, "Mission", "map_mission", 470, 574, maps, "loadMapSpec", index, {228, 66});
+    maps.but_spec[i] = &ui::button(page, "Mission", "map_mission", 470, 586, maps, "loadMapSpec", index, {228, 66});
     maps.but_spec[i]->interactable = false;
   }
-  maps.but_leaders[i] = &ui::button(page, "Leaders", "map_leaders", 350, 656, maps, "showLeaderboard", index, {300, 56});
+  maps.but_leaders[i] = &ui::button(page, "Leaders", "map_leaders", 350, 660, maps, "showLeaderboard", index, {300, 56});
   maps.but_leaders[i]->interactable = false;
-  UiButton& close = ui::button(page, "Close", nullptr, 616, 84, maps, "closeMap", index, {68, 68});
+  UiButton& close = ui::button(page, "Close", nullptr, 616, 128, maps, "closeMap", index, {68, 68});
   ui::label(close.gameObject(), "X", 0, 0, 34).text = "X";
 }
 
