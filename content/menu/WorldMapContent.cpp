@@ -473,7 +473,7 @@ void buildArrow(GameObject& root, int index, const Arrow& arrow, const Terrain& 
 
 // ---- pages ---------------------------------------------------------------------------------
 
-void buildMapPage(GameObject& page, MapsManager& maps) {
+void buildMapPage(GameObject& page) {
   auto& panel = page.addComponent<MapStagePanel>();
   // Below the status bar along the top of the hub.
   ui::backdrop(page, 640, 134, {620, 88});
@@ -485,7 +485,6 @@ void buildMapPage(GameObject& page, MapsManager& maps) {
   panel.next = &ui::button(page, "StageNext", nullptr, 904, 134, panel, "nextStage", {72, 64});
   ui::label(panel.next->gameObject(), "Label", 0, -2, 40).text = ">";
   ui::localized(page, "Hint", "map_tap_hint", 640, 684, 24).color = rgb(1, 1, 1, 0.85f);
-  (void)maps;
 }
 
 void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
@@ -584,7 +583,7 @@ void addWorldMap(MenuScene& menu) {
 
   for (const auto& [name, pose] : d.poses) menu.camera.addPose(name, pose.position, pose.target);
 
-  if (GameObject* page = menu.page[MenuGame::kMapPage]) buildMapPage(*page, maps);
+  if (GameObject* page = menu.page[MenuGame::kMapPage]) buildMapPage(*page);
   for (int level = 0; level < MapsManager::kLevels; ++level)
     if (GameObject* page = menu.page[static_cast<std::size_t>(MenuGame::kFirstLevelPage + level)])
       buildLevelPage(*page, level, maps);
