@@ -113,11 +113,12 @@ TEST(MenuLoad, LevelSceneAndBall) {
     MenuFixture menu;
     menu.setGame(7, "time", "41.5");
     menu.setGame(6, "pl_ball1", "29");
-    menu.setPlain(0, "isSpecOn", c.special);
     menu.spendRealTime(16);
     MenuGame& game = menu.openMenu();
     menu.seconds(0.2);
     ASSERT_TRUE(menu.shown(4));
+    // The mission button sets the mode after the map's start cleared it.
+    menu.setPlain(0, "isSpecOn", c.special);
     game.load(c.level);
     menu.seconds(0.5);
     EXPECT_TRUE(menu.shown(0)) << c.level;
