@@ -124,6 +124,10 @@ MapsManager::MapsManager() {
 void MapsManager::awake() {
   registerInstance(*this);
   if (pages == nullptr) pages = scene().findComponent<CanvSwitch>();
+  // The pending update is known from the start (the goals walk asks for it early).
+  level_upd = SavingManager::getData(kFlags, "lvl_upd");
+  level_update = intParse::ParseFast(std::string_view(level_upd).substr(0, 2));
+  if (level_upd.size() < 7 && level_update < kNoUpdate) level_update = kNoUpdate;
   for (int i = 0; i < kLevels; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (Animator* anim = map_detail_time_text_anim[k]; anim != nullptr && map_detail_time_text[k] == nullptr)
@@ -133,7 +137,12 @@ void MapsManager::awake() {
   }
 }
 
-void MapsManager::update() {
+void MapsManager::update() { ensureBuilt(); }
+
+// The scene-start work of the first frame. The hub may ask for the map (the goals walk at the
+// menu's own start) before that frame: the map is then built at once, so it never plays or
+// shows a map that has not read the records yet.
+void MapsManager::ensureBuilt() {
   if (!firstFrame_) return;
   firstFrame_ = false;
   // The race modes hold for exactly one race: every menu start clears them.
@@ -276,6 +285,7 @@ int MapsManager::selectedStage() const {
 }
 
 void MapsManager::showWorldMapAction() {
+  ensureBuilt();
   const int s = selectedStage();
   if (s < 0) return;
   cameraPose("stage" + std::to_string(s));
@@ -304,6 +314,7 @@ void MapsManager::hideWorldMap() {
 }
 
 void MapsManager::selectStage(int stage_number) {
+  ensureBuilt();
   if (stage_number < 0 || stage_number >= kStages) return;
   if (AudioManager* a = audio()) a->playSelect();
   blockInput();
@@ -346,6 +357,7 @@ void MapsManager::hideMapDetails(int mapIndex) {
 }
 
 void MapsManager::selectMap(int map_number) {
+  ensureBuilt();
   if (!validLevel(map_number)) return;
   blockInput();
   releaseInput();
@@ -411,6 +423,7 @@ int MapsManager::getTask2SpecLevel() const { return task2Spec_level; }
 int MapsManager::getLevelUpdate() const { return level_update; }
 
 void MapsManager::unlockLevelStage() {
+  ensureBuilt();
   blockInput();
   static constexpr int kLastOfPrevious[] = {0, 3, 6, 9, 12, 15, 18};
   const int s = selectedStage();
@@ -421,6 +434,7 @@ void MapsManager::unlockLevelStage() {
 // ---- the post-race update sequence ---------------------------------------------------------
 
 void MapsManager::updateMapFlow() {
+  ensureBuilt();
   const int L = level_update;
   if (!validLevel(L)) {
     log().warning("MapsManager: no map update pending (\"" + level_upd + "\")");

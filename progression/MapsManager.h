@@ -140,6 +140,7 @@ class MapsManager : public Component, public SingleInstance<MapsManager> {
   void playLevelUnlock();
   void update08_finish();
 
+  void ensureBuilt();
   char updateChar(std::size_t k) const;
   void blockInput();
   void releaseInput();

@@ -2,7 +2,8 @@
 // menu buttons with their badges, and the quit confirmation; and the menu's gold pop-up.
 //
 // Every page holds a "Frame": the 1280x720 reference layout centred on the screen, so wider and
-// taller screens keep it whole and centred. Inside a frame, positions are from its centre.
+// taller screens keep it whole and centred. Inside a frame, positions are from its centre; the
+// pages keep their content within 300 px of it, which every screen from 4:3 to 21:9 shows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,20 +193,21 @@ void buildTitlePage(MenuScene& menu, MenuGame& game) {
   GameObject& page = *menu.page[MenuGame::kTitlePage];
   GameObject& f = frame(page);
   GameObject& banner = f.createChild("Banner");
-  ui::place(banner, 0, -230, {760, 170});
+  ui::place(banner, 0, -216, {760, 160});
   banner.addComponent<UiImage>(glm::vec4(0.05f, 0.08f, 0.14f, 0.72f), "rounded");
-  UiText& eng = localized(f, "LogoEng", "menu_logo", 0, -250, 96);
-  UiText& rus = localized(f, "LogoRus", "menu_logo", 0, -250, 96);
+  UiText& eng = localized(f, "LogoEng", "menu_logo", 0, -234, 92);
+  UiText& rus = localized(f, "LogoRus", "menu_logo", 0, -234, 92);
   for (UiText* logo : {&eng, &rus}) {
     logo->bold = true;
     logo->color = kGold;
   }
   rus.gameObject().setActive(false);
-  localized(f, "Subtitle", "menu_subtitle", 0, -180, 28).color = kIce;
-  UiButton& start = button(f, "Start", "menu_play", 0, 230, game, "start_game", {320, 88});
+  localized(f, "Subtitle", "menu_subtitle", 0, -168, 28).color = kIce;
+  UiButton& start = button(f, "Start", "menu_play", 0, 180, game, "start_game", {320, 84});
   tint(start, kAccent);
   if (menu.scene.engine().hasScene("intro")) {
-    button(f, "Intro", "menu_intro", 0, 316, game, "playIntro", {260, 56});
+    UiButton& intro = button(f, "Intro", "menu_intro", 0, 262, game, "playIntro", {300, 56});
+    intro.gameObject().findChild("Label")->getComponent<UiText>()->size = 24.0f;
   }
 }
 

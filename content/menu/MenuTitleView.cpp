@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScene.h"
 #include "menu/CameraFollowMenu.h"
@@ -63,7 +66,10 @@ float topNear(const Mesh& mesh, float radius) {
 void buildTitleView(GameObject& world) {
   GameObject& view = world.createChild("TitleView");
   view.transform().position = kOutcrop;
-  solid(view, "Meadow", geometry::box({900.0f, 10.0f, 700.0f}), surface({0.93f, 0.95f, 1.0f, 1}, "snow"), {0, -5, -120});
+  // Turned away from the world map: the title camera looks out along +z, so nothing of the
+  // title scenery stands between the map's cameras and the map.
+  view.transform().rotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
+  solid(view, "Meadow", geometry::box({1600.0f, 10.0f, 1000.0f}), surface({0.93f, 0.95f, 1.0f, 1}, "snow"), {0, -5, -120});
   MeshRef outcropMesh = geometry::rock(32.0f, 7u);
   const glm::vec3 outcropScale{1.3f, 0.9f, 1.1f};
   const float outcropTop = 8.0f + outcropScale.y * topNear(*outcropMesh, 6.0f);
@@ -108,9 +114,10 @@ GameObject& buildMenuCamera(Scene& scene, GameObject& flow) {
 
 void addMenuPoses(MenuScene& menu) {
   const glm::vec3 ball = kOutcrop + glm::vec3(0.0f, 34.0f, 0.0f);
-  menu.camera.addPose("title", kOutcrop + glm::vec3(-30.0f, 60.0f, 86.0f), ball + glm::vec3(2.0f, 2.0f, 0.0f));
-  menu.camera.addPose("load", kOutcrop + glm::vec3(22.0f, 50.0f, 42.0f), ball + glm::vec3(-8.0f, 4.0f, 0.0f));
-  menu.camera.addPose("color", kOutcrop + glm::vec3(0.0f, 48.0f, 40.0f), ball);
+  // In the title view's turned frame: x and z mirrored.
+  menu.camera.addPose("title", kOutcrop + glm::vec3(30.0f, 60.0f, -86.0f), ball + glm::vec3(-2.0f, 2.0f, 0.0f));
+  menu.camera.addPose("load", kOutcrop + glm::vec3(-22.0f, 50.0f, -42.0f), ball + glm::vec3(8.0f, 4.0f, 0.0f));
+  menu.camera.addPose("color", kOutcrop + glm::vec3(0.0f, 48.0f, -40.0f), ball);
   menu.camera.addPose("main", {0.0f, 620.0f, 900.0f}, {0.0f, 0.0f, 60.0f});
 }
 

@@ -475,13 +475,14 @@ void buildArrow(GameObject& root, int index, const Arrow& arrow, const Terrain& 
 
 void buildMapPage(GameObject& page, MapsManager& maps) {
   auto& panel = page.addComponent<MapStagePanel>();
-  ui::backdrop(page, 640, 54, {620, 88});
-  ui::localized(page, "Title", "map_title", 640, 30, 22).color = ui::kGold;
-  panel.stageName = &ui::localized(page, "StageName", "map_stg0", 640, 66, 34);
+  // Below the status bar along the top of the hub.
+  ui::backdrop(page, 640, 134, {620, 88});
+  ui::localized(page, "Title", "map_title", 640, 110, 22).color = ui::kGold;
+  panel.stageName = &ui::localized(page, "StageName", "map_stg0", 640, 146, 34);
   panel.stageName->bold = true;
-  panel.previous = &ui::button(page, "StagePrev", nullptr, 376, 54, panel, "previousStage", {72, 64});
+  panel.previous = &ui::button(page, "StagePrev", nullptr, 376, 134, panel, "previousStage", {72, 64});
   ui::label(panel.previous->gameObject(), "Label", 0, -2, 40).text = "<";
-  panel.next = &ui::button(page, "StageNext", nullptr, 904, 54, panel, "nextStage", {72, 64});
+  panel.next = &ui::button(page, "StageNext", nullptr, 904, 134, panel, "nextStage", {72, 64});
   ui::label(panel.next->gameObject(), "Label", 0, -2, 40).text = ">";
   ui::localized(page, "Hint", "map_tap_hint", 640, 684, 24).color = rgb(1, 1, 1, 0.85f);
   (void)maps;

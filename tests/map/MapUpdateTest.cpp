@@ -8,6 +8,8 @@
 #include "platform/ui/UiText.h"
 #include "progression/MapsManager.h"
 #include "progression/StageVisibilityDetail.h"
+#include "menu/MenuGame.h"
+#include "store/SavingManager.h"
 #include "tests/map/MapFixture.h"
 
 namespace rb::test {
@@ -207,6 +209,44 @@ TEST(MapUpdate, OpeningAStageShowsItsFirstLevel) {
       EXPECT_EQ(f.game(6, "lvls_unlck"), "5") << c.stage;
     }
   }
+}
+
+}  // namespace
+}  // namespace rb::test
+
+namespace rb::test {
+namespace {
+
+TEST(MapUpdate, AnUpdateAskedForBeforeTheFirstFrameStillPlays) {
+  // The hub's goals walk can run at the menu's own start, before the map's first frame.
+  MapFixture f;
+  prepare(f, 3, "0300010", "3", 1);
+  SavingManager::saveData();
+  f.engine.loadScene(MenuGame::kSceneName);
+  auto& maps = f.maps();
+  EXPECT_EQ(maps.getLevelUpdate(), 3);
+  maps.updateMapFlow();
+  EXPECT_EQ(maps.map_detail_time_text[3]->text, "01:02.50");
+  f.seconds(3.0);
+  EXPECT_EQ(f.game(6, "stgs_unlck"), "2");
+  EXPECT_EQ(f.game(6, "lvl_upd"), "no");
+  EXPECT_EQ(f.plain(0, "isEnmOn"), "0");
+}
+
+TEST(MapUpdate, ASecondStartWhilePlayingIsIgnored) {
+  MapFixture f;
+  prepare(f, 7, "0700010", "3", 3);
+  f.load();
+  f.seconds(0.2);
+  f.maps().updateMapFlow();
+  f.seconds(0.5);
+  f.maps().updateMapFlow();
+  f.seconds(0.5);  // 1.0 s: the medal step has run, and no second one waits
+  EXPECT_EQ(f.plain(1, "07"), "0");
+  EXPECT_FALSE(f.maps().isInvoking("update02_medal"));
+  f.seconds(3.5);
+  EXPECT_EQ(f.game(6, "lvls_unlck"), "8");
+  EXPECT_FALSE(f.markers().mapOn[9]);
 }
 
 }  // namespace

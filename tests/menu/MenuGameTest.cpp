@@ -117,8 +117,7 @@ TEST(MenuLoad, LevelSceneAndBall) {
     MenuGame& game = menu.openMenu();
     menu.seconds(0.2);
     ASSERT_TRUE(menu.shown(4));
-    // The mission button sets the mode after the map's start cleared it.
-    menu.setPlain(0, "isSpecOn", c.special);
+    menu.setPlain(0, "isSpecOn", c.special);  // the map's mission button sets it before the load
     game.load(c.level);
     menu.seconds(0.5);
     EXPECT_TRUE(menu.shown(0)) << c.level;
