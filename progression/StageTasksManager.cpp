@@ -174,6 +174,7 @@ void StageTasksManager::checkTask(int index, bool holds, const char* next) {
     menu_calls::sound(*this, "playTaskYes");
     st_avl[at] = '1';
     SavingManager::setData(5, key(stage_number), st_avl);
+    if (UiButton* shortcut = but_task[at - 1]) shortcut->gameObject().setActive(false);
     invoke(next, kTaskStep);
   } else {
     call(next);
@@ -248,12 +249,14 @@ int taskLevel(int task) {
 bool isLevel(int level) { return level >= 0 && level < MapsManager::kLevels; }
 }  // namespace
 
+// A done task needs no shortcut either.
 void StageTasksManager::showShortcuts() {
+  const auto open = [this](int line) { return st_avl[static_cast<std::size_t>(line)] != '1'; };
   for (int i = 0; i < 3; ++i)
-    if (UiButton* b = but_task[static_cast<std::size_t>(i)]) b->gameObject().setActive(isLevel(taskLevel(i + 1)));
+    if (UiButton* b = but_task[static_cast<std::size_t>(i)]) b->gameObject().setActive(open(i + 1) && isLevel(taskLevel(i + 1)));
   if (UiButton* b = but_task[3]) {
     const int page = isPlayerUpgrade ? MenuGame::kUpgradePage : MenuGame::kColorPage;
-    b->gameObject().setActive(stage_number != 1 && menu_calls::pageBuilt(*this, page));
+    b->gameObject().setActive(stage_number != 1 && open(4) && menu_calls::pageBuilt(*this, page));
   }
 }
 

@@ -93,6 +93,8 @@ TEST_F(StageTasksTest, ChainMarksNewTasksOneStepApartAndOpensOnlyWhenAllAreDone)
     }
     double expected = StageTasksManager::kChainDelay;
     for (int t : c.newTasks) {
+      // A done task offers no shortcut.
+      EXPECT_FALSE(menu.object("MenuCanvas/StageTasks/Task" + std::to_string(t) + "/Go").activeInHierarchy()) << t;
       ASSERT_TRUE(yesAt[static_cast<std::size_t>(t)].has_value()) << "task " << t << " never said yes";
       EXPECT_NEAR(*yesAt[static_cast<std::size_t>(t)], expected, 0.011) << "task " << t;
       expected += StageTasksManager::kTaskStep;
