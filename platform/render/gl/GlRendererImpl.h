@@ -45,6 +45,9 @@ struct GlRenderer::Impl {
   // A UI quad in pixels with a texture.
   void uiQuad(float x, float y, float w, float h, GLuint texture, const glm::vec4& color,
               glm::vec2 uv0 = {0.0f, 0.0f}, glm::vec2 uv1 = {1.0f, 1.0f});
+  // A panel drawn from the "rounded" sprite as nine slices: its corners keep their radius in
+  // pixels however wide the panel is stretched.
+  void uiRounded(float x, float y, float w, float h, GLuint texture, const glm::vec4& color, float radius);
   void beginUi(int width, int height);
 
   Log& log;

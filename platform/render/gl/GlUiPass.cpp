@@ -17,6 +17,9 @@ namespace rb {
 
 namespace {
 
+// The corner radius of rounded panels and buttons, in reference pixels.
+constexpr float kPanelCornerRadius = 18.0f;
+
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -46,6 +49,21 @@ void GlRenderer::Impl::uiQuad(float x, float y, float w, float h, GLuint texture
   appendQuad(resources.batch(), corners, color, uv0, uv1);
   glBindTexture(GL_TEXTURE_2D, texture);
   resources.drawBatch();
+}
+
+void GlRenderer::Impl::uiRounded(float x, float y, float w, float h, GLuint texture, const glm::vec4& color,
+                                 float radius) {
+  // The sprite's corner arcs lie within its outer quarter on each side.
+  constexpr float kBorderUv = 0.25f;
+  const float r = std::min({radius, w * 0.5f, h * 0.5f});
+  if (r <= 0.0f) return;
+  const float xs[4] = {x, x + r, x + w - r, x + w};
+  const float ys[4] = {y, y + r, y + h - r, y + h};
+  constexpr float us[4] = {0.0f, kBorderUv, 1.0f - kBorderUv, 1.0f};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      uiQuad(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row], texture, color, {us[col], us[row]},
+             {us[col + 1], us[row + 1]});
 }
 
 void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int height) {
@@ -115,8 +133,12 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
           else if (button->held) color = glm::vec4(glm::vec3(color) * 0.72f, std::min(1.0f, color.a * 1.25f));
         }
         const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
-        uiQuad(rect.x, rect.y, rect.width * fill, rect.height, resources.texture(image->sprite), color, {0.0f, 0.0f},
-               {fill, 1.0f});
+        if (image->sprite == "rounded")
+          uiRounded(rect.x, rect.y, rect.width * fill, rect.height, resources.texture(image->sprite), color,
+                    kPanelCornerRadius * scale);
+        else
+          uiQuad(rect.x, rect.y, rect.width * fill, rect.height, resources.texture(image->sprite), color,
+                 {0.0f, 0.0f}, {fill, 1.0f});
       }
       if (const auto* slider = object.getComponent<UiSlider>(); slider && slider->enabled()) {
         const float t = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
@@ -124,8 +146,8 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
         const float trackY = rect.y + (rect.height - trackH) * 0.5f;
         const GLuint rounded = resources.texture("rounded");
         auto tint = [&](glm::vec4 c) { return glm::vec4(glm::vec3(c), c.a * alpha * (slider->interactable ? 1.0f : 0.5f)); };
-        uiQuad(rect.x, trackY, rect.width, trackH, rounded, tint(slider->trackColor));
-        uiQuad(rect.x, trackY, rect.width * t, trackH, rounded, tint(slider->fillColor));
+        uiRounded(rect.x, trackY, rect.width, trackH, rounded, tint(slider->trackColor), trackH * 0.5f);
+        uiRounded(rect.x, trackY, rect.width * t, trackH, rounded, tint(slider->fillColor), trackH * 0.5f);
         const float knob = rect.height;
         uiQuad(rect.x + rect.width * t - knob * 0.5f, rect.y, knob, knob, resources.texture("circle"), tint(slider->handleColor));
       }
