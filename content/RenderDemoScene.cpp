@@ -1,4 +1,5 @@
 #include "content/RenderDemoScene.h"
+#include "content/scenery/PineTree.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -110,18 +111,6 @@ MeshRef trackMesh(int firstRow, int lastRow) {
   return m;
 }
 
-Mesh treeMesh(float scale, float hue) {
-  Mesh tree;
-  geometry::append(tree, *geometry::cylinder(9.0f, 80.0f, 5, rgb(0.4f, 0.28f, 0.18f)), glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
-  const float tiers[3][3] = {{75, 120, 55}, {58, 105, 115}, {40, 90, 170}};
-  for (int k = 0; k < 3; ++k) {
-    const glm::vec4 leaf = rgb(0.12f + 0.03f * static_cast<float>(k) + hue, 0.32f + 0.04f * static_cast<float>(k), 0.16f + hue * 0.5f);
-    const glm::mat4 at = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, tiers[k][2] * scale, 0)), glm::vec3(scale));
-    geometry::append(tree, *geometry::cone(tiers[k][0], tiers[k][1], 7, leaf), at);
-  }
-  return tree;
-}
-
 void addBatched(Scene& scene, const std::string& name, std::vector<Mesh>& chunks, const Material& material) {
   GameObject& group = scene.createObject(name);
   for (std::size_t k = 0; k < chunks.size(); ++k) {
@@ -147,7 +136,7 @@ void buildScenery(Scene& scene) {
   };
   std::mt19937 random(42);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  const Mesh variants[3] = {treeMesh(1.0f, 0.0f), treeMesh(1.35f, 0.04f), treeMesh(0.8f, -0.03f)};
+  const Mesh variants[3] = {pineTreeMesh(1.0f, 0.0f), pineTreeMesh(1.35f, 0.04f), pineTreeMesh(0.8f, -0.03f)};
   for (int k = 0; k < 420; ++k) {
     const float z = -unit(random) * (kTrackLength + 1500.0f) + 500.0f;
     const float side = unit(random) < 0.5f ? -1.0f : 1.0f;

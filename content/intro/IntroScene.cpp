@@ -1,4 +1,5 @@
 #include "content/intro/IntroScene.h"
+#include "content/scenery/PineTree.h"
 // The valley: a heightfield between two mountain ridges, a house on the meadow, trees and
 // stones (static, batched at start), a boulder on a ledge of the left slope that breaks loose
 // in shot 13 with the loose rocks around it falling in shot 14. Eighteen virtual cameras, one
@@ -48,6 +49,7 @@ namespace intro {
 
 namespace {
 
+
 glm::vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
 float smooth(float edge0, float edge1, float x) {
@@ -93,6 +95,9 @@ glm::vec3 boulderPosition() {
 }  // namespace intro
 
 namespace {
+
+// The intro's pines stand a little taller than the race courses'.
+constexpr float kIntroPine = 1.13f;
 
 using intro::groundHeight;
 using intro::rgb;
@@ -141,18 +146,6 @@ MeshRef terrainMesh() {
   return m;
 }
 
-Mesh treeMesh(float scale, float hue) {
-  Mesh tree;
-  geometry::append(tree, *geometry::cylinder(10.0f, 90.0f, 5, rgb(0.4f, 0.28f, 0.18f)), glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
-  const float tiers[3][3] = {{85, 130, 60}, {66, 115, 125}, {45, 100, 185}};
-  for (int k = 0; k < 3; ++k) {
-    const glm::vec4 leaf = rgb(0.12f + 0.03f * static_cast<float>(k) + hue, 0.33f + 0.04f * static_cast<float>(k), 0.16f + hue * 0.5f);
-    const glm::mat4 at = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, tiers[k][2] * scale, 0)), glm::vec3(scale));
-    geometry::append(tree, *geometry::cone(tiers[k][0], tiers[k][1], 7, leaf), at);
-  }
-  return tree;
-}
-
 MeshRenderer& addStatic(GameObject& parent, const std::string& name, MeshRef mesh, const Material& material,
                         const glm::vec3& position, float yawDegrees = 0.0f, glm::vec3 scale = glm::vec3(1.0f)) {
   GameObject& object = parent.createChild(name);
@@ -176,8 +169,9 @@ void buildScenery(GameObject& landscape) {
   leaves.texture = "leaves";
   leaves.textureScale = 4.0f;
   leaves.glossiness = 0.05f;
-  const std::array<MeshRef, 3> trees = {std::make_shared<Mesh>(treeMesh(1.0f, 0.0f)), std::make_shared<Mesh>(treeMesh(1.3f, 0.04f)),
-                                        std::make_shared<Mesh>(treeMesh(0.8f, -0.03f))};
+  const std::array<MeshRef, 3> trees = {std::make_shared<Mesh>(pineTreeMesh(kIntroPine, 0.0f)),
+                                        std::make_shared<Mesh>(pineTreeMesh(kIntroPine * 1.3f, 0.04f)),
+                                        std::make_shared<Mesh>(pineTreeMesh(kIntroPine * 0.8f, -0.03f))};
   std::mt19937 random(5);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const glm::vec3 house = housePosition();

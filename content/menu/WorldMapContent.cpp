@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/menu/MenuScene.h"
+#include "content/scenery/PineTree.h"
 #include "content/ui/Widgets.h"
 #include "localization/TextIds.h"
 #include "menu/CameraFollowMenu.h"
@@ -35,6 +36,9 @@
 namespace rb {
 
 namespace {
+
+// The map is a miniature: its pines are an eighth of a course's.
+constexpr float kMapPine = 0.12f;
 
 using nlohmann::json;
 
@@ -248,18 +252,6 @@ MeshRef terrainMesh(const Terrain& t) {
   return m;
 }
 
-Mesh treeMesh(float scale, float hue) {
-  Mesh tree;
-  geometry::append(tree, *geometry::cylinder(1.6f, 8.0f, 5, rgb(0.4f, 0.28f, 0.18f)), glm::scale(glm::mat4(1.0f), glm::vec3(scale)));
-  const float tiers[3][3] = {{9.0f, 13.0f, 5.0f}, {7.0f, 11.0f, 11.0f}, {4.8f, 9.0f, 17.0f}};
-  for (int k = 0; k < 3; ++k) {
-    const glm::vec4 leaf = rgb(0.11f + 0.03f * static_cast<float>(k) + hue, 0.33f + 0.04f * static_cast<float>(k), 0.17f + hue * 0.5f);
-    const glm::mat4 at = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, tiers[k][2] * scale, 0)), glm::vec3(scale));
-    geometry::append(tree, *geometry::cone(tiers[k][0], tiers[k][1], 7, leaf), at);
-  }
-  return tree;
-}
-
 float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   const glm::vec2 ab = b - a;
   const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-3f), 0.0f, 1.0f);
@@ -295,7 +287,8 @@ void buildScenery(GameObject& root, const MapData& d) {
   };
   std::mt19937 random(5);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  const Mesh variants[3] = {treeMesh(1.0f, 0.0f), treeMesh(1.4f, 0.04f), treeMesh(0.75f, -0.03f)};
+  const Mesh variants[3] = {pineTreeMesh(kMapPine, 0.0f), pineTreeMesh(kMapPine * 1.4f, 0.04f),
+                            pineTreeMesh(kMapPine * 0.75f, -0.03f)};
   Mesh forest;
   for (int k = 0, placed = 0; k < 4000 && placed < 650; ++k) {
     const glm::vec2 p{(unit(random) - 0.5f) * 1500.0f, (unit(random) - 0.5f) * 1500.0f};
