@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiWorldWindow.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "progression/CloseLvlBut.h"
@@ -472,6 +473,12 @@ void addInfoPopup(MenuScene& menu, const Present& present) {
   popup.info_panel = &info;
 
   GameObject& goal = subGroup(root, "Goal");
+  // The menu stays out of reach while the present waits to be opened; the present itself still
+  // takes its tap through the shade.
+  GameObject& goalShade = goal.createChild("Shade");
+  goalShade.addComponent<RectTransform>().stretch();
+  goalShade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.2f)).raycastTarget = true;
+  goalShade.addComponent<UiWorldWindow>();
   backdrop(goal, 640, 172, {860, 150});
   UiText& header = localized(goal, "Header", "goal_reached", 640, 136, 42);
   header.color = ui::kGold;

@@ -11,6 +11,7 @@
 #include "platform/ui/TapTarget.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiInput.h"
+#include "platform/ui/UiWorldWindow.h"
 
 namespace rb {
 
@@ -32,8 +33,10 @@ ColliderTaps::Outcome ColliderTaps::tapAt(Scene& scene, glm::vec2 pixels, int w,
     outcome.result = Result::Blocked;
     return outcome;
   }
-  // A UI element (a button, a panel, a touch blocker) takes the touch first.
-  if (GameObject* element = UiEventSystem::hitTest(scene, pixels, w, h)) {
+  // A UI element (a button, a panel, a touch blocker) takes the touch first, unless it is a
+  // window onto the world.
+  if (GameObject* element = UiEventSystem::hitTest(scene, pixels, w, h);
+      element != nullptr && element->getComponent<UiWorldWindow>() == nullptr) {
     outcome.result = Result::TakenByUi;
     outcome.hit = element;
     return outcome;

@@ -1,7 +1,7 @@
 #pragma once
-// Taps on 3D objects: a touch that begins where no UI element takes it casts a ray from the
-// scene's main camera, and the TapTarget components of the object it hits (or of the nearest
-// object above it that has any) get onTap. Nothing is dispatched while the UI input system is
+// Taps on 3D objects: a touch that begins where no UI element takes it (or on a UiWorldWindow)
+// casts a ray from the scene's main camera, and the TapTarget components of the object it hits
+// (or of the nearest object above it that has any) get onTap. Nothing is dispatched while the UI input system is
 // off (menus block input while their pages animate) or a touch blocker covers the screen.
 //
 // One per scene (installColliderTaps adds it to every new scene); it runs after the frame's

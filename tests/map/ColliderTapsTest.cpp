@@ -11,6 +11,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiTouchBlocker.h"
+#include "platform/ui/UiWorldWindow.h"
 #include "progression/MapsManager.h"
 #include "progression/StageVisibilityDetail.h"
 #include "store/SavingManager.h"
@@ -52,6 +53,21 @@ TEST(ColliderTaps, AMarkerTapOpensItsLevel) {
   s.f.frames(1);
   EXPECT_TRUE(s.f.shown(11));
   EXPECT_FALSE(s.f.shown(9));
+}
+
+// A modal shade that is a window onto the world keeps the UI behind it out of reach, not the 3D
+// object the player is asked to tap.
+TEST(ColliderTaps, AWorldWindowShadeLetsTheTapThrough) {
+  TapScene s;
+  GameObject& overlay = s.f.scene().createObject("Popup");
+  overlay.addComponent<UiCanvas>().sortOrder = 5;
+  GameObject& shade = overlay.createChild("Shade");
+  shade.addComponent<RectTransform>().stretch();
+  shade.addComponent<UiImage>().raycastTarget = true;
+  shade.addComponent<UiWorldWindow>();
+  const auto outcome = s.tap(s.pointOf(s.aim));
+  ASSERT_EQ(outcome.result, ColliderTaps::Result::Tapped) << ColliderTaps::describe(outcome);
+  EXPECT_EQ(outcome.target->path(), "MenuWorld/WorldMap/Markers/Level01/Map");
 }
 
 TEST(ColliderTaps, TouchesThatDoNotReachAMarker) {

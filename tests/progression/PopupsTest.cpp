@@ -2,6 +2,7 @@
 // scene's pages and the present's tap targets.
 #include <gtest/gtest.h>
 
+#include "menu/CanvSwitch.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "progression/NewLevel.h"
 #include "progression/StageCloseInfo.h"
 #include "progression/UpdateStatus.h"
+#include "platform/ui/UiEventSystem.h"
 #include "race/flow/gold_scores.h"
 #include "store/SavingManager.h"
 #include "tests/progression/MenuFixture.h"
@@ -146,6 +148,24 @@ TEST_F(PopupsTest, InformationPopupShowsItsTextAndClosesWithoutPaying) {
   EXPECT_EQ(MenuFixture::game(1, "gold"), "100");
   menu.seconds(1.5);
   EXPECT_EQ(GoalsManager::Instance()->startRefresh, 0);  // no walk resumed
+}
+
+// While a goal's present waits to be opened, the menu behind the popup takes no touches (the
+// present itself still takes its 3D tap through the shade: see the goals scripts).
+TEST_F(PopupsTest, GoalPopupKeepsTheMenuOutOfReach) {
+  menu.load();
+  menu.scene().findComponent<CanvSwitch>()->switch_page_go_fast(99, MenuGame::kHubPage);
+  menu.seconds(1.0);
+  const glm::vec2 onStatus{160.0f, 42.0f};  // the gold counter, on a 1280x720 screen
+  GameObject* before = UiEventSystem::hitTest(menu.scene(), onStatus, 1280, 720);
+  ASSERT_NE(before, nullptr);
+  EXPECT_TRUE(before->path().starts_with(kStatus)) << before->path();
+
+  InfoPopup::Instance()->showInfo2(3);
+  menu.seconds(2.0);  // the popup is up and the camera has come to the present
+  GameObject* during = UiEventSystem::hitTest(menu.scene(), onStatus, 1280, 720);
+  ASSERT_NE(during, nullptr);
+  EXPECT_EQ(during->path(), "MenuCanvas/InfoPopup/Goal/Shade");
 }
 
 }  // namespace
