@@ -379,11 +379,21 @@ Present addPresent(MenuScene& menu) {
 
 // --- the level-up page --------------------------------------------------------------------------
 
+// The menu stays out of reach while a present waits to be opened; the present itself still takes
+// its tap through the shade.
+void presentShade(GameObject& popup) {
+  GameObject& shade = popup.createChild("Shade");
+  shade.addComponent<RectTransform>().stretch();
+  shade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.2f)).raycastTarget = true;
+  shade.addComponent<UiWorldWindow>();
+}
+
 void addNewLevelPage(MenuScene& menu, const Present& present) {
   GameObject* page = menu.page[MenuGame::kNewLevelPage];
   if (page == nullptr) return;
   auto& popup = page->addComponent<NewLevel>();
   popup.closeLvlBut = present.closeLevel;
+  presentShade(*page);
   backdrop(*page, 640, 180, {620, 180});
   UiText& title = localized(*page, "Title", "new_level", 640, 130, 48);
   title.color = ui::kGold;
@@ -473,12 +483,7 @@ void addInfoPopup(MenuScene& menu, const Present& present) {
   popup.info_panel = &info;
 
   GameObject& goal = subGroup(root, "Goal");
-  // The menu stays out of reach while the present waits to be opened; the present itself still
-  // takes its tap through the shade.
-  GameObject& goalShade = goal.createChild("Shade");
-  goalShade.addComponent<RectTransform>().stretch();
-  goalShade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.2f)).raycastTarget = true;
-  goalShade.addComponent<UiWorldWindow>();
+  presentShade(goal);
   backdrop(goal, 640, 172, {860, 150});
   UiText& header = localized(goal, "Header", "goal_reached", 640, 136, 42);
   header.color = ui::kGold;
