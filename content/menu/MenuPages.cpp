@@ -219,8 +219,11 @@ void buildHubPage(MenuScene& menu, MenuGame& game) {
   side.getComponent<RectTransform>()->anchoredPosition = {-16.0f, 0.0f};
   backdrop(side, 0, 0, {300, 300}, glm::vec4(0.05f, 0.08f, 0.13f, 0.72f));
   UiButton& video = sideButton(side, "Video", "menu_video", game, "showAdsVideo", kTeal);
-  image(video.gameObject(), "Coin", "circle", -110, 0, kGold, {26, 26});
-  video.gameObject().findChild("Label")->getComponent<UiText>()->size = 23.0f;
+  image(video.gameObject(), "Coin", "circle", -112, 0, kGold, {26, 26});
+  // The caption sits right of the coin, so longer translations clear it.
+  GameObject& caption = *video.gameObject().findChild("Label");
+  caption.getComponent<UiText>()->size = 22.0f;
+  caption.getComponent<RectTransform>()->anchoredPosition.x = 14.0f;
   game.but_video = &video;
   sideButton(side, "Goals", "menu_goals", game, "showGoals", kTeal);
   UiButton& follow = sideButton(side, "FollowEng", "menu_follow", game, "openFollowUsEng", kBlue);

@@ -178,7 +178,7 @@ void addStatusBar(MenuScene& menu) {
   image(bar, "LevelIcon", "star", 300, 42, {0.55f, 0.85f, 1.0f, 1.0f}, {40, 40});
   status.current_level = &leftText(bar, "Level", 330, 42, 170, 30);
   authorTextId(*status.current_level, "player_level");
-  status.next_level = &leftText(bar, "NextLevel", 500, 42, 360, 24);
+  status.next_level = &leftText(bar, "NextLevel", 530, 42, 360, 24);
   authorTextId(*status.next_level, "next_level");
   status.next_level->color = {0.85f, 0.9f, 1.0f, 1.0f};
   // The experience total feeds the next-level line; it is not shown on its own.
