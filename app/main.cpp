@@ -62,7 +62,11 @@ int main(int argc, char** argv) {
       const bool demo = !options.script && !options.seconds && !options.has("--autoplay");
       std::cerr << "ridgeball: no display found; running headless" << (demo ? ", playing a demo race" : "") << '\n';
       options.headless = true;
-      if (demo) options.extra.push_back("--autoplay");
+      if (demo) {
+        options.extra.push_back("--autoplay");
+        // The menu waits for a player; the demo races the first course instead.
+        if (!options.scene) options.scene = "level_01";
+      }
     }
     rb::GameApp app(options, dataDir, std::cout);
     return options.headless ? rb::runHeadless(app, std::cout) : rb::runWindowed(app, std::cout);
