@@ -9,6 +9,7 @@
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScene.h"
 #include "menu/CameraFollowMenu.h"
+#include "menu/StaticCombine.h"
 #include "menu/MenuBallDisplay.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Bloom.h"
@@ -37,7 +38,7 @@ Material surface(glm::vec4 color, const char* texture, float glossiness = 0.15f)
 GameObject& solid(GameObject& parent, const char* name, MeshRef mesh, const Material& material, glm::vec3 at) {
   GameObject& object = parent.createChild(name);
   object.transform().position = at;
-  object.addComponent<MeshRenderer>(std::move(mesh), material);
+  object.addComponent<MeshRenderer>(std::move(mesh), material).isStatic = true;
   return object;
 }
 
@@ -91,7 +92,10 @@ void buildTitleView(GameObject& world) {
   // The player's ball; it takes the colour of the ball in use when the scene starts.
   GameObject& ball = solid(view, "Ball", geometry::sphere(kBallRadius, 24, 16), surface(MenuBallDisplay::ballColor(28), "ball", 0.7f),
                            {0, outcropTop + kBallRadius - 0.8f, 0});
+  ball.getComponent<MeshRenderer>()->isStatic = false;  // recoloured at the scene start
   ball.addComponent<MenuBallDisplay>().body = ball.getComponent<MeshRenderer>();
+  // The rest is scenery: a few batches instead of a draw call per rock and tree.
+  view.addComponent<StaticCombine>();
 }
 
 GameObject& buildMenuCamera(Scene& scene, GameObject& flow) {

@@ -7,6 +7,8 @@
 #include "MenuFixture.h"
 #include "menu/LoadManager.h"
 #include "menu/MenuGame.h"
+#include "menu/StaticCombine.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -16,6 +18,19 @@
 
 namespace rb::test {
 namespace {
+
+// The title view's rocks, trees and peaks draw as a few batches; the player's ball, which takes
+// the colour of the ball in use, stays a renderer of its own.
+TEST(MenuScenery, TheTitleViewIsBatchedButNotTheBall) {
+  MenuFixture menu;
+  menu.openMenu();
+  const auto& combine = *menu.object("MenuWorld/TitleView").getComponent<StaticCombine>();
+  EXPECT_GT(combine.mergedCount(), 20u);
+  EXPECT_LE(combine.batchCount(), 6u);
+  const auto* ball = menu.object("MenuWorld/TitleView/Ball").getComponent<MeshRenderer>();
+  ASSERT_NE(ball, nullptr);
+  EXPECT_TRUE(ball->enabled());
+}
 
 TEST(MenuGameNames, DoubleIntsAndLevelScenes) {
   const std::pair<int, const char*> cases[] = {{0, "00"}, {7, "07"}, {9, "09"}, {10, "10"}, {12, "12"}, {39, "39"}};
