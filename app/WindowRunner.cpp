@@ -9,6 +9,7 @@
 
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "store/SavingManager.h"
 
 namespace rb {
 
@@ -77,6 +78,10 @@ int runWindowed(GameApp& app, std::ostream& out) {
     const std::optional<double> seconds = app.options().seconds;
     const Ticks end = engine.time().realTicks() + toTicks(seconds.value_or(0.0));
     while (!engine.quitRequested() && !console.quit() && (!seconds || engine.time().realTicks() < end)) runFrame(0);
+    // Closing the window is how a desktop player leaves: what the menu paid since the last
+    // commit (a video's gold, a goal's reward) is kept.
+    if (engine.quitRequested() && SavingManager::instance() != nullptr && !SavingManager::saveData())
+      out << "warning: the progress could not be saved at exit\n";
     status = engine.componentErrors() > 0 ? 1 : 0;
     const Time& t = engine.time();
     out << "ran " << t.frameCount() << " frames, " << t.realtimeSinceStartup() << " s ("
