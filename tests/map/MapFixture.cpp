@@ -2,54 +2,25 @@
 
 #include <stdexcept>
 
-#include "content/menu/MenuScene.h"
 #include "localization/LocalizationSupport.h"
-#include "menu/AnimDisable.h"
-#include "menu/CameraFollowMenu.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ColliderTaps.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiCanvas.h"
 #include "progression/MapsManager.h"
 #include "progression/StageVisibilityDetail.h"
 #include "store/RecordStoreScene.h"
 #include "store/SavingManager.h"
+#include "tests/support/MenuFrame.h"
 
 namespace rb::test {
 
 namespace {
 
-// The menu frame: what the menu scene's own builder provides to the parts' builders.
+// The menu frame with the world map on it.
 void buildFrame(Scene& scene) {
-  addRecordStore(scene);
-  GameObject& cameraObject = scene.createObject("MenuCamera");
-  cameraObject.setTag("MainCamera");
-  cameraObject.addComponent<Camera>();
-  auto& camera = cameraObject.addComponent<CameraFollowMenu>();
-  GameObject& canvas = scene.createObject("MenuCanvas");
-  canvas.addComponent<UiCanvas>();
-  auto& pages = canvas.addComponent<CanvSwitch>();
-  GameObject& world = scene.createObject("MenuWorld");
-  GameObject& flow = scene.createObject("MenuFlow");
-  flow.addComponent<MenuGame>();
-  MenuScene menu{scene, canvas, pages, {}, world, flow, camera};
-  const auto fade = makeFadeController(0.25f);
-  for (int i = 0; i < CanvSwitch::kMaxPages; ++i) {
-    std::string name = "Page" + std::to_string(i);
-    if (i == MenuGame::kMapPage) name = "Map";
-    if (i >= MenuGame::kFirstLevelPage && i < MenuGame::kFirstLevelPage + 20)
-      name = std::string("Level") + (i - 10 < 10 ? "0" : "") + std::to_string(i - 10);
-    GameObject& page = canvas.createChild(name);
-    page.addComponent<RectTransform>().stretch();
-    page.addComponent<CanvasGroup>(0.0f);
-    pages.anims.push_back(&page.addComponent<Animator>(fade));
-    page.addComponent<AnimDisable>();
-    menu.page[static_cast<std::size_t>(i)] = &page;
-  }
+  MenuScene menu = buildMenuFrame(scene);
   addWorldMap(menu);
 }
 

@@ -3,57 +3,25 @@
 #include <stdexcept>
 #include <vector>
 
-#include "content/menu/MenuScene.h"
 #include "localization/LocalizationSupport.h"
-#include "menu/AnimDisable.h"
-#include "menu/CameraFollowMenu.h"
 #include "menu/CanvSwitch.h"
-#include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
-#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiText.h"
 #include "progression/GoalsManager.h"
 #include "store/RecordStoreScene.h"
 #include "store/SavingManager.h"
+#include "tests/support/MenuFrame.h"
 
 namespace rb::test {
 
 namespace {
 
-// The menu frame as the menu scene's builder makes it: store first, the canvas with one page
-// object per used page number, the 3D world root, the managers' object and the camera.
+// The menu frame with the world map and the progression content on it.
 void buildFrame(Scene& scene) {
-  addRecordStore(scene);
-  GameObject& canvas = scene.createObject("MenuCanvas");
-  canvas.addComponent<UiCanvas>();
-  auto& pages = canvas.addComponent<CanvSwitch>();
-  GameObject& world = scene.createObject("MenuWorld");
-  GameObject& flow = scene.createObject("MenuFlow");
-  flow.addComponent<MenuGame>();
-  flow.addComponent<LoadingInfo>();
-  GameObject& cameraObject = scene.createObject("MenuCamera");
-  auto& camera = cameraObject.addComponent<CameraFollowMenu>();
-  MenuScene menu{scene, canvas, pages, {}, world, flow, camera};
-  const auto fade = makeFadeController(0.25f);
-  const std::pair<int, const char*> names[] = {{0, "Loading"}, {1, "Color"}, {2, "Title"}, {3, "Upgrade"},
-                                               {4, "Hub"},     {5, "UpgradePopup"}, {6, "Cards"}, {8, "Goals"},
-                                               {9, "Map"},     {34, "NewLevel"}, {35, "Quit"}, {36, "Cloud"}};
-  pages.anims.assign(CanvSwitch::kMaxPages, nullptr);
-  std::vector<std::pair<int, std::string>> all(std::begin(names), std::end(names));
-  for (int level = 0; level < 20; ++level) all.emplace_back(MenuGame::kFirstLevelPage + level, "Level" + MenuGame::getDoubleInt(level));
-  for (const auto& [number, name] : all) {
-    GameObject& page = canvas.createChild(name);
-    page.addComponent<RectTransform>().stretch();
-    page.addComponent<CanvasGroup>(0.0f);
-    pages.anims[static_cast<std::size_t>(number)] = &page.addComponent<Animator>(fade);
-    page.addComponent<AnimDisable>();
-    menu.page[static_cast<std::size_t>(number)] = &page;
-  }
+  MenuScene menu = buildMenuFrame(scene);
   addWorldMap(menu);
   addProgression(menu);
 }
