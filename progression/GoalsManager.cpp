@@ -1,9 +1,9 @@
 #include "progression/GoalsManager.h"
 
-#include <cstdio>
 #include <string>
 
 #include "menu/LoadingInfo.h"
+#include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -53,11 +53,7 @@ void GoalsManager::awake() {
 
 void GoalsManager::start() { readRecords(); }
 
-std::string GoalsManager::goalKey(int goal) {
-  char key[8];
-  std::snprintf(key, sizeof key, "gl%02d", goal);
-  return key;
-}
+std::string GoalsManager::goalKey(int goal) { return "gl" + MenuGame::getDoubleInt(goal); }
 
 void GoalsManager::readRecords() {
   read_ = true;

@@ -1,7 +1,6 @@
 #include "progression/MapsManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +24,7 @@
 #include "race/flow/RaceText.h"
 #include "services/GamesService.h"
 #include "services/ServicesConfig.h"
+#include "race/flow/RaceNumbers.h"
 #include "store/SavingManager.h"
 #include "store/intParse.h"
 
@@ -37,18 +37,6 @@ constexpr int kMedals = 1;         // plain record 1
 constexpr int kLeaderboards = 2;   // plain record 2
 constexpr int kFlags = 6;          // game record 6
 constexpr int kFirstLevelRecord = 7;
-
-std::string twoDigits(int n) {
-  char out[16];
-  std::snprintf(out, sizeof out, "%02d", n);
-  return out;
-}
-
-double parseNumber(std::string_view text) {
-  double value = 0.0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() ? value : 0.0;
-}
 
 std::string levelData(int level, std::string_view key) { return SavingManager::getData(kFirstLevelRecord + level, key); }
 
@@ -176,7 +164,7 @@ void MapsManager::updateStatuses() {
       vis->setShowParticle(i);
     }
     if (i >= 1) lineGo(i - 1);
-    const int medal = intParse::ParseFast(SavingManager::getDecData(kMedals, twoDigits(i)));
+    const int medal = intParse::ParseFast(SavingManager::getDecData(kMedals, MenuGame::getDoubleInt(i)));
     const bool pendingGold = i == level_update && updateChar(2) == '0';
     auto goldTask = [&] {
       if (!isNotGoldFirst && !pendingGold) {
@@ -348,7 +336,7 @@ void MapsManager::selectStageFromTasksColor(int stage_number) {
 void MapsManager::openMapDetails(int mapIndex) {
   if (!validLevel(mapIndex)) return;
   switchPage(CanvSwitch::kNoPage, MenuGame::kFirstLevelPage + mapIndex);
-  cameraPose("lvl" + twoDigits(mapIndex));
+  cameraPose("lvl" + MenuGame::getDoubleInt(mapIndex));
 }
 
 void MapsManager::hideMapDetails(int mapIndex) {
@@ -406,7 +394,7 @@ bool MapsManager::signedIn() const {
 
 void MapsManager::reportTimeScores(int level) {
   GamesService* games = engine().services().find<GamesService>();
-  const std::string key = twoDigits(level);
+  const std::string key = MenuGame::getDoubleInt(level);
   if (games == nullptr || !games->isSignedIn() || SavingManager::getDecData(kLeaderboards, key) != "0") return;
   const long long score = GameScores::leaderboardScore(levelData(level, "time"));
   // The answer may come after the menu is gone: the records are process-wide.
@@ -460,7 +448,7 @@ void MapsManager::update02_medal() {
   if (medal >= '0' && medal <= '2') {
     newMedal_ = medal - '0';
     if (AudioManager* a = audio()) a->playLevelMedal();
-    const std::string key = twoDigits(L);
+    const std::string key = MenuGame::getDoubleInt(L);
     if (SavingManager::getDecData(kMedals, key) == "3") {
       shouldUpdateStageLevel = true;
       butSpec = true;
