@@ -17,6 +17,7 @@
 #include "localization/LocalizationSetup.h"
 #include "platform/physics/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiNavigation.h"
 #include "platform/ui/ColliderTaps.h"
 
 #include <stdexcept>
@@ -41,6 +42,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
+  installUiNavigation(engine_);
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);

@@ -10,6 +10,8 @@ std::optional<InputButton> Input::buttonNamed(std::string_view name) {
   if (name == "right") return InputButton::Right;
   if (name == "ability") return InputButton::Ability;
   if (name == "menu") return InputButton::Menu;
+  if (name == "up") return InputButton::Up;
+  if (name == "down") return InputButton::Down;
   return std::nullopt;
 }
 

@@ -25,8 +25,9 @@
 
 namespace rb {
 
-enum class InputButton { Left, Right, Ability, Menu };
-inline constexpr int kInputButtonCount = 4;
+// Up and Down only move the focus of menus (UiNavigation); Left and Right also steer.
+enum class InputButton { Left, Right, Ability, Menu, Up, Down };
+inline constexpr int kInputButtonCount = 6;
 
 // Who holds a button: a button is held while any source holds it.
 enum class InputSource { Keyboard, Gamepad, GamepadStick, Script, Touch };
@@ -53,7 +54,7 @@ class Input {
  public:
   static constexpr float kKeyTilt = 0.3f;  // |x| of the acceleration a held key or full stick gives
 
-  // Names as scripts write them: "left", "right", "ability", "menu".
+  // Names as scripts write them: "left", "right", "ability", "menu", "up", "down".
   static std::optional<InputButton> buttonNamed(std::string_view name);
 
   // Sources, between frames.

@@ -10,7 +10,13 @@ InputAction actionForKey(std::int32_t key) {
     case SDLK_a: return InputAction::Left;
     case SDLK_RIGHT:
     case SDLK_d: return InputAction::Right;
-    case SDLK_SPACE: return InputAction::Ability;
+    case SDLK_UP:
+    case SDLK_w: return InputAction::Up;
+    case SDLK_DOWN:
+    case SDLK_s: return InputAction::Down;
+    case SDLK_SPACE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return InputAction::Ability;
     case SDLK_m:
     case SDLK_p:
     case SDLK_TAB: return InputAction::Menu;
@@ -24,6 +30,8 @@ InputAction actionForGamepadButton(int button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return InputAction::Left;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return InputAction::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return InputAction::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return InputAction::Down;
     case SDL_CONTROLLER_BUTTON_A:
     case SDL_CONTROLLER_BUTTON_X: return InputAction::Ability;
     case SDL_CONTROLLER_BUTTON_START:
@@ -46,6 +54,8 @@ std::optional<InputButton> buttonOf(InputAction action) {
     case InputAction::Right: return InputButton::Right;
     case InputAction::Ability: return InputButton::Ability;
     case InputAction::Menu: return InputButton::Menu;
+    case InputAction::Up: return InputButton::Up;
+    case InputAction::Down: return InputButton::Down;
     default: return std::nullopt;
   }
 }

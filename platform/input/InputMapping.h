@@ -8,7 +8,7 @@
 
 namespace rb {
 
-enum class InputAction { None, Left, Right, Ability, Menu, Back };
+enum class InputAction { None, Left, Right, Ability, Menu, Back, Up, Down };
 
 // SDL key codes: Left/A and Right/D steer, Space the ability, M/P/Tab the menu, Escape and the
 // Android back key the back key.

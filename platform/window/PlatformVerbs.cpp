@@ -41,11 +41,11 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     if (!p->screenshot(a[0], error)) throw ConsoleError("screenshot failed: " + error);
     c.engine().log().info("screenshot " + a[0]);
   });
-  console.addVerb("press", "press left|right|ability|menu", [p](Console&, const Tokens& a) {
+  console.addVerb("press", "press left|right|ability|menu|up|down", [p](Console&, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: press NAME");
     p->input().press(buttonArg(a[0]), InputSource::Script);
   });
-  console.addVerb("release", "release left|right|ability|menu", [p](Console&, const Tokens& a) {
+  console.addVerb("release", "release left|right|ability|menu|up|down", [p](Console&, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: release NAME");
     p->input().release(buttonArg(a[0]), InputSource::Script);
   });
@@ -100,7 +100,7 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
   });
   console.addPrinter("input", "input", [p](Console& c, const Tokens&) {
     const InputCommand& cmd = p->input().command();
-    const char* names[] = {"left", "right", "ability", "menu"};
+    const char* names[] = {"left", "right", "ability", "menu", "up", "down"};
     c.out() << "input";
     for (int i = 0; i < kInputButtonCount; ++i)
       if (cmd.held[static_cast<std::size_t>(i)]) c.out() << ' ' << names[i];

@@ -13,7 +13,8 @@ TEST(InputMapping, KeysSteerTriggerAndGoBack) {
       {SDLK_LEFT, InputAction::Left},     {SDLK_a, InputAction::Left},      {SDLK_RIGHT, InputAction::Right},
       {SDLK_d, InputAction::Right},       {SDLK_SPACE, InputAction::Ability}, {SDLK_ESCAPE, InputAction::Back},
       {SDLK_AC_BACK, InputAction::Back},  {SDLK_m, InputAction::Menu},      {SDLK_p, InputAction::Menu},
-      {SDLK_w, InputAction::None},        {SDLK_F3, InputAction::None},     {SDLK_RETURN, InputAction::None},
+      {SDLK_w, InputAction::Up},          {SDLK_F3, InputAction::None},     {SDLK_RETURN, InputAction::Ability},
+      {SDLK_UP, InputAction::Up},         {SDLK_DOWN, InputAction::Down},   {SDLK_s, InputAction::Down},
   };
   for (const auto& [key, action] : table) EXPECT_EQ(actionForKey(key), action) << SDL_GetKeyName(key);
 }
@@ -23,7 +24,8 @@ TEST(InputMapping, GamepadButtonsAndStick) {
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, InputAction::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, InputAction::Right},
       {SDL_CONTROLLER_BUTTON_A, InputAction::Ability},      {SDL_CONTROLLER_BUTTON_X, InputAction::Ability},
       {SDL_CONTROLLER_BUTTON_START, InputAction::Menu},     {SDL_CONTROLLER_BUTTON_B, InputAction::Back},
-      {SDL_CONTROLLER_BUTTON_BACK, InputAction::Back},      {SDL_CONTROLLER_BUTTON_DPAD_UP, InputAction::None},
+      {SDL_CONTROLLER_BUTTON_BACK, InputAction::Back},      {SDL_CONTROLLER_BUTTON_DPAD_UP, InputAction::Up},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, InputAction::Down}, {SDL_CONTROLLER_BUTTON_GUIDE, InputAction::None},
   };
   for (const auto& [button, action] : table) EXPECT_EQ(actionForGamepadButton(button), action) << button;
   EXPECT_EQ(actionForStickX(-1.0f), InputAction::Left);

@@ -132,6 +132,12 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
           if (!button->interactable) color = glm::vec4(glm::vec3(color) * 0.6f, color.a * 0.7f);
           else if (button->held) color = glm::vec4(glm::vec3(color) * 0.72f, std::min(1.0f, color.a * 1.25f));
         }
+        if (const auto* button = object.getComponent<UiButton>(); button != nullptr && button->focused) {
+          // The keyboard and gamepad focus: a gold ring around the button.
+          const float ring = 4.0f * scale;
+          uiRounded(rect.x - ring, rect.y - ring, rect.width + 2.0f * ring, rect.height + 2.0f * ring,
+                    resources.texture("rounded"), glm::vec4(1.0f, 0.82f, 0.25f, alpha), kPanelCornerRadius * scale + ring);
+        }
         const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
         if (image->sprite == "rounded")
           uiRounded(rect.x, rect.y, rect.width * fill, rect.height, resources.texture(image->sprite), color,

@@ -1,0 +1,44 @@
+#pragma once
+// Menus without a mouse or a touch screen: the arrow keys (or WASD, or a gamepad's pad) move a
+// focus ring between the buttons a player could tap now, and Space, Enter or the gamepad's A
+// taps the focused one. The first direction press only shows the ring; a touch or a click
+// hides it again. Nothing moves while the UI input system is off (menus block input while
+// their pages animate).
+//
+// One per scene (installUiNavigation adds it to every new scene); it runs after the frame's
+// updates on the buttons the Input service latched at the start of the frame.
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/core/SceneSystem.h"
+
+namespace rb {
+
+class Engine;
+class UiButton;
+
+class UiNavigation : public SceneSystem {
+ public:
+  enum class Move { Left, Right, Up, Down };
+
+  // The buttons a player could tap now, at a screen of that size: usable, shown, and on top
+  // where they are (not under a popup, a shade or a touch blocker).
+  static std::vector<UiButton*> reachable(Scene& scene, int screenWidth, int screenHeight);
+
+  // Moves the focus one step (or shows it on the first button); returns the focused button.
+  UiButton* move(Scene& scene, Move move, int screenWidth, int screenHeight);
+  // Taps the focused button; false when none is focused or it cannot be tapped now.
+  bool confirm(Scene& scene, int screenWidth, int screenHeight);
+  UiButton* focused() const { return focused_; }
+  void clear();
+
+  void afterUpdate(Scene& scene) override;
+  void onDestroyObject(GameObject& object) override;
+
+ private:
+  UiButton* focused_ = nullptr;
+};
+
+void installUiNavigation(Engine& engine);
+
+}  // namespace rb
