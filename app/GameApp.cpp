@@ -43,6 +43,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.services().provide(worldScale_);
   installPhysics(engine_);
   installUiNavigation(engine_);
+  installColliderTaps(engine_);
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
   registerScenes(engine_);
   registerRuntimeVerbs(console_);

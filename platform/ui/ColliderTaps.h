@@ -37,11 +37,11 @@ class ColliderTaps : public SceneSystem {
   void afterUpdate(Scene& scene) override;
 };
 
+// Adds the taps to every new scene.
 void installColliderTaps(Engine& engine);
-// Installs the taps on every new scene and registers the console verb
-// "tap-object PATH": taps a 3D object at the point of the screen where the camera sees it,
-// through the same path as a player's touch (so a hidden, covered or blocked object fails);
-// and the expectations "anim PATH OP STATE|on|off" (an object's animation state machine) and
+// Registers the console verb "tap-object PATH": taps a 3D object at the point of the screen
+// where the camera sees it, through the same path as a player's touch (so a hidden, covered or
+// blocked object fails); and the expectations "anim PATH OP STATE|on|off" (an object's animation state machine) and
 // "button PATH usable|unusable".
 void registerColliderTapVerbs(Console& console);
 

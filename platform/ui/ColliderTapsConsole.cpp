@@ -11,7 +11,6 @@
 namespace rb {
 
 void registerColliderTapVerbs(Console& console) {
-  installColliderTaps(console.engine());
   // A tap that a player could not make (the object is off the screen, covered, hidden or input
   // is blocked) fails the script line.
   console.addVerb("tap-object", "tap-object PATH", [](Console& c, const Console::Tokens& a) {
