@@ -1,7 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
+
+#include "localization/Language.h"
+#include "platform/window/WindowSize.h"
+#include "race/ball/AutopilotSkill.h"
 
 namespace rb {
 
@@ -19,6 +25,24 @@ double parsePositive(const std::string& option, const std::string& text) {
   } catch (const std::exception&) {
   }
   throw std::invalid_argument(option + " needs a number above 0, got \"" + text + "\"");
+}
+
+// Values read later by other parts of the game, checked now so a bad one is a usage error and
+// a run that could not write its screenshot fails before it plays, not after.
+void checkExtraValues(const CommandLine& cl) {
+  if (auto audio = cl.value("--audio"); audio && *audio != "null" && *audio != "openal")
+    throw std::invalid_argument("--audio takes null or openal, not \"" + *audio + "\"");
+  if (auto size = cl.value("--size"); size && !parseWindowSize(*size))
+    throw std::invalid_argument("--size needs WxH from 64 to 16384 (for example 1280x720), got \"" + *size + "\"");
+  if (auto lang = cl.value("--lang"); lang && !StringToLanguage(*lang))
+    throw std::invalid_argument("--lang expects English or Russian, not \"" + *lang + "\"");
+  parseAutopilotSkill(cl.value("--skill"));  // throws std::invalid_argument with the reason
+  if (auto shot = cl.value("--screenshot")) {
+    const std::filesystem::path folder = std::filesystem::absolute(*shot).parent_path();
+    if (!std::filesystem::is_directory(folder) || ::access(folder.c_str(), W_OK) != 0)
+      throw std::invalid_argument("--screenshot cannot write into " + folder.string() +
+                                  " (the folder is missing or not writable)");
+  }
 }
 
 }  // namespace
@@ -59,9 +83,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.dataDir && cl.freshDataDir) throw std::invalid_argument("--data-dir and --fresh-data-dir exclude each other");
-  if (auto audio = cl.value("--audio"); audio && *audio != "null" && *audio != "openal")
-    throw std::invalid_argument("--audio takes null or openal, not \"" + *audio + "\"");
+  checkExtraValues(cl);
   return cl;
+}
+
+std::optional<std::vector<std::string>> storeToolArguments(const std::vector<std::string>& args) {
+  std::size_t command = 0;
+  if (args.size() >= 2 && args[0] == "--data-dir") command = 2;
+  if (command >= args.size() || args[command] != "store") return std::nullopt;
+  std::vector<std::string> tool;
+  if (command == 2) tool = {"--data-dir", args[1]};
+  tool.insert(tool.end(), args.begin() + static_cast<std::ptrdiff_t>(command) + 1, args.end());
+  return tool;
 }
 
 std::string commandLineHelp() {
@@ -71,10 +104,12 @@ std::string commandLineHelp() {
   --script FILE         run a console script, print "N passed, N failed", exit 0/1/2
   --scene NAME          start in this scene (default: the menu)
   --seconds S           run S seconds of real time, then quit
-  --data-dir DIR        keep progress in DIR (default $XDG_DATA_HOME/ridgeball)
+  --data-dir DIR        keep progress in DIR (default $XDG_DATA_HOME/ridgeball; a run
+                        without a display plays its demo in a temporary folder instead)
   --fresh-data-dir      use a new empty data folder, removed at exit (tests)
   --frame-interval S    headless frame interval in seconds (default 1/60)
   --autoplay            the steering bot plays the race
+  --skill S             the steering bot's skill, 0 to 1 (default 1)
   --lang English|Russian  the language for this run
   --size WxH            window size (default 1280x720)
   --fullscreen          start in fullscreen
@@ -84,7 +119,7 @@ std::string commandLineHelp() {
   --version             print the version
   --help                this text
 
-       ridgeball store [--data-dir DIR] dump|get|set|export|import|restore ...
+       ridgeball [--data-dir DIR] store [--data-dir DIR] dump|get|set|export|import|restore ...
                         read or change the stored progress (ridgeball store help)
 )";
 }

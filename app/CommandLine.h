@@ -27,4 +27,8 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 std::string commandLineHelp();
 
+// "ridgeball [--data-dir DIR] store ARGS": the store tool's arguments, the data folder passed on
+// in front of them; nullopt when the command line is not a store run.
+std::optional<std::vector<std::string>> storeToolArguments(const std::vector<std::string>& args);
+
 }  // namespace rb

@@ -57,7 +57,8 @@ int runHeadless(GameApp& app, std::ostream& out) {
   if (app.options().has("--autoplay") && ReadyManager::Instance() == nullptr && hasBall) {
     const AutoplayResult run = autoplayRace(app.engine(), [&console] { console.runFrame(); }, app.autopilotSkill());
     out << describe(run, scene, app.autopilotSkill()) << '\n';
-    return run.finished && app.engine().componentErrors() == 0 ? 0 : 1;
+    const bool ok = run.finished && app.engine().componentErrors() == 0;
+    return writeExitScreenshot(app, out) && ok ? 0 : 1;
   }
   if (app.options().has("--autoplay") && ReadyManager::Instance() != nullptr) {
     const RaceAutoplayRun run = autoplayWholeRace(app.engine(), [&console] { console.runFrame(); }, app.autopilotSkill());

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -19,12 +20,17 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::microseconds kTargetFrame{16'667};  // 60 fps
 constexpr Ticks kMaxRealDelta = 250'000;
 
-void writeExitScreenshot(GameApp& app, std::ostream& out) {
+// False when a screenshot was asked for and could not be written.
+bool writeExitScreenshot(GameApp& app, std::ostream& out) {
   const auto path = app.options().value("--screenshot");
-  if (!path) return;
+  if (!path) return true;
   std::string error;
-  if (app.platform().screenshot(*path, error)) out << "screenshot " << *path << '\n';
-  else std::cerr << "ridgeball: screenshot failed: " << error << '\n';
+  if (app.platform().screenshot(*path, error)) {
+    out << "screenshot " << *path << '\n';
+    return true;
+  }
+  std::cerr << "ridgeball: screenshot failed: " << error << '\n';
+  return false;
 }
 
 }  // namespace
@@ -88,7 +94,7 @@ int runWindowed(GameApp& app, std::ostream& out) {
         << (t.realtimeSinceStartup() > 0 ? static_cast<double>(t.frameCount()) / t.realtimeSinceStartup() : 0.0)
         << " fps) in scene " << (engine.scene() ? engine.scene()->name() : "(none)") << '\n';
   }
-  writeExitScreenshot(app, out);
+  if (!writeExitScreenshot(app, out)) return std::max(status, 1);
   return status;
 }
 

@@ -31,11 +31,11 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "store")
-    return rb::runStoreTool(std::vector<std::string>(argv + 2, argv + argc), rb::defaultDataDir(), std::cout, std::cerr);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto store = rb::storeToolArguments(args)) return rb::runStoreTool(*store, rb::defaultDataDir(), std::cout, std::cerr);
   rb::CommandLine options;
   try {
-    options = rb::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    options = rb::parseCommandLine(args);
   } catch (const std::invalid_argument& e) {
     std::cerr << "ridgeball: " << e.what() << '\n';
     return 2;
@@ -49,14 +49,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    ScopedFolder fresh;
-    std::filesystem::path dataDir;
-    if (options.freshDataDir) {
-      fresh.path = rb::makeFreshDataDir();
-      dataDir = fresh.path;
-    } else {
-      dataDir = rb::prepareDataDir(options.dataDir);
-    }
     if (!options.headless && !displayAvailable()) {
       // Without a display the game still shows what it is: the bot races a course.
       const bool demo = !options.script && !options.seconds && !options.has("--autoplay");
@@ -66,7 +58,17 @@ int main(int argc, char** argv) {
         options.extra.push_back("--autoplay");
         // The menu waits for a player; the demo races the first course instead.
         if (!options.scene) options.scene = "level_01";
+        // The bot's times, cards and analytics are not the player's: it races in a folder of its own.
+        if (!options.dataDir) options.freshDataDir = true;
       }
+    }
+    ScopedFolder fresh;
+    std::filesystem::path dataDir;
+    if (options.freshDataDir) {
+      fresh.path = rb::makeFreshDataDir();
+      dataDir = fresh.path;
+    } else {
+      dataDir = rb::prepareDataDir(options.dataDir);
     }
     rb::GameApp app(options, dataDir, std::cout);
     return options.headless ? rb::runHeadless(app, std::cout) : rb::runWindowed(app, std::cout);

@@ -46,7 +46,7 @@ const std::vector<std::string_view> kListed = {
     "shop_title", "shop_ability", "shop_buy", "shop_cancel", "cards_title", "Level", "Level2", "Level3", "free",
     "Protection_time", "Jump_force", "Acceleration_force", "slow_time",
     // ball selection, status bar, popups
-    "balls_title", "info_b1", "info_b2", "info_spec", "player_level", "next_level", "new_level",
+    "balls_title", "info_b1", "info_b2", "info_spec", "store_reset", "store_not_saved", "player_level", "next_level", "new_level",
     "new_level_gift",
     // goals page, stage task panel and popups: their buttons
     "prog_prev", "prog_next", "prog_close", "prog_open", "prog_go", "prog_back",

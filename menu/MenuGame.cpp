@@ -24,6 +24,7 @@
 #include "platform/ui/UiTouchBlocker.h"
 #include "progression/GoalsManager.h"
 #include "progression/InfoPopup.h"
+#include "store/StoreNotice.h"
 #include "progression/MapsManager.h"
 #include "progression/NewLevel.h"
 #include "race/flow/gold_scores.h"
@@ -191,6 +192,15 @@ void MenuGame::start_page() {
     switchPage(PageSwitcher::kNoPage, kTitlePage);
     updateVideoButton();
   }
+  showStoreNotice();
+}
+
+// A reset or unsaved progress is said on screen, once per run, not only in the log.
+void MenuGame::showStoreNotice() {
+  auto* notice = engine().services().find<StoreNotice>();
+  auto* info = InfoPopup::Instance();
+  if (notice == nullptr || info == nullptr) return;
+  if (const auto textId = notice->take()) info->showInfo(*textId);
 }
 
 void MenuGame::start_game() {

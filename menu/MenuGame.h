@@ -110,6 +110,7 @@ class MenuGame : public Component, public SingleInstance<MenuGame> {
   void hideTryForFree();
   void hideTryForFreeUpg();
   void showSpecInfo();
+  void showStoreNotice();
   void openURL(std::string_view url);
   void setupEvent(bool x);
   void setupEventDelay();

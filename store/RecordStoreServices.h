@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/prefs/PrefsStore.h"
 #include "store/StoreConfig.h"
+#include "store/StoreNotice.h"
 
 namespace rb {
 
@@ -27,12 +28,14 @@ class RecordStoreServices {
   StoreConfig& config() { return config_; }
   PrefsStore& prefs() { return prefs_; }
   Device& device() { return device_; }
+  StoreNotice& notice() { return notice_; }
 
  private:
   Engine* engine_;
   StoreConfig config_;
   PrefsStore prefs_;
   Device device_;
+  StoreNotice notice_;
 };
 
 }  // namespace rb

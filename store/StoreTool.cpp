@@ -64,7 +64,7 @@ struct Tool {
   // Keeps the state about to be replaced, exactly as stored.
   void keepCurrent() {
     if (!prefs->hasKey("gameData")) return;
-    const fs::path folder = dataDir / "set-aside";
+    const fs::path folder = dataDir / std::string(PrefsStore::kSetAsideFolder);
     fs::create_directories(folder);
     std::string stamp = Device::localDateTimeText();
     std::replace(stamp.begin(), stamp.end(), ' ', '-');
@@ -125,9 +125,12 @@ int runStoreTool(const std::vector<std::string>& argsIn, const fs::path& default
                  std::ostream& err) {
   std::vector<std::string> args = argsIn;
   fs::path dataDir = defaultDataDir;
-  if (args.size() >= 2 && args[0] == "--data-dir") {
-    dataDir = args[1];
-    args.erase(args.begin(), args.begin() + 2);
+  // The data folder may come before or after the command.
+  for (auto it = args.begin(); it != args.end() && it + 1 != args.end(); ++it) {
+    if (*it != "--data-dir") continue;
+    dataDir = *(it + 1);
+    args.erase(it, it + 2);
+    break;
   }
   if (args.empty() || args[0] == "--help" || args[0] == "help") {
     (args.empty() ? err : out) << kUsage;
@@ -177,7 +180,7 @@ int runStoreTool(const std::vector<std::string>& argsIn, const fs::path& default
       expect(1);
       tool.install(args[1]);
     } else if (command == "restore") {
-      const fs::path folder = dataDir / "set-aside";
+      const fs::path folder = dataDir / std::string(PrefsStore::kSetAsideFolder);
       if (args.size() == 1) {
         std::vector<std::string> names;
         if (fs::is_directory(folder))

@@ -179,7 +179,11 @@ void PrefsStore::lock() {
   lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   // A read-only folder still loads (and every commit fails and says so); a lock file that
   // exists there can still be locked through a read-only descriptor.
-  if (lockFd_ < 0 && (errno == EROFS || errno == EACCES)) lockFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lockFd_ < 0 && (errno == EROFS || errno == EACCES)) {
+    writable_ = false;
+    lockFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (::access(folder_.c_str(), W_OK) != 0) writable_ = false;
   if (lockFd_ < 0) {
     log_->warning("cannot lock the data folder " + folder_.string() + " (" + std::strerror(errno) +
                   "); it looks read-only, so nothing will be saved");
@@ -219,10 +223,14 @@ void PrefsStore::load() {
   }
   // Both damaged: keep them for the player (and a bug report), start from nothing.
   loadSource_ = LoadSource::Damaged;
+  // In set-aside/, where "ridgeball store restore" lists what it can put back.
   const std::string suffix = ".damaged-" + stamp();
+  const std::filesystem::path folder = setAsideFolder();
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
   for (const auto& path : {file(), backupFile()}) {
     if (!std::filesystem::exists(path)) continue;
-    std::filesystem::path aside = path;
+    std::filesystem::path aside = folder / path.filename();
     aside += suffix;
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);

@@ -6,8 +6,8 @@
 // A flush writes a temporary file, fsyncs it, keeps the current file as "prefs.dat.bak" (a hard
 // link, so the swap is atomic), renames the new file into place and fsyncs the folder; a kill at
 // any point leaves either the old or the new state. Loading verifies format and checksum and
-// falls back to the backup; when both are damaged they are set aside ("prefs.dat.damaged-...")
-// and an error is logged: the store starts empty, but nothing is thrown away.
+// falls back to the backup; when both are damaged they are set aside
+// ("set-aside/prefs.dat.damaged-...") and an error is logged: the store starts empty, but nothing is thrown away.
 //
 // One running game per data folder: the constructor takes an exclusive lock on "lock" in the
 // folder and throws PrefsLockedError when another process holds it.
@@ -34,6 +34,8 @@ class PrefsStore {
  public:
   static constexpr int kFormatVersion = 1;
   static constexpr std::string_view kFileName = "prefs.dat";
+  // Where stored states the player may want back are kept, in the data folder.
+  static constexpr std::string_view kSetAsideFolder = "set-aside";
 
   enum class LoadSource { Empty, Main, Backup, Damaged };
 
@@ -62,7 +64,10 @@ class PrefsStore {
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path file() const { return folder_ / std::string(kFileName); }
   std::filesystem::path backupFile() const { return folder_ / (std::string(kFileName) + ".bak"); }
+  std::filesystem::path setAsideFolder() const { return folder_ / std::string(kSetAsideFolder); }
   LoadSource loadSource() const { return loadSource_; }
+  // False when the folder could not be opened for writing at start: no flush will succeed.
+  bool writable() const { return writable_; }
   // The files set aside by the last load (both damaged), for the player's report.
   const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
 
@@ -83,6 +88,7 @@ class PrefsStore {
   int lockFd_ = -1;
   Values values_;
   bool dirty_ = false;
+  bool writable_ = true;
   LoadSource loadSource_ = LoadSource::Empty;
   std::vector<std::filesystem::path> setAside_;
 };

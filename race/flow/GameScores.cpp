@@ -270,7 +270,8 @@ void GameScores::setWin(bool showBut) {
   if (enemy) {
     l.call("AudioEnemyManager", "pauseSound");
     setShown(enm_image, true);
-    if (float_current_time != 0) medalText = levelExp(isEnmFinished ? "ex2" : "ex1");
+    // The race record's time starts at a placeholder: only a finish earns the enemy medal.
+    if (isFinished) medalText = levelExp(isEnmFinished ? "ex2" : "ex1");
   } else if (special) {
     setShown(medals_image2, false);
     setShown(total_time, false);
@@ -283,7 +284,7 @@ void GameScores::setWin(bool showBut) {
       setResultColor(spec_text2_text, false);
       setId(spec_text2, "Not_done");
     }
-  } else if (float_current_time != 0) {
+  } else if (isFinished && float_current_time != 0) {
     if (const GameTimer* timer = GameTimer::Instance()) {
       const int medalIndex =
           GameTimer::medalIndex(float_current_time, timer->time_gold, timer->time_silver, timer->time_bronze);
