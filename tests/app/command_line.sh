@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The ridgeball command line through the real binary: exit codes, the help text, the store
+# subcommand with its data folder, and the damaged-progress folder the store restores from.
+# Usage: command_line.sh path/to/ridgeball
+set -uo pipefail
+bin=$1
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# name | expected exit code | arguments (word-split)
+while IFS='|' read -r name code args; do
+  [[ -z "$name" ]] && continue
+  # shellcheck disable=SC2086
+  "$bin" --headless --fresh-data-dir $args >"$work/out" 2>"$work/err"
+  got=$?
+  [[ $got == "$code" ]] || fail "$name: exit $got, expected $code ($(cat "$work/err"))"
+  if [[ $code == 2 ]] && ! grep -q "ridgeball: " "$work/err"; then fail "$name: no reason given"; fi
+done <<'CASES'
+size zero|2|--size 0x0
+size not WxH|2|--size big
+language unknown|2|--lang French
+skill above 1|2|--skill 5
+skill not a number|2|--skill fast
+audio unknown|2|--audio loud
+unknown option|2|--bogus
+value missing|2|--seconds
+seconds zero|2|--seconds 0
+screenshot folder missing|2|--screenshot /nonexistent/dir/x.png
+data folders both|2|--data-dir /tmp/x
+good options run|0|--seconds 0.1 --lang Russian --skill 0.5 --size 800x600
+CASES
+
+"$bin" --help >"$work/help" || fail "--help exits $?"
+for option in --skill --lang --size --screenshot --data-dir --autoplay --audio; do
+  grep -q -- "^  $option" "$work/help" || fail "--help leaves out $option"
+done
+
+# A run that cannot write its screenshot after all fails, and says so.
+"$bin" --headless --fresh-data-dir --seconds 0.1 --screenshot "$work/shot.png" >/dev/null 2>&1 ||
+  fail "a screenshot into a writable folder fails"
+[[ -s "$work/shot.png" ]] || fail "the screenshot was not written"
+
+# The store subcommand finds the data folder before or after its name.
+data="$work/data"
+"$bin" --headless --data-dir "$data" --seconds 0.1 >/dev/null 2>&1 || fail "the game does not start on $data"
+for form in "--data-dir $data store dump" "store --data-dir $data dump" "store dump --data-dir $data"; do
+  # shellcheck disable=SC2086
+  "$bin" $form >"$work/dump" 2>"$work/err" || fail "\"$form\" exits $? ($(cat "$work/err"))"
+  grep -q "^game 1 gold=300;" "$work/dump" || fail "\"$form\" does not dump the stored progress"
+done
+
+# Both progress files damaged: the game starts anew and keeps them where restore lists them.
+printf 'garbage' >"$data/prefs.dat"
+printf 'more garbage' >"$data/prefs.dat.bak"
+"$bin" --headless --data-dir "$data" --seconds 0.1 >/dev/null 2>&1 || fail "the game does not start on damaged progress"
+[[ ! -e "$data/prefs.dat.bak" ]] || fail "the damaged backup is still in place"
+ls "$data" | grep -q damaged && fail "damaged files are left in the folder root"
+"$bin" store --data-dir "$data" restore >"$work/list" 2>&1 || fail "store restore exits $?"
+grep -q '^prefs.dat.damaged-' "$work/list" || fail "store restore does not list the damaged progress: $(cat "$work/list")"
+grep -q '^prefs.dat.bak.damaged-' "$work/list" || fail "store restore does not list the damaged backup"
+kept=$(grep '^prefs.dat.bak.damaged-' "$work/list" | head -1)
+[[ "$(cat "$data/set-aside/$kept")" == "more garbage" ]] || fail "the kept backup is not the damaged file as it was"
+
+echo "$failures failed"
+[[ $failures == 0 ]]
