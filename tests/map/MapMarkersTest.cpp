@@ -133,7 +133,7 @@ TEST(MapMarkers, FlagsOnlyGrow) {
   vis.setShowMap(-1);
   EXPECT_TRUE(vis.medalOn[4]);
   EXPECT_EQ(std::count(vis.artifactOn.begin(), vis.artifactOn.end(), true), 0);
-  EXPECT_EQ(std::count(vis.mapOn.begin(), vis.mapOn.end(), true), 2) << "levels 0 and 1 of a new player";
+  EXPECT_EQ(std::count(vis.mapOn.begin(), vis.mapOn.end(), true), 1) << "only the training of a new player";
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ std::string two(int level) { return (level < 10 ? "0" : "") + std::to_string(lev
 
 TEST(MapStatus, FreshProgressBuildsOnlyTheFirstMarker) {
   MapFixture f;
-  f.setGame(6, "lvls_unlck", "0");
-  f.setGame(6, "stgs_unlck", "1");
+  // A new player's progress as it stands: nothing unlocked or shown beyond the training.
+  ASSERT_EQ(f.game(6, "lvls_unlck"), "0");
+  ASSERT_EQ(f.game(6, "stgs_unlck"), "0");
+  ASSERT_EQ(f.game(5, "st_avl1"), "0000");
   f.setPlain(0, "isEnmOn", "1");
   f.setPlain(0, "isSpecOn", "1");
   f.load();
@@ -28,11 +30,10 @@ TEST(MapStatus, FreshProgressBuildsOnlyTheFirstMarker) {
   EXPECT_TRUE(vis.mapOn[0]);
   EXPECT_TRUE(vis.particleOn[0]);
   for (int i = 1; i < 20; ++i) EXPECT_FALSE(vis.mapOn[static_cast<std::size_t>(i)]) << i;
-  EXPECT_TRUE(vis.arrowOn[0]);
-  EXPECT_FALSE(vis.arrowOn[1]);
+  EXPECT_FALSE(vis.arrowOn[0]) << "the arrow to stage 1 waits for the training's first medal";
   for (int i = 7; i < 14; ++i) EXPECT_TRUE(vis.arrowOn[static_cast<std::size_t>(i)]) << "back arrow " << i;
   EXPECT_FALSE(vis.medalOn[0]);
-  // Stage 1 is open: no path line beyond level 0 is drawn.
+  // No stage beyond the training has been shown: no path line beyond level 0 is drawn.
   for (Animator* line : maps.world_line)
     if (line != nullptr) {
       EXPECT_NE(line->currentState(), "go");
