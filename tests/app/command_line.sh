@@ -47,6 +47,14 @@ done
   fail "a screenshot into a writable folder fails"
 [[ -s "$work/shot.png" ]] || fail "the screenshot was not written"
 
+# Without a display the demo race runs in a folder of its own: the player's folder stays untouched.
+home="$work/home"
+mkdir -p "$home"
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$home" "$bin" >"$work/demo" 2>&1 ||
+  fail "the demo exits $? ($(tail -1 "$work/demo"))"
+grep -q "^autoplay level_01: finished" "$work/demo" || fail "the demo did not race: $(tail -1 "$work/demo")"
+[[ -z "$(ls -A "$home")" ]] || fail "the demo wrote into the player's folder: $(find "$home" | head -3)"
+
 # The store subcommand finds the data folder before or after its name.
 data="$work/data"
 "$bin" --headless --data-dir "$data" --seconds 0.1 >/dev/null 2>&1 || fail "the game does not start on $data"
