@@ -6,11 +6,11 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 ./tools/deps.sh || exit 1
 cmake --preset ci >/dev/null || exit 1
-cmake --build --preset ci -j 8 >build/ci/last-build.log 2>&1 || { cat build/ci/last-build.log; exit 1; }
+cmake --build --preset ci -j "$(nproc)" >build/ci/last-build.log 2>&1 || { cat build/ci/last-build.log; exit 1; }
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 log=build/ci/last-test.log
-ctest --preset ci -j 8 >"$log" 2>&1
+ctest --preset ci -j "$(nproc)" >"$log" 2>&1
 status=$?
 # Only what failed, in full (the output ctest keeps for a failure follows its result line), then
 # one closing line; the "Start N:" lines, the passes and ctest's own summary stay in the log.
