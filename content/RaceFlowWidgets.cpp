@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/SceneSounds.h"
 #include "content/ui/Widgets.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "race/flow/IngameScoresShow.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/NumbersManager.h"
+#include "race/flow/RaceCountdown.h"
 #include "race/flow/RaceText.h"
 
 namespace rb {
@@ -53,6 +55,26 @@ UiText& text(GameObject& parent, const std::string& name, float x, float y, floa
   if (id != nullptr) authorTextId(widget, id);
   return widget;
 }
+
+// Digits in a row at a fixed advance whatever the digit (tabular figures), separators narrower,
+// so that "0:01" never reads "0:0 1". `x` is the centre of the next glyph's cell.
+constexpr float kDigitAdvance = 26.0f;
+constexpr float kMarkAdvance = 14.0f;
+
+struct DigitRow {
+  GameObject& row;
+  float left;  // where the next glyph's cell begins, from the row's centre
+
+  UiImage& add(const std::string& name, const char* sprite) {
+    const std::string_view s(sprite);
+    const bool digit = s.size() == 5 && s.starts_with("num_") && s[4] >= '0' && s[4] <= '9';
+    const float advance = digit ? kDigitAdvance : kMarkAdvance;
+    UiImage& glyph = image(row, name, sprite, left + advance * 0.5f, 0);
+    glyph.gameObject().getComponent<RectTransform>()->sizeDelta = {advance, spriteSize(sprite).y};
+    left += advance;
+    return glyph;
+  }
+};
 
 // States that play once and fall back to idle.
 AnimControllerRef oneShots(const char* name, std::initializer_list<const char*> states, float seconds) {
@@ -132,26 +154,37 @@ NumbersManager& addDigitSprites(GameObject& flow) {
 
 GameTimer& addRaceClock(GameObject& flow, GameObject& hud, glm::vec2 clockAt, glm::vec2 goalAt) {
   auto& timer = flow.addComponent<GameTimer>();
+  // The clock's own object holds its minutes digit; the rest follow it in one tabular row.
   GameObject& clock = child(hud, "Clock", clockAt.x, clockAt.y, spriteSize("num_0"));
   timer.min = &clock.addComponent<UiImage>(glm::vec4(1.0f), "num_0");
-  timer.dot = &image(clock, "Dot", "num_colon", 24, 0);
-  timer.sec1 = &image(clock, "Sec1", "num_0", 48, 0);
-  timer.sec2 = &image(clock, "Sec2", "num_0", 80, 0);
+  DigitRow clockRow{clock, kDigitAdvance * 0.5f};
+  timer.dot = &clockRow.add("Dot", "num_colon");
+  timer.sec1 = &clockRow.add("Sec1", "num_0");
+  timer.sec2 = &clockRow.add("Sec2", "num_0");
   timer.anim_timer = &clock.addComponent<Animator>(oneShots("race_clock", {"update_timer", "last_time", "timer_hide"}, 0.5f));
   GameObject& goal = child(hud, "Goal", goalAt.x, goalAt.y);
-  timer.goal_min = &image(goal, "Min", "num_0", 0, 0);
-  timer.goal_sep1 = &image(goal, "Sep1", "num_colon", 20, 0);
-  timer.goal_sec1 = &image(goal, "Sec1", "num_0", 40, 0);
-  timer.goal_sec2 = &image(goal, "Sec2", "num_0", 66, 0);
-  timer.goal_sep2 = &image(goal, "Sep2", "num_dot", 86, 0);
-  timer.goal_dot = &image(goal, "Dot", "num_0", 104, 0);
+  DigitRow goalRow{goal, -kDigitAdvance * 0.5f};
+  timer.goal_min = &goalRow.add("Min", "num_0");
+  timer.goal_sep1 = &goalRow.add("Sep1", "num_colon");
+  timer.goal_sec1 = &goalRow.add("Sec1", "num_0");
+  timer.goal_sec2 = &goalRow.add("Sec2", "num_0");
+  timer.goal_sep2 = &goalRow.add("Sep2", "num_dot");
+  timer.goal_dot = &goalRow.add("Dot", "num_0");
   return timer;
 }
 
 IngameScores& addRaceCounters(GameObject& flow, GameObject& hud, glm::vec2 at) {
   auto& scores = flow.addComponent<IngameScores>();
+  // Stars first, by their star; experience (the air time, tricks and pick-ups) by its arrow.
+  GameObject& stars = child(hud, "Stars", at.x, at.y);
+  image(stars, "Icon", "star", -44, 0).color = glm::vec4(1.0f, 0.86f, 0.3f, 1.0f);
+  scores.stars_count = &text(stars, "Count", 30, 0, 34);
+  scores.stars_count->align = TextAlign::Left;
+  scores.stars_count->gameObject().getComponent<RectTransform>()->sizeDelta = {86.0f, 44.0f};
+  scores.stars_count->bold = true;
+  at.y += 44;
   GameObject& exp = child(hud, "Exp", at.x, at.y);
-  image(exp, "Icon", "icon_exp", -44, 0);
+  image(exp, "Icon", "icon_exp", -44, 0).color = glm::vec4(0.78f, 0.6f, 1.0f, 1.0f);
   scores.ex1 = &image(exp, "Ex1", "num_0", 0, 0);
   scores.exp_comma1 = &image(exp, "Comma", "num_comma", 14, 8, false);
   scores.ex2 = &image(exp, "Ex2", "num_0", 28, 0, false);
@@ -196,6 +229,18 @@ IngameScoresShow& addPickupPopups(GameObject& flow, GameObject& hud, glm::vec2 a
     s.anim->setEnabled(false);
   }
   return show;
+}
+
+RaceCountdown& addRaceCountdown(GameObject& flow, GameObject& hud, glm::vec2 at) {
+  auto& countdown = flow.addComponent<RaceCountdown>();
+  countdown.text = &text(hud, "Countdown", at.x, at.y, 150);
+  countdown.text->gameObject().getComponent<RectTransform>()->sizeDelta = {900.0f, 200.0f};
+  countdown.text->bold = true;
+  countdown.text->color = {1.0f, 0.86f, 0.3f, 1.0f};
+  countdown.text->gameObject().setActive(false);
+  countdown.tick = &addSceneSound(countdown.text->gameObject(), "countdown_beep");
+  countdown.go = &addSceneSound(countdown.text->gameObject(), "countdown_go");
+  return countdown;
 }
 
 GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu) {
