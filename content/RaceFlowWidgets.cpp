@@ -246,21 +246,21 @@ RaceCountdown& addRaceCountdown(GameObject& flow, GameObject& hud, glm::vec2 at)
 GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu) {
   auto& scores = flow.addComponent<GameScores>();
   resultsBackdrop(page);
-  resultText(page, "Title", 0, -268, {600, 60}, 46, "res_title").bold = true;
+  resultText(page, "Title", 0, -268, {600, 56}, 46, "res_title").bold = true;
 
   // Left: the medal (or the enemy and mission icons in their modes); right: the times.
   scores.medals_image = &resultImage(page, "Medal", "medal_none", -290, -150, {140, 140});
   scores.enm_image = &resultImage(page, "EnemyIcon", "icon_enemy", -290, -150, {110, 110}, glm::vec4(1.0f), false);
   scores.spec_image = &resultImage(page, "SpecIcon", "icon_mission", -290, -150, {110, 110}, glm::vec4(1.0f), false);
-  resultText(page, "TimeCaption", 120, -226, {400, 30}, 22, "res_time").color = kCaption;
-  scores.total_time = &resultText(page, "Time", 120, -192, {400, 44}, 40);
-  scores.best_time_box = &centred(page, "BestRow", 120, -138, {400, 60});
-  resultText(*scores.best_time_box, "Caption", 0, -14, {400, 28}, 20, "res_best").color = kCaption;
-  scores.best_time = &resultText(*scores.best_time_box, "Value", 0, 14, {400, 30}, 28);
-  scores.new_best_time = &resultText(page, "NewBest", 120, -90, {400, 32}, 24, "res_new_best");
+  resultText(page, "TimeCaption", 120, -222, {400, 28}, 22, "res_time").color = kCaption;
+  scores.total_time = &resultText(page, "Time", 120, -184, {400, 40}, 40);
+  scores.best_time_box = &centred(page, "BestRow", 120, -136, {400, 56});
+  resultText(*scores.best_time_box, "Caption", 0, -15, {400, 26}, 20, "res_best").color = kCaption;
+  scores.best_time = &resultText(*scores.best_time_box, "Value", 0, 13, {400, 28}, 28);
+  scores.new_best_time = &resultText(page, "NewBest", 120, -88, {400, 30}, 24, "res_new_best");
   scores.new_best_time->color = ui::kGold;
   scores.new_best_time->gameObject().setActive(false);
-  scores.spec_text = scores.spec_text_text = &resultText(page, "SpecResult", 120, -186, {440, 40}, 30, "empty");
+  scores.spec_text = scores.spec_text_text = &resultText(page, "SpecResult", 120, -184, {440, 40}, 30, "empty");
   scores.spec_text2 = scores.spec_text2_text = &resultText(page, "SpecResult2", 120, -140, {440, 34}, 24, "empty");
 
   // One row per experience category: the caption on the left, the amount on the right.
@@ -288,7 +288,7 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
   scores.spec_medal_text = &resultText(medalRow, "MissionCaption", -120, 0, {360, 30}, 24, nullptr, TextAlign::Left);
   scores.spec_medal_text->color = kCaption;
   scores.spec_medal_text->gameObject().setActive(false);
-  scores.medals_image2 = &resultImage(medalRow, "Medal2", "medal_none", 140, -2, {34, 34});
+  scores.medals_image2 = &resultImage(medalRow, "Medal2", "medal_none", 90, -2, {34, 34});
 
   // The totals: experience on its badge, gold, and the double-experience card's note.
   GameObject& totals = centred(page, "Totals", 0, 192, {kRowWidth, 76});
