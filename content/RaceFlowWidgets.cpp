@@ -233,8 +233,8 @@ IngameScoresShow& addPickupPopups(GameObject& flow, GameObject& hud, glm::vec2 a
 
 RaceCountdown& addRaceCountdown(GameObject& flow, GameObject& hud, glm::vec2 at) {
   auto& countdown = flow.addComponent<RaceCountdown>();
-  countdown.text = &text(hud, "Countdown", at.x, at.y, 150);
-  countdown.text->gameObject().getComponent<RectTransform>()->sizeDelta = {900.0f, 200.0f};
+  // In the middle of any screen, a little above the ball.
+  countdown.text = &resultText(hud, "Countdown", at.x, at.y, {900.0f, 200.0f}, 150);
   countdown.text->bold = true;
   countdown.text->color = {1.0f, 0.86f, 0.3f, 1.0f};
   countdown.text->gameObject().setActive(false);

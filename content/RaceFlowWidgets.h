@@ -8,7 +8,8 @@
 //                      Sec2, Sep2, Dot) digit images, the clock's state machine
 //   addRaceCounters    IngameScores: "Stars" (Icon, Count), "Exp" (Ex1..Ex4, Comma), "Gold"
 //                      (Gld1..Gld3), "Spec" (Icon, Spec1..Spec3, Dot, Goal1..Goal3)
-//   addRaceCountdown   RaceCountdown: "Countdown", the big 3-2-1-Go, with its two sounds
+//   addRaceCountdown   RaceCountdown: "Countdown", the big 3-2-1-Go, with its two sounds; its
+//                      position is from the HUD's centre
 //   addPickupPopups    IngameScoresShow: "Gold1".."Gold5" and "Exp1".."Exp4" slots
 //   addResultsPanel    GameScores: the results panel's rows, totals and buttons ("Continue",
 //                      "Again", "Leaderboard"), bound to MenuInGame and GameScores

@@ -71,7 +71,7 @@ constexpr glm::vec2 kCountDigit{14.0f, 22.0f};
 
 void buildHud(GameObject& hud, MenuInGame& menu) {
   GameObject& cards = hud.createChild("Cards");
-  place(cards, 1090, 50, {260, 56});
+  place(cards, 1000, 50, {260, 56});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
     UiImage& icon = image(cards, name.c_str(), cardSprite(card).c_str(), -62.0f * (card - 1), 0);
@@ -139,7 +139,7 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
   addRaceClock(flow, hud, {600, 96}, {600, 142});
   addRaceCounters(flow, hud, {210, 40});
   addPickupPopups(flow, hud, {640, 260});
-  addRaceCountdown(flow, hud, {640, 300});
+  addRaceCountdown(flow, hud, {0, -110});
   GameScores& scores = addResultsPanel(flow, *page[MenuInGame::kResults], menu);
   screen.resultsTime = scores.total_time;
   screen.resultsBest = scores.best_time;
@@ -269,8 +269,10 @@ RaceScreen buildRaceScreen(Scene& scene) {
   buildConfirm(*page[MenuInGame::kRestartAsk], "confirm_restart", menu, "yesRestart", "noRestart");
   buildConfirm(*page[MenuInGame::kMenuAsk], "confirm_menu", menu, "yesToMenu", "closeToMenu");
   // The level by its name in the player's language, not by its scene name.
+  // Over the clock and clear of the cards: a long name shrinks to its width.
   screen.infoLevel = &localized(*page[MenuInGame::kInfo], "Level", mapLevelNameId(MenuInGame::levelIndexOf(scene.name())).c_str(),
-                                640, 40, 26);
+                                610, 40, 26);
+  screen.infoLevel->gameObject().getComponent<RectTransform>()->sizeDelta = {220.0f, 40.0f};
   screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
   buildRaceFlowWidgets(flow, page, screen, menu);
   screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "hud_finish", 640, 300, 72);

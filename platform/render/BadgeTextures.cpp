@@ -25,6 +25,12 @@ float box(glm::vec2 p, glm::vec2 centre, glm::vec2 half) {
   return glm::length(glm::max(d, 0.0f)) + std::min(std::max(d.x, d.y), 0.0f);
 }
 
+float segment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - a - ab * t);
+}
+
 // Five points, tip up; outer radius r.
 float star(glm::vec2 p, glm::vec2 centre, float r) {
   const glm::vec2 d = p - centre;
@@ -79,19 +85,19 @@ float cardSymbol(int card, glm::vec2 p) {
       return std::min({std::max(left, p.x - 0.36f), std::max(right, 0.64f - p.x), bar});
     }
     case 2:  // power-ups: a lightning bolt
-      return std::min(box(p, {0.45f, 0.36f}, {0.07f, 0.18f}),
-                      std::min(box(p, {0.5f, 0.5f}, {0.18f, 0.05f}), box(p, {0.55f, 0.64f}, {0.07f, 0.18f})));
+      return std::min({segment(p, {0.62f, 0.14f}, {0.4f, 0.5f}), segment(p, {0.4f, 0.5f}, {0.6f, 0.5f}),
+                       segment(p, {0.6f, 0.5f}, {0.38f, 0.86f})}) -
+             0.06f;
     case 3: {  // ability recharge: a clock face
       const float ring = std::abs(disc(p, c, 0.27f)) - 0.05f;
       return std::min({ring, box(p, {0.5f, 0.41f}, {0.04f, 0.11f}), box(p, {0.58f, 0.5f}, {0.1f, 0.04f})});
     }
     case 4:  // experience: a star
       return star(p, {0.5f, 0.52f}, 0.33f);
-    default: {  // unbreakable: a shield
-      const glm::vec2 q = p - glm::vec2(0.5f, 0.3f);
-      const float top = box(p, {0.5f, 0.4f}, {0.24f, 0.12f});
-      const float point = std::max(std::abs(q.x) - (0.62f - p.y) * 0.8f, std::max(p.y - 0.78f, 0.4f - p.y));
-      return std::min(top, point);
+    default: {  // unbreakable: a shield, square shoulders over a point
+      const float shoulders = box(p, {0.5f, 0.37f}, {0.24f, 0.15f});
+      const float point = std::max(std::abs(p.x - 0.5f) - (0.82f - p.y) * 0.75f, std::max(p.y - 0.82f, 0.5f - p.y));
+      return std::min(shoulders, point);
     }
   }
 }
