@@ -250,10 +250,12 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
 
   // Left: the medal (or the enemy and mission icons in their modes); right: the times.
   scores.medals_image = &resultImage(page, "Medal", "medal_none", -290, -150, {140, 140});
-  scores.enm_image = &resultImage(page, "EnemyIcon", "icon_enemy", -290, -150, {110, 110}, glm::vec4(1.0f), false);
+  // The rival beside the medal of an enemy race: gold for beating it, silver for following it in.
+  scores.enm_image = &resultImage(page, "EnemyIcon", "icon_enemy", -405, -150, {70, 70}, glm::vec4(1.0f), false);
   scores.spec_image = &resultImage(page, "SpecIcon", "icon_mission", -290, -150, {110, 110}, glm::vec4(1.0f), false);
-  resultText(page, "TimeCaption", 120, -222, {400, 28}, 22, "res_time").color = kCaption;
+  // The caption goes with the time (a special mission hides both).
   scores.total_time = &resultText(page, "Time", 120, -184, {400, 40}, 40);
+  resultText(scores.total_time->gameObject(), "Caption", 0, -38, {400, 28}, 22, "res_time").color = kCaption;
   scores.best_time_box = &centred(page, "BestRow", 120, -136, {400, 56});
   resultText(*scores.best_time_box, "Caption", 0, -15, {400, 26}, 20, "res_best").color = kCaption;
   scores.best_time = &resultText(*scores.best_time_box, "Value", 0, 13, {400, 28}, 28);
@@ -283,11 +285,9 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
     (*row.value)->bold = true;
     y += kRowHeight + 2.0f;
   }
-  // The medal row's caption in a special mission; the medal beside the medal row.
+  // A special mission renames the medal row's caption ("Mission"); the medal won sits in it.
   GameObject& medalRow = *page.findChild("MedalExp");
-  scores.spec_medal_text = &resultText(medalRow, "MissionCaption", -120, 0, {360, 30}, 24, nullptr, TextAlign::Left);
-  scores.spec_medal_text->color = kCaption;
-  scores.spec_medal_text->gameObject().setActive(false);
+  scores.spec_medal_text = medalRow.findChild("Caption")->getComponent<UiText>();
   scores.medals_image2 = &resultImage(medalRow, "Medal2", "medal_none", 90, -2, {34, 34});
 
   // The totals: experience on its badge, gold, and the double-experience card's note.

@@ -74,6 +74,21 @@ glm::vec4 emptyMedal(glm::vec2 p) {
   return over(c, {0.62f, 0.66f, 0.72f}, coverage(ring));
 }
 
+// The rival: a red ball with a narrowed white pair of eyes.
+glm::vec4 rival(glm::vec2 p) {
+  const glm::vec2 centre{0.5f, 0.5f};
+  glm::vec4 c = over(glm::vec4(0.0f), {0.45f, 0.06f, 0.06f}, coverage(disc(p, centre, 0.44f)));
+  c = over(c, {0.9f, 0.18f, 0.15f}, coverage(disc(p, centre, 0.38f)));
+  c = over(c, {1.0f, 0.6f, 0.55f}, 0.8f * coverage(disc(p, {0.38f, 0.33f}, 0.08f)));
+  for (float side : {-1.0f, 1.0f}) {
+    const glm::vec2 q{(p.x - 0.5f) * side, p.y};
+    // An eye slanting down towards the nose.
+    const float eye = segment(q, {0.06f, 0.5f}, {0.2f, 0.44f}) - 0.035f;
+    c = over(c, glm::vec3(1.0f), coverage(eye));
+  }
+  return c;
+}
+
 // The symbol of each card, white on the card.
 float cardSymbol(int card, glm::vec2 p) {
   const glm::vec2 c{0.5f, 0.5f};
@@ -124,8 +139,8 @@ int cardNumber(std::string_view name) {
 }  // namespace
 
 bool isBadgeTexture(std::string_view name) {
-  return name == "medal_gold" || name == "medal_silver" || name == "medal_bronze" || name == "medal_none" ||
-         cardNumber(name) != 0;
+  return name == "icon_enemy" || name == "medal_gold" || name == "medal_silver" || name == "medal_bronze" ||
+         name == "medal_none" || cardNumber(name) != 0;
 }
 
 Image makeBadgeTexture(std::string_view name) {
@@ -139,6 +154,7 @@ Image makeBadgeTexture(std::string_view name) {
       const glm::vec2 p{(static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize};
       glm::vec4 c;
       if (const int number = cardNumber(name); number != 0) c = card(number, p);
+      else if (name == "icon_enemy") c = rival(p);
       else if (name == "medal_gold") c = medal(p, gold);
       else if (name == "medal_silver") c = medal(p, silver);
       else if (name == "medal_bronze") c = medal(p, bronze);

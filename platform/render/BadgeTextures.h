@@ -2,7 +2,8 @@
 // Painted badges of the race screens: the medals of the results and ready panels
 // ("medal_gold", "medal_silver", "medal_bronze", and "medal_none", an empty socket) and the
 // booster cards' icons ("card_1" steering, "card_2" power-ups, "card_3" ability, "card_4"
-// experience, "card_5" unbreakable), each in its own colour so it reads without a tint.
+// experience, "card_5" unbreakable) and the rival ball of enemy races ("icon_enemy"), each in
+// its own colour so it reads without a tint.
 #include <string_view>
 
 #include "platform/render/Image.h"

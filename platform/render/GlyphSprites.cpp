@@ -15,11 +15,10 @@ std::optional<std::string> glyphOfSprite(std::string_view name) {
 }
 
 std::string_view spriteAlias(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAliases = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kAliases = {{
       {"icon_gold", "circle"},
       {"icon_exp", "arrow"},
       {"icon_mission", "ring"},
-      {"icon_enemy", "glow"},
       {"box_exp", "rounded"},
       {"button", "rounded"},
       {"button_shadow", "rounded"},

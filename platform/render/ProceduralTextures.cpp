@@ -151,7 +151,7 @@ const std::vector<std::string_view>& proceduralTextureNames() {
                                                       "button_left", "button_right", "button_menu",
                                                       "abil_protect", "abil_jump", "abil_speed",
                                                       "abil_slowtime", "abil_time",
-                                                      "medal_gold", "medal_silver", "medal_bronze", "medal_none",
+                                                      "medal_gold", "medal_silver", "medal_bronze", "medal_none", "icon_enemy",
                                                       "card_1", "card_2", "card_3", "card_4", "card_5"};
   return names;
 }
