@@ -238,8 +238,9 @@ RaceCountdown& addRaceCountdown(GameObject& flow, GameObject& hud, glm::vec2 at)
   countdown.text->bold = true;
   countdown.text->color = {1.0f, 0.86f, 0.3f, 1.0f};
   countdown.text->gameObject().setActive(false);
-  countdown.tick = &addSceneSound(countdown.text->gameObject(), "countdown_beep");
-  countdown.go = &addSceneSound(countdown.text->gameObject(), "countdown_go");
+  // On the flow's object, so hiding the text never cuts a sound short.
+  countdown.tick = &addSceneSound(flow, "countdown_beep");
+  countdown.go = &addSceneSound(flow, "countdown_go");
   return countdown;
 }
 
