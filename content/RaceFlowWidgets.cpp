@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "audio/SceneSounds.h"
+#include "content/ui/Widgets.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,6 +18,7 @@
 #include "race/flow/IngameScoresShow.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/NumbersManager.h"
+#include "race/flow/RaceCountdown.h"
 #include "race/flow/RaceText.h"
 
 namespace rb {
@@ -53,6 +56,26 @@ UiText& text(GameObject& parent, const std::string& name, float x, float y, floa
   return widget;
 }
 
+// Digits in a row at a fixed advance whatever the digit (tabular figures), separators narrower,
+// so that "0:01" never reads "0:0 1". `x` is the centre of the next glyph's cell.
+constexpr float kDigitAdvance = 26.0f;
+constexpr float kMarkAdvance = 14.0f;
+
+struct DigitRow {
+  GameObject& row;
+  float left;  // where the next glyph's cell begins, from the row's centre
+
+  UiImage& add(const std::string& name, const char* sprite) {
+    const std::string_view s(sprite);
+    const bool digit = s.size() == 5 && s.starts_with("num_") && s[4] >= '0' && s[4] <= '9';
+    const float advance = digit ? kDigitAdvance : kMarkAdvance;
+    UiImage& glyph = image(row, name, sprite, left + advance * 0.5f, 0);
+    glyph.gameObject().getComponent<RectTransform>()->sizeDelta = {advance, spriteSize(sprite).y};
+    left += advance;
+    return glyph;
+  }
+};
+
 // States that play once and fall back to idle.
 AnimControllerRef oneShots(const char* name, std::initializer_list<const char*> states, float seconds) {
   auto controller = std::make_shared<AnimController>();
@@ -66,17 +89,59 @@ AnimControllerRef oneShots(const char* name, std::initializer_list<const char*> 
   return controller;
 }
 
-GameScores::Button resultButton(GameObject& page, const char* name, const char* id, float x, float y,
+// The results panel sits in the middle of any screen: its widgets are anchored at the page's
+// centre, positions from there, sizes explicit so that no two rows share a pixel.
+GameObject& centred(GameObject& parent, const std::string& name, float x, float y, glm::vec2 size) {
+  GameObject& object = parent.createChild(name);
+  object.addComponent<RectTransform>(glm::vec2(0.5f), glm::vec2(x, y), size);
+  return object;
+}
+
+UiText& resultText(GameObject& parent, const std::string& name, float x, float y, glm::vec2 size, float textSize,
+                   const char* id = nullptr, TextAlign align = TextAlign::Center) {
+  auto& widget = centred(parent, name, x, y, size).addComponent<UiText>(std::string(), textSize);
+  widget.align = align;
+  if (id != nullptr) authorTextId(widget, id);
+  return widget;
+}
+
+UiImage& resultImage(GameObject& parent, const std::string& name, const char* sprite, float x, float y, glm::vec2 size,
+                     glm::vec4 tint = glm::vec4(1.0f), bool shown = true) {
+  GameObject& object = centred(parent, name, x, y, size);
+  object.setActive(shown);
+  return object.addComponent<UiImage>(tint, sprite);
+}
+
+constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.62f};
+constexpr glm::vec4 kCaption{0.78f, 0.86f, 0.96f, 1.0f};
+constexpr glm::vec4 kRowStripe{1.0f, 1.0f, 1.0f, 0.06f};
+constexpr glm::vec4 kAgain{0.12f, 0.52f, 0.58f, 0.95f};     // the menu's teal
+constexpr glm::vec4 kContinue{0.98f, 0.55f, 0.16f, 0.95f};  // the menu's start and continue orange
+constexpr glm::vec4 kLeaders{0.25f, 0.36f, 0.7f, 0.95f};
+constexpr glm::vec2 kResultButton{250.0f, 64.0f};
+
+GameScores::Button resultButton(GameObject& page, const char* name, const char* id, float x, float y, glm::vec4 colour,
                                 Component& target, const char* operation) {
-  GameObject& object = child(page, name, x, y, spriteSize("button"));
-  object.setActive(false);  // shown with the results
   GameScores::Button button;
-  button.image = &object.addComponent<UiImage>(glm::vec4(1.0f), "button");
+  button.shadow = &resultImage(page, std::string(name) + "_s", "rounded", x + 3, y + 5, kResultButton,
+                               {0.0f, 0.0f, 0.0f, 0.4f}, false);
+  GameObject& object = centred(page, name, x, y, kResultButton);
+  object.setActive(false);  // shown with the results
+  button.image = &object.addComponent<UiImage>(colour, "rounded");
+  button.image->raycastTarget = true;
   object.addComponent<UiButton>().onClick(target, operation);
-  button.shadow = &image(page, std::string(name) + "_s", "button_shadow", x + 4, y + 6, false);
-  button.icon = &image(object, "Icon", id, -70, 0);
-  button.text = &text(object, "Label", 10, 0, 30, id);
+  button.text = &text(object, "Label", 0, 0, 30, id);
+  button.text->gameObject().getComponent<RectTransform>()->sizeDelta = kResultButton - glm::vec2(24.0f, 8.0f);
+  button.text->bold = true;
   return button;
+}
+
+// The panel's frame: a dimmed race behind it that also takes every touch meant for the race.
+void resultsBackdrop(GameObject& page) {
+  GameObject& dim = page.createChild("Dim");
+  dim.addComponent<RectTransform>().stretch();
+  dim.addComponent<UiImage>(kDim, "").raycastTarget = true;
+  resultImage(page, "Panel", "rounded", 0, 0, {920, 630}, ui::kPanel).raycastTarget = true;
 }
 
 }  // namespace
@@ -89,26 +154,37 @@ NumbersManager& addDigitSprites(GameObject& flow) {
 
 GameTimer& addRaceClock(GameObject& flow, GameObject& hud, glm::vec2 clockAt, glm::vec2 goalAt) {
   auto& timer = flow.addComponent<GameTimer>();
+  // The clock's own object holds its minutes digit; the rest follow it in one tabular row.
   GameObject& clock = child(hud, "Clock", clockAt.x, clockAt.y, spriteSize("num_0"));
   timer.min = &clock.addComponent<UiImage>(glm::vec4(1.0f), "num_0");
-  timer.dot = &image(clock, "Dot", "num_colon", 24, 0);
-  timer.sec1 = &image(clock, "Sec1", "num_0", 48, 0);
-  timer.sec2 = &image(clock, "Sec2", "num_0", 80, 0);
+  DigitRow clockRow{clock, kDigitAdvance * 0.5f};
+  timer.dot = &clockRow.add("Dot", "num_colon");
+  timer.sec1 = &clockRow.add("Sec1", "num_0");
+  timer.sec2 = &clockRow.add("Sec2", "num_0");
   timer.anim_timer = &clock.addComponent<Animator>(oneShots("race_clock", {"update_timer", "last_time", "timer_hide"}, 0.5f));
   GameObject& goal = child(hud, "Goal", goalAt.x, goalAt.y);
-  timer.goal_min = &image(goal, "Min", "num_0", 0, 0);
-  timer.goal_sep1 = &image(goal, "Sep1", "num_colon", 20, 0);
-  timer.goal_sec1 = &image(goal, "Sec1", "num_0", 40, 0);
-  timer.goal_sec2 = &image(goal, "Sec2", "num_0", 66, 0);
-  timer.goal_sep2 = &image(goal, "Sep2", "num_dot", 86, 0);
-  timer.goal_dot = &image(goal, "Dot", "num_0", 104, 0);
+  DigitRow goalRow{goal, -kDigitAdvance * 0.5f};
+  timer.goal_min = &goalRow.add("Min", "num_0");
+  timer.goal_sep1 = &goalRow.add("Sep1", "num_colon");
+  timer.goal_sec1 = &goalRow.add("Sec1", "num_0");
+  timer.goal_sec2 = &goalRow.add("Sec2", "num_0");
+  timer.goal_sep2 = &goalRow.add("Sep2", "num_dot");
+  timer.goal_dot = &goalRow.add("Dot", "num_0");
   return timer;
 }
 
 IngameScores& addRaceCounters(GameObject& flow, GameObject& hud, glm::vec2 at) {
   auto& scores = flow.addComponent<IngameScores>();
+  // Stars first, by their star; experience (the air time, tricks and pick-ups) by its arrow.
+  GameObject& stars = child(hud, "Stars", at.x, at.y);
+  image(stars, "Icon", "star", -44, 0).color = glm::vec4(1.0f, 0.86f, 0.3f, 1.0f);
+  scores.stars_count = &text(stars, "Count", 30, 0, 34);
+  scores.stars_count->align = TextAlign::Left;
+  scores.stars_count->gameObject().getComponent<RectTransform>()->sizeDelta = {86.0f, 44.0f};
+  scores.stars_count->bold = true;
+  at.y += 44;
   GameObject& exp = child(hud, "Exp", at.x, at.y);
-  image(exp, "Icon", "icon_exp", -44, 0);
+  image(exp, "Icon", "icon_exp", -44, 0).color = glm::vec4(0.78f, 0.6f, 1.0f, 1.0f);
   scores.ex1 = &image(exp, "Ex1", "num_0", 0, 0);
   scores.exp_comma1 = &image(exp, "Comma", "num_comma", 14, 8, false);
   scores.ex2 = &image(exp, "Ex2", "num_0", 28, 0, false);
@@ -155,17 +231,42 @@ IngameScoresShow& addPickupPopups(GameObject& flow, GameObject& hud, glm::vec2 a
   return show;
 }
 
+RaceCountdown& addRaceCountdown(GameObject& flow, GameObject& hud, glm::vec2 at) {
+  auto& countdown = flow.addComponent<RaceCountdown>();
+  // In the middle of any screen, a little above the ball.
+  countdown.text = &resultText(hud, "Countdown", at.x, at.y, {900.0f, 200.0f}, 150);
+  countdown.text->bold = true;
+  countdown.text->color = {1.0f, 0.86f, 0.3f, 1.0f};
+  countdown.text->gameObject().setActive(false);
+  // On the flow's object, so hiding the text never cuts a sound short.
+  countdown.tick = &addSceneSound(flow, "countdown_beep");
+  countdown.go = &addSceneSound(flow, "countdown_go");
+  return countdown;
+}
+
 GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu) {
   auto& scores = flow.addComponent<GameScores>();
-  text(page, "Title", 640, 90, 48, "res_title");
-  scores.medals_image = &image(page, "Medal", "medal_none", 520, 190);
-  scores.medals_image2 = &image(page, "Medal2", "medal_none", 760, 190);
-  scores.enm_image = &image(page, "EnemyIcon", "icon_enemy", 640, 190, false);
-  scores.spec_image = &image(page, "SpecIcon", "icon_mission", 640, 190, false);
-  scores.spec_text = scores.spec_text_text = &text(page, "SpecResult", 640, 250, 30, "empty");
-  scores.spec_text2 = scores.spec_text2_text = &text(page, "SpecResult2", 640, 285, 24, "empty");
+  resultsBackdrop(page);
+  resultText(page, "Title", 0, -268, {600, 56}, 46, "res_title").bold = true;
 
-  // One row per experience category: a localized caption and the amount.
+  // Left: the medal (or the enemy and mission icons in their modes); right: the times.
+  scores.medals_image = &resultImage(page, "Medal", "medal_none", -290, -150, {140, 140});
+  // The rival beside the medal of an enemy race: gold for beating it, silver for following it in.
+  scores.enm_image = &resultImage(page, "EnemyIcon", "icon_enemy", -405, -150, {70, 70}, glm::vec4(1.0f), false);
+  scores.spec_image = &resultImage(page, "SpecIcon", "icon_mission", -290, -150, {110, 110}, glm::vec4(1.0f), false);
+  // The caption goes with the time (a special mission hides both).
+  scores.total_time = &resultText(page, "Time", 120, -184, {400, 40}, 40);
+  resultText(scores.total_time->gameObject(), "Caption", 0, -38, {400, 28}, 22, "res_time").color = kCaption;
+  scores.best_time_box = &centred(page, "BestRow", 120, -136, {400, 56});
+  resultText(*scores.best_time_box, "Caption", 0, -15, {400, 26}, 20, "res_best").color = kCaption;
+  scores.best_time = &resultText(*scores.best_time_box, "Value", 0, 13, {400, 28}, 28);
+  scores.new_best_time = &resultText(page, "NewBest", 120, -88, {400, 30}, 24, "res_new_best");
+  scores.new_best_time->color = ui::kGold;
+  scores.new_best_time->gameObject().setActive(false);
+  scores.spec_text = scores.spec_text_text = &resultText(page, "SpecResult", 120, -184, {440, 40}, 30, "empty");
+  scores.spec_text2 = scores.spec_text2_text = &resultText(page, "SpecResult2", 120, -140, {440, 34}, 24, "empty");
+
+  // One row per experience category: the caption on the left, the amount on the right.
   struct Row {
     const char* name;
     const char* id;
@@ -174,39 +275,43 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
   const Row rows[] = {{"Trees", "res_air", &scores.broken_trees}, {"Jumps", "res_jumps", &scores.jump},
                       {"Pickups", "res_pickups", &scores.speed},   {"Stars", "res_stars", &scores.stars},
                       {"MedalExp", "res_medal", &scores.medal}};
-  float y = 330;
+  constexpr float kRowWidth = 640.0f;
+  constexpr float kRowHeight = 36.0f;
+  float y = -36;
   for (const Row& row : rows) {
-    GameObject& line = child(page, row.name, 640, y);
-    text(line, "Caption", -120, 0, 24, row.id);
-    *row.value = &text(line, "Value", 140, 0, 26);
-    y += 36;
+    GameObject& line = centred(page, row.name, 0, y, {kRowWidth, kRowHeight});
+    line.addComponent<UiImage>(kRowStripe, "rounded");
+    resultText(line, "Caption", -120, 0, {360, 30}, 24, row.id, TextAlign::Left).color = kCaption;
+    *row.value = &resultText(line, "Value", 210, 0, {180, 30}, 26, nullptr, TextAlign::Right);
+    (*row.value)->bold = true;
+    y += kRowHeight + 2.0f;
   }
-  // The medal row's caption in a special mission.
-  scores.spec_medal_text = &text(*page.findChild("MedalExp"), "MissionCaption", -120, 0, 24);
-  scores.spec_medal_text->gameObject().setActive(false);
-  scores.x2_exp = &text(page, "X2", 900, 330, 30, "res_x2");
+  // A special mission renames the medal row's caption ("Mission"); the medal won sits in it.
+  GameObject& medalRow = *page.findChild("MedalExp");
+  scores.spec_medal_text = medalRow.findChild("Caption")->getComponent<UiText>();
+  scores.medals_image2 = &resultImage(medalRow, "Medal2", "medal_none", 90, -2, {34, 34});
+
+  // The totals: experience on its badge, gold, and the double-experience card's note.
+  GameObject& totals = centred(page, "Totals", 0, 192, {kRowWidth, 76});
+  const float boxWidths[] = {70, 90, 110, 130, 150};
+  for (std::size_t i = 0; i < scores.total_exp_box.size(); ++i)
+    scores.total_exp_box[i] = &resultImage(totals, "ExpBox" + std::to_string(i + 1), "rounded", -200, 14,
+                                           {boxWidths[i], 46}, ui::kGold * glm::vec4(0.85f, 0.55f, 0.1f, 1.0f), false);
+  resultText(totals, "ExpCaption", -200, -24, {220, 28}, 20, "res_exp").color = kCaption;
+  scores.total_exp = &resultText(totals, "Exp", -200, 14, {150, 40}, 32);
+  scores.total_exp->bold = true;
+  resultText(totals, "GoldCaption", 0, -24, {160, 28}, 20, "res_gold").color = kCaption;
+  resultImage(totals, "GoldIcon", "circle", -36, 14, {28, 28}, ui::kGold);
+  scores.total_gold = &resultText(totals, "Gold", 30, 14, {100, 40}, 32, nullptr, TextAlign::Left);
+  scores.total_gold->bold = true;
+  scores.x2_exp = &resultText(totals, "X2", 210, 14, {220, 36}, 24, "res_x2");
+  scores.x2_exp->color = ui::kGold;
   scores.x2_exp->gameObject().setActive(false);
 
-  GameObject& totals = child(page, "Totals", 640, 520);
-  for (std::size_t i = 0; i < scores.total_exp_box.size(); ++i)
-    scores.total_exp_box[i] = &image(totals, "ExpBox" + std::to_string(i + 1), "box_exp", -80, 0, false);
-  text(totals, "ExpCaption", -80, -34, 22, "res_exp");
-  scores.total_exp = &text(totals, "Exp", -80, 0, 32);
-  text(totals, "GoldCaption", 100, -34, 22, "res_gold");
-  scores.total_gold = &text(totals, "Gold", 100, 0, 32);
-
-  scores.best_time_box = &child(page, "BestRow", 1000, 250);
-  text(*scores.best_time_box, "Caption", 0, -30, 22, "res_best");
-  scores.best_time = &text(*scores.best_time_box, "Value", 0, 0, 30);
-  text(page, "TimeCaption", 1000, 156, 22, "res_time");
-  scores.total_time = &text(page, "Time", 1000, 190, 40);
-  scores.new_best_time = &text(page, "NewBest", 1000, 300, 26, "res_new_best");
-  scores.new_best_time->gameObject().setActive(false);
-
-  scores.but_again = resultButton(page, "Again", "res_again", 420, 630, menu, "yesAgain");
-  scores.but_continue = resultButton(page, "Continue", "res_menu", 860, 630, menu, "finishToMenu");
+  scores.but_again = resultButton(page, "Again", "res_again", -290, 268, kAgain, menu, "yesAgain");
+  scores.but_continue = resultButton(page, "Continue", "res_menu", 290, 268, kContinue, menu, "finishToMenu");
   scores.but_continue_lang = scores.but_continue.text;
-  scores.but_gp = resultButton(page, "Leaderboard", "res_leaders", 640, 630, scores, "showLeaderboardLevel");
+  scores.but_gp = resultButton(page, "Leaderboard", "res_leaders", 0, 268, kLeaders, scores, "showLeaderboardLevel");
   return scores;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/RaceFlowWidgets.h"
 #include "content/ui/Widgets.h"
+#include "localization/TextIds.h"
 #include "menu/AnimDisable.h"
 #include "menu/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
@@ -42,12 +43,8 @@ using ui::kBronze;
 using ui::kGold;
 using ui::kSilver;
 
-// The booster cards' colours: steering, power-ups, ability, experience, unbreakable.
-glm::vec4 cardTint(int card) {
-  constexpr glm::vec4 kTints[] = {{0.35f, 0.75f, 1.0f, 1.0f}, {0.45f, 0.95f, 0.45f, 1.0f}, {1.0f, 0.6f, 0.25f, 1.0f},
-                                  {0.85f, 0.45f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.35f, 1.0f}};
-  return kTints[card - 1];
-}
+// The booster cards' painted icons: steering, power-ups, ability, experience, unbreakable.
+std::string cardSprite(int card) { return "card_" + std::to_string(card); }
 
 GameObject& racePage(GameObject& canvas, CanvSwitchGame& pages, const char* name, const AnimControllerRef& fade) {
   GameObject& page = canvas.createChild(name);
@@ -77,7 +74,7 @@ void buildHud(GameObject& hud, MenuInGame& menu) {
   place(cards, 1000, 50, {260, 56});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
-    UiImage& icon = image(cards, name.c_str(), "rounded", -62.0f * (card - 1), 0, cardTint(card));
+    UiImage& icon = image(cards, name.c_str(), cardSprite(card).c_str(), -62.0f * (card - 1), 0);
     icon.gameObject().setActive(false);  // shown when the card is used in this race
     menu.cart[static_cast<std::size_t>(card - 1)] = &icon;
     if (card <= MenuInGame::kCountedCards)
@@ -109,7 +106,7 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
   localized(cards, "Label", "pause_cards", 0, -170, 22);
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
-    UiImage& icon = image(cards, name.c_str(), "rounded", 0, -110.0f + 62.0f * (card - 1), cardTint(card));
+    UiImage& icon = image(cards, name.c_str(), cardSprite(card).c_str(), 0, -110.0f + 62.0f * (card - 1));
     icon.color = {0.4f, 0.4f, 0.4f, 1.0f};  // greyed until the card is in force
     menu.cartPanel[static_cast<std::size_t>(card - 1)] = &icon;
     if (card <= MenuInGame::kCountedCards)
@@ -142,6 +139,7 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
   addRaceClock(flow, hud, {600, 96}, {600, 142});
   addRaceCounters(flow, hud, {210, 40});
   addPickupPopups(flow, hud, {640, 260});
+  addRaceCountdown(flow, hud, {0, -110});
   GameScores& scores = addResultsPanel(flow, *page[MenuInGame::kResults], menu);
   screen.resultsTime = scores.total_time;
   screen.resultsBest = scores.best_time;
@@ -270,8 +268,11 @@ RaceScreen buildRaceScreen(Scene& scene) {
   buildPause(*page[MenuInGame::kPause], menu);
   buildConfirm(*page[MenuInGame::kRestartAsk], "confirm_restart", menu, "yesRestart", "noRestart");
   buildConfirm(*page[MenuInGame::kMenuAsk], "confirm_menu", menu, "yesToMenu", "closeToMenu");
-  screen.infoLevel = &label(*page[MenuInGame::kInfo], "Level", 640, 40, 26);
-  screen.infoLevel->text = scene.name();
+  // The level by its name in the player's language, not by its scene name.
+  // Over the clock and clear of the cards: a long name shrinks to its width.
+  screen.infoLevel = &localized(*page[MenuInGame::kInfo], "Level", mapLevelNameId(MenuInGame::levelIndexOf(scene.name())).c_str(),
+                                610, 40, 26);
+  screen.infoLevel->gameObject().getComponent<RectTransform>()->sizeDelta = {220.0f, 40.0f};
   screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
   buildRaceFlowWidgets(flow, page, screen, menu);
   screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "hud_finish", 640, 300, 72);

@@ -15,12 +15,10 @@ std::optional<std::string> glyphOfSprite(std::string_view name) {
 }
 
 std::string_view spriteAlias(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kAliases = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kAliases = {{
       {"icon_gold", "circle"},
-      {"icon_exp", "star"},
+      {"icon_exp", "arrow"},
       {"icon_mission", "ring"},
-      {"icon_enemy", "glow"},
-      {"medal_none", "ring"},
       {"box_exp", "rounded"},
       {"button", "rounded"},
       {"button_shadow", "rounded"},

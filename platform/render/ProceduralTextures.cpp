@@ -1,5 +1,7 @@
 #include "platform/render/ProceduralTextures.h"
 
+#include "platform/render/BadgeTextures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -148,17 +150,20 @@ const std::vector<std::string_view>& proceduralTextureNames() {
                                                       "spark",  "star",  "arrow", "rounded",
                                                       "button_left", "button_right", "button_menu",
                                                       "abil_protect", "abil_jump", "abil_speed",
-                                                      "abil_slowtime", "abil_time"};
+                                                      "abil_slowtime", "abil_time",
+                                                      "medal_gold", "medal_silver", "medal_bronze", "medal_none", "icon_enemy",
+                                                      "card_1", "card_2", "card_3", "card_4", "card_5"};
   return names;
 }
 
 bool isSpriteTexture(std::string_view name) {
   return name == "circle" || name == "glow" || name == "ring" || name == "spark" || name == "star" ||
          name == "arrow" || name == "rounded" || name == "button_left" || name == "button_right" ||
-         name == "button_menu" || name.starts_with("abil_");
+         name == "button_menu" || name.starts_with("abil_") || isBadgeTexture(name);
 }
 
 Image makeTexture(std::string_view name) {
+  if (isBadgeTexture(name)) return makeBadgeTexture(name);
   if (name.starts_with("button_") || name.starts_with("abil_")) return buttonTexture(name);
   // Surfaces are near-white detail that multiplies vertex and material colours, so one texture
   // serves every tint of grass or rock.

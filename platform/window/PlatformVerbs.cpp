@@ -6,6 +6,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "platform/window/GamePlatform.h"
 
@@ -97,6 +98,11 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     else if (const auto* caption = label ? label->getComponent<UiText>() : nullptr) shown = caption->text;
     else throw ConsoleError("\"" + a[0] + "\" has no text");
     return Console::Outcome{Console::compare(shown, a[1], a[2]), "text \"" + shown + "\""};
+  });
+  console.addExpectation("sprite", 3, "sprite PATH OP \"NAME\"", [](Console& c, const Tokens& a) {
+    const auto* image = c.object(a[0]).getComponent<UiImage>();
+    if (image == nullptr) throw ConsoleError("\"" + a[0] + "\" has no image");
+    return Console::Outcome{Console::compare(image->sprite, a[1], a[2]), "sprite \"" + image->sprite + "\""};
   });
   console.addPrinter("input", "input", [p](Console& c, const Tokens&) {
     const InputCommand& cmd = p->input().command();

@@ -20,6 +20,7 @@ void ControlManager::awake() {
   registerInstance(*this);
   bindWithArgs("menuVisibility", [this](const CallArgs& a) { menuVisibility(a.flag(0)); });
   bind("showMenu", [this] { showMenu(); });
+  bind("hideSteering", [this] { hideSteering(); });
   bindWithArgs("setAbil", [this](const CallArgs& a) { setAbil(a.integer(0)); });
   bind("showAbil", [this] { showAbil(); });
   bind("hideAbil", [this] { hideAbil(); });
@@ -178,6 +179,11 @@ void ControlManager::stopAbilityActivation() {
 void ControlManager::changeState(bool steeringButtons) {
   if (control_left != nullptr) control_left->setEnabled(steeringButtons);
   if (control_right != nullptr) control_right->setEnabled(steeringButtons);
+}
+
+void ControlManager::hideSteering() {
+  for (MeshCollider* pad : {control_left, control_right})
+    if (pad != nullptr) pad->gameObject().setActive(false);
 }
 
 // One fade step: the sprite's alpha rises by a step until it reaches the target.

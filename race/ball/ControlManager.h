@@ -75,6 +75,8 @@ class ControlManager : public Component, public SingleInstance<ControlManager> {
   void stopAbilityActivation();
   void stopTimeAbil();
   void changeState(bool steeringButtons);
+  // Takes the steering pads off the screen for good (the race is over: the results cover it).
+  void hideSteering();
 
   // Touch input.
   void queueTouch(const TouchPoint& touch) { touches_.push_back(touch); }

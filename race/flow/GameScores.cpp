@@ -238,6 +238,8 @@ void GameScores::setWin(bool showBut) {
   time().setTimeScale(0.0);
   if (MenuInGame* menu = MenuInGame::Instance()) menu->setupEvent(true);
   l.call("player_control", "mute_snd");
+  // The results cover the race: its steering pads go with it.
+  l.call("ControlManager", "hideSteering");
   l.call("AudioManager", "stopWater");
   l.call("AudioManager", "pauseSound");
   l.call("player_control", "stopSpr");

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "race/flow/NumbersManager.h"
 #include "race/flow/RaceContext.h"
 #include "race/flow/RaceRecords.h"
@@ -31,11 +32,20 @@ void IngameScores::awake() {
   records_.emplace(engine());
   bind("updateEx", [this] { updateEx(); });
   bind("updateGold", [this] { updateGold(); });
+  bind("updateStars", [this] { updateStars(); });
   bind("setSpecEnable", [this] { setSpecEnable(); });
   bind("increaseSpec", [this] { increaseSpec(); });
 }
 
+void IngameScores::start() { updateStars(); }
+
+void IngameScores::updateStars() {
+  if (stars_count != nullptr)
+    stars_count->text = std::to_string(RaceRecords::parseInt(records_->game(record::kRace, "all_stars")));
+}
+
 void IngameScores::updateEx() {
+  updateStars();
   const int n = RaceRecords::parseInt(records_->game(record::kRace, "exp"));
   const std::string digits = std::to_string(n);
   UiImage* images[] = {ex1, ex2, ex3, ex4};

@@ -5,8 +5,8 @@
 //
 // Scene set-up: ex1..ex4, exp_comma1, gld1..gld3, spec_icon, spec1..spec3, spec_dot,
 // specG1..specG3, each an image on an object of its own (most significant digit first; shown
-// and hidden by the object's active flag). Needs the scene's NumbersManager and the record
-// store (game record 0 "exp", "gold").
+// and hidden by the object's active flag); `stars_count`, a text. Needs the scene's
+// NumbersManager and the record store (game record 0 "exp", "gold", "all_stars").
 #include <optional>
 #include <string>
 
@@ -17,6 +17,7 @@
 namespace rb {
 
 class UiImage;
+class UiText;
 
 class IngameScores : public Component, public SingleInstance<IngameScores> {
   RB_COMPONENT(IngameScores)
@@ -38,12 +39,17 @@ class IngameScores : public Component, public SingleInstance<IngameScores> {
   UiImage* specG1 = nullptr;
   UiImage* specG2 = nullptr;
   UiImage* specG3 = nullptr;
+  UiText* stars_count = nullptr;  // the stars picked up, not the experience they brought
   int spec = 0;  // mission items collected in this race
 
   void awake() override;
+  void start() override;
 
   void updateEx();    // show game record 0 "exp"
   void updateGold();  // show game record 0 "gold"
+  // Show game record 0 "all_stars"; every experience update refreshes it too, since a star
+  // always brings experience.
+  void updateStars();
   void setSpecEnable();
   void increaseSpec();
   int getSpecCount() const { return spec; }

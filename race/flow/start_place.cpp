@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "race/flow/MenuInGame.h"
+#include "race/flow/RaceCountdown.h"
 #include "race/flow/ReadyManager.h"
 
 namespace rb {
@@ -15,10 +16,12 @@ start_place::start_place() {
   bind("checkControl", [this] { checkControl(); });
   bind("count1", [this] {
     light(ready1, ready1on);
+    showCountdown(2);
     invoke("count2", kLightInterval);
   });
   bind("count2", [this] {
     light(ready2, ready2on);
+    showCountdown(1);
     invoke("count3", kLightInterval);
   });
   bind("count3", [this] { count3(); });
@@ -42,6 +45,11 @@ void start_place::beginCountdown() {
   links_->call("SkyFog", "startAnimation");
   if (auto* menu = MenuInGame::Instance()) menu->setupEvent(false);
   links_->call("ControlManager", "menuState", CallArgs({"1"}));
+  showCountdown(3);
+}
+
+void start_place::showCountdown(int secondsLeft) {
+  if (auto* countdown = RaceCountdown::Instance()) countdown->showStep(secondsLeft);
 }
 
 void start_place::setReady() {
@@ -66,6 +74,7 @@ void start_place::setTrainingReady() {
 
 void start_place::stopCount() {
   for (const char* name : {"count1", "count2", "count3", "stop"}) cancelInvoke(name);
+  if (auto* countdown = RaceCountdown::Instance()) countdown->hideCount();
 }
 
 void start_place::light(GameObject* off, GameObject* on) {
@@ -75,6 +84,7 @@ void start_place::light(GameObject* off, GameObject* on) {
 
 void start_place::count3() {
   light(ready3, ready3on);
+  showCountdown(0);
   RaceLinks& l = *links_;
   l.call("player_affect", "setPlayerStart");
   l.call("player_affect", "setKinematic", CallArgs({"0"}));

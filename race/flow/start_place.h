@@ -41,6 +41,7 @@ class start_place : public Component, public SingleInstance<start_place> {
  private:
   void beginCountdown();
   void light(GameObject* off, GameObject* on);
+  void showCountdown(int secondsLeft);  // the HUD's 3-2-1-Go, in step with the lights
   void count3();
 
   std::optional<RaceRecords> records_;
