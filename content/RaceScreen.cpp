@@ -23,6 +23,7 @@
 #include "race/flow/GameScores.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/MenuInGame.h"
+#include "race/flow/PauseKey.h"
 #include "race/flow/RaceAutoStart.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
@@ -253,6 +254,7 @@ RaceScreen buildRaceScreen(Scene& scene) {
   auto& ready = flow.addComponent<ReadyManager>();
   auto& gate = flow.addComponent<start_place>();
   auto& menu = flow.addComponent<MenuInGame>();
+  flow.addComponent<PauseKey>();
   flow.addComponent<LoadManagerGame>();
   flow.addComponent<RaceAutoStart>();
 

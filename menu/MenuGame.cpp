@@ -17,8 +17,10 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiInput.h"
+#include "platform/ui/UiNavigation.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiTouchBlocker.h"
@@ -517,10 +519,12 @@ void MenuGame::blockInputBriefly() {
   setupEventDelay();
 }
 
-// The back key and the quit confirmation.
+// The back key: on a page opened from the hub it presses that page's close button, so the
+// player goes back to where the page was opened from; on the hub or the title page it asks to quit.
 void MenuGame::update() {
   const auto* input = engine().services().find<Input>();
   if (input == nullptr || !input->backPressed() || isQuit) return;
+  if (pressCloseButton()) return;
   isQuit = true;
   const UiInput* ui = uiInput();
   boolEvent = ui == nullptr || ui->enabled;
@@ -529,6 +533,15 @@ void MenuGame::update() {
   switchPage(PageSwitcher::kNoPage, kQuitPage);
   if (auto* events = uiInput()) events->enabled = true;
   if (blockInput != nullptr) blockInput->setEnabled(true);
+}
+
+bool MenuGame::pressCloseButton() {
+  const auto* screen = engine().services().find<Screen>();
+  const int w = screen != nullptr ? screen->width : 1280;
+  const int h = screen != nullptr ? screen->height : 720;
+  for (UiButton* button : UiNavigation::reachable(scene(), w, h))
+    if (button->closesPage) return button->tap();
+  return false;
 }
 
 void MenuGame::CancelAppQuit() {

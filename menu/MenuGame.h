@@ -148,6 +148,8 @@ class MenuGame : public Component, public SingleInstance<MenuGame> {
   void hideFollowUsBadges();
   void decideBadges();
   void scheduleReminder();
+  // Presses the close button of the page on top, if one is reachable now.
+  bool pressCloseButton();
   void switchPage(int from, int to);
   void sound(std::string_view operation);
   // Runs CLASS.OPERATION of the scene by name; a missing one is logged once.

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "localization/LocalizationSupport.h"
+#include "menu/CanvSwitch.h"
+#include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "store/SavingManager.h"
@@ -25,6 +28,8 @@ UpdateStatus::UpdateStatus() {
   bind("updateGoldDeduct", [this] { updateGoldDeduct(); });
   bind("updateGoldGet", [this] { updateGoldGet(); });
   bind("updateGoldInvoke", [this] { updateGold(); });
+  bind("openGold", [this] { openGold(); });
+  bind("openLevel", [this] { openLevel(); });
   bind("stopUpdateGoldAnim", [this] {
     if (anim != nullptr) anim->setEnabled(false);
   });
@@ -111,5 +116,30 @@ void UpdateStatus::goldAnim(const char* state) {
 
 void UpdateStatus::updateGoldDeduct() { goldAnim("gold_deduct"); }
 void UpdateStatus::updateGoldGet() { goldAnim("gold_get"); }
+
+// The icons open a page of the hub only from the world map itself: a sub-page or a level's
+// details already stand in its place.
+bool UpdateStatus::mapIsUp() const {
+  const auto* pages = scene().findComponent<CanvSwitch>();
+  if (pages == nullptr || !pages->pageShown(MenuGame::kMapPage)) return false;
+  for (int page = MenuGame::kFirstLevelPage; page < MenuGame::kFirstLevelPage + kLevelPages; ++page)
+    if (page < pages->pageCount() && pages->pageShown(page)) return false;
+  return true;
+}
+
+// Gold is spent in the upgrade shop; without the shop in this build, the goals are where more
+// is earned.
+void UpdateStatus::openGold() {
+  MenuGame* game = MenuGame::Instance();
+  if (game == nullptr || !mapIsUp()) return;
+  if (game->pageBuilt(MenuGame::kUpgradePage)) game->showUpgrade();
+  else game->showGoals();
+}
+
+// The player level grows with experience, which the goals list tracks.
+void UpdateStatus::openLevel() {
+  MenuGame* game = MenuGame::Instance();
+  if (game != nullptr && mapIsUp()) game->showGoals();
+}
 
 }  // namespace rb

@@ -41,6 +41,9 @@ class UpdateStatus : public Component, public SingleInstance<UpdateStatus> {
   void updateCart5();
   void updateGoldDeduct();
   void updateGoldGet();
+  // The gold and level icons, tapped.
+  void openGold();
+  void openLevel();
 
   UpdateStatus();
   void awake() override;
@@ -50,6 +53,8 @@ class UpdateStatus : public Component, public SingleInstance<UpdateStatus> {
   void updateCounted(int card);
   void updateHeld(int card);
   void goldAnim(const char* state);
+  bool mapIsUp() const;
+  static constexpr int kLevelPages = 20;
 };
 
 }  // namespace rb

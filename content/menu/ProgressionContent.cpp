@@ -163,19 +163,25 @@ MenuGame* menuGame(MenuScene& menu) {
 
 // --- the hub's status bar -------------------------------------------------------------------
 
+// An icon that is also a button.
+void tappable(UiImage& icon, Component& target, const char* operation) {
+  icon.raycastTarget = true;
+  icon.gameObject().addComponent<UiButton>().onClick(target, operation);
+}
+
 void addStatusBar(MenuScene& menu) {
   GameObject* hub = menu.page[MenuGame::kHubPage];
   if (hub == nullptr) return;
   GameObject& bar = subGroup(*hub, "Status");
   auto& status = bar.addComponent<UpdateStatus>();
   backdrop(bar, 640, 42, {1240, 68});
-  image(bar, "GoldIcon", "circle", 52, 42, ui::kGold, {40, 40});
+  tappable(image(bar, "GoldIcon", "circle", 52, 42, ui::kGold, {40, 40}), status, "openGold");
   status.gold = &leftText(bar, "Gold", 82, 42, 180, 34);
   status.gold->color = ui::kGold;
   status.gold->bold = true;
   status.anim = &status.gold->gameObject().addComponent<Animator>(goldCounterController());
   status.anim->setEnabled(false);
-  image(bar, "LevelIcon", "star", 300, 42, {0.55f, 0.85f, 1.0f, 1.0f}, {40, 40});
+  tappable(image(bar, "LevelIcon", "star", 300, 42, {0.55f, 0.85f, 1.0f, 1.0f}, {40, 40}), status, "openLevel");
   status.current_level = &leftText(bar, "Level", 330, 42, 170, 30);
   authorTextId(*status.current_level, "player_level");
   status.next_level = &leftText(bar, "NextLevel", 530, 42, 360, 24);
@@ -279,7 +285,8 @@ void addGoalsPage(MenuScene& menu) {
   pager.previous = &button(*page, "Previous", "prog_prev", 420, 660, pager, "previousSet", {200, 54});
   pager.label = &label(*page, "SetLabel", 640, 660, 26);
   pager.next = &button(*page, "Next", "prog_next", 860, 660, pager, "nextSet", {200, 54});
-  if (MenuGame* game = menuGame(menu)) button(*page, "Close", "prog_close", 1110, 124, *game, "hideGoals", {170, 52});
+  if (MenuGame* game = menuGame(menu))
+    button(*page, "Close", "prog_close", 1110, 124, *game, "hideGoals", {170, 52}).closesPage = true;
 }
 
 // --- the 3D present ---------------------------------------------------------------------------
@@ -452,6 +459,7 @@ void addStageTasks(MenuScene& menu) {
     if (i == 3) tasks.line4 = &line;
   }
   tasks.but_back = &button(panel, "Back", "prog_back", 500, 600, tasks, "buttonBack", {220, 64});
+  tasks.but_back->closesPage = true;
   tasks.but_continue = &button(panel, "Continue", "Continue", 780, 600, tasks, "buttonContinue", {220, 64});
 }
 

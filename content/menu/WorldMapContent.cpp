@@ -24,6 +24,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/FocusTarget.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -342,6 +343,18 @@ SpriteRenderer& badgeSprite(GameObject& object, const char* sprite, glm::vec4 co
   return s;
 }
 
+// Keys reach a tappable marker: a ring around it while it has the focus.
+void addFocusRing(GameObject& object, glm::vec3 centre, float size) {
+  GameObject& ring = object.createChild("Focus");
+  ring.transform().position = centre;
+  SpriteRenderer& sprite = badgeSprite(ring, "ring", rgb(1.0f, 0.92f, 0.3f), size);
+  sprite.sortingOrder = 3;
+  ring.setActive(false);
+  auto& focus = object.addComponent<FocusTarget>();
+  focus.aim = centre;
+  focus.highlight = &ring;
+}
+
 Animator& markerPart(GameObject& parent, const char* name, glm::vec3 at, const AnimControllerRef& controller) {
   GameObject& part = parent.createChild(name);
   part.transform().position = at;
@@ -380,6 +393,7 @@ void buildLevelMarker(GameObject& root, int level, glm::vec3 at, MapsManager& ma
   collider.center = {0, 30, 0};
   collider.isTrigger = true;
   map.gameObject().addComponent<StageMapSelection>().map_index = level;
+  addFocusRing(map.gameObject(), collider.center, 64.0f);
   vis.world_map[i] = &map;
 
   // Its medal above the pedestal and the three badges in front of it.
@@ -461,6 +475,7 @@ void buildArrow(GameObject& root, int index, const Arrow& arrow, const Terrain& 
   collider.isTrigger = true;
   const int target = forward ? index + 1 : index - 7;  // arrows 7..13 lead back to stages 0..6
   anim.gameObject().addComponent<StageSelection>().stage_index = target;
+  addFocusRing(anim.gameObject(), collider.center, 52.0f);
   vis.world_arrow[static_cast<std::size_t>(index)] = &anim;
 }
 
@@ -546,6 +561,7 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   maps.but_leaders[i] = &ui::button(page, "Leaders", "map_leaders", 350, 660, maps, "showLeaderboard", index, {300, 56});
   maps.but_leaders[i]->interactable = false;
   UiButton& close = ui::button(page, "Close", nullptr, 616, 128, maps, "closeMap", index, {68, 68});
+  close.closesPage = true;
   ui::label(close.gameObject(), "X", 0, 0, 34).text = "X";
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 namespace rb {
 
 InputAction actionForKey(std::int32_t key) {
@@ -57,6 +59,36 @@ std::optional<InputButton> buttonOf(InputAction action) {
     case InputAction::Up: return InputButton::Up;
     case InputAction::Down: return InputButton::Down;
     default: return std::nullopt;
+  }
+}
+
+std::optional<InputAction> actionForKeyName(std::string_view name) {
+  static constexpr std::pair<std::string_view, SDL_Keycode> kKeys[] = {
+      {"escape", SDLK_ESCAPE}, {"android-back", SDLK_AC_BACK}, {"return", SDLK_RETURN}, {"enter", SDLK_RETURN},
+      {"keypad-enter", SDLK_KP_ENTER}, {"space", SDLK_SPACE}, {"tab", SDLK_TAB}, {"left", SDLK_LEFT},
+      {"right", SDLK_RIGHT}, {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"a", SDLK_a}, {"d", SDLK_d},
+      {"w", SDLK_w}, {"s", SDLK_s}, {"m", SDLK_m}, {"p", SDLK_p}};
+  static constexpr std::pair<std::string_view, SDL_GameControllerButton> kPad[] = {
+      {"pad-a", SDL_CONTROLLER_BUTTON_A}, {"pad-b", SDL_CONTROLLER_BUTTON_B}, {"pad-x", SDL_CONTROLLER_BUTTON_X},
+      {"pad-y", SDL_CONTROLLER_BUTTON_Y}, {"pad-start", SDL_CONTROLLER_BUTTON_START},
+      {"pad-back", SDL_CONTROLLER_BUTTON_BACK}, {"pad-left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+      {"pad-right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {"pad-up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+      {"pad-down", SDL_CONTROLLER_BUTTON_DPAD_DOWN}};
+  for (const auto& [keyName, key] : kKeys)
+    if (keyName == name) return actionForKey(key);
+  for (const auto& [padName, button] : kPad)
+    if (padName == name) return actionForGamepadButton(button);
+  return std::nullopt;
+}
+
+void applyAction(Input& input, InputAction action, bool down, InputSource source) {
+  if (action == InputAction::Back) {
+    if (down) input.pressBack();
+    return;
+  }
+  if (auto button = buttonOf(action)) {
+    if (down) input.press(*button, source);
+    else input.release(*button, source);
   }
 }
 

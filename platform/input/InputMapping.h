@@ -3,6 +3,7 @@
 // of SDL's finger and mouse events. Kept as plain functions so the tables are tested directly.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/input/Input.h"
 
@@ -20,6 +21,14 @@ InputAction actionForStickX(float x);
 inline constexpr float kStickDeadZone = 0.35f;
 
 std::optional<InputButton> buttonOf(InputAction action);
+
+// A key or gamepad button by the name scripts write ("escape", "p", "return", "space", "w",
+// "up", "tab", "pad-start", "pad-a", "pad-b", ...), through the same tables as the devices;
+// nullopt for a name that is neither.
+std::optional<InputAction> actionForKeyName(std::string_view name);
+
+// A device's key or button going down or up, as the Input service takes it.
+void applyAction(Input& input, InputAction action, bool down, InputSource source);
 
 // SDL event types to touch phases (finger down/motion/up, mouse button down/motion/up).
 std::optional<TouchPhase> touchPhaseForEvent(std::uint32_t sdlEventType);

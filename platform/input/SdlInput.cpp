@@ -6,20 +6,6 @@
 
 namespace rb {
 
-namespace {
-
-void apply(Input& input, InputAction action, bool down, InputSource source) {
-  if (action == InputAction::Back) {
-    if (down) input.pressBack();
-    return;
-  }
-  if (auto button = buttonOf(action)) {
-    if (down) input.press(*button, source);
-    else input.release(*button, source);
-  }
-}
-
-}  // namespace
 
 SdlInput::SdlInput() {
   initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0;
@@ -51,7 +37,7 @@ bool SdlInput::handle(const SDL_Event& e, Input& input, int screenWidth, int scr
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat != 0) return true;
-      apply(input, actionForKey(e.key.keysym.sym), e.type == SDL_KEYDOWN, InputSource::Keyboard);
+      applyAction(input, actionForKey(e.key.keysym.sym), e.type == SDL_KEYDOWN, InputSource::Keyboard);
       return true;
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
@@ -67,7 +53,7 @@ bool SdlInput::handle(const SDL_Event& e, Input& input, int screenWidth, int scr
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      apply(input, actionForGamepadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, InputSource::Gamepad);
+      applyAction(input, actionForGamepadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, InputSource::Gamepad);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {

@@ -27,6 +27,13 @@ std::vector<TapTarget*> targetsOf(const GameObject& object) {
 }  // namespace
 
 ColliderTaps::Outcome ColliderTaps::tapAt(Scene& scene, glm::vec2 pixels, int w, int h) {
+  const Outcome outcome = aimAt(scene, pixels, w, h);
+  if (outcome.result == Result::Tapped)
+    for (TapTarget* target : targetsOf(*outcome.target)) target->onTap();
+  return outcome;
+}
+
+ColliderTaps::Outcome ColliderTaps::aimAt(Scene& scene, glm::vec2 pixels, int w, int h) {
   Outcome outcome;
   const UiInput* ui = scene.engine().services().find<UiInput>();
   if (ui != nullptr && !ui->enabled) {
@@ -59,7 +66,6 @@ ColliderTaps::Outcome ColliderTaps::tapAt(Scene& scene, glm::vec2 pixels, int w,
     if (targets.empty()) continue;
     outcome.result = Result::Tapped;
     outcome.target = o;
-    for (TapTarget* target : targets) target->onTap();
     return outcome;
   }
   outcome.result = Result::NoTarget;

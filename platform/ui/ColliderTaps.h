@@ -29,6 +29,8 @@ class ColliderTaps : public SceneSystem {
 
   // One touch beginning at a screen point in pixels on a screen of that size.
   static Outcome tapAt(Scene& scene, glm::vec2 pixels, int screenWidth, int screenHeight);
+  // What such a touch would tap, without tapping it (Tapped: it would reach outcome.target).
+  static Outcome aimAt(Scene& scene, glm::vec2 pixels, int screenWidth, int screenHeight);
   // The screen point (pixels) where the main camera sees a world position; false when it is
   // behind the camera or off the screen.
   static bool screenPointOf(const Scene& scene, glm::vec3 world, int screenWidth, int screenHeight, glm::vec2& pixels);

@@ -6,7 +6,10 @@
 #include "platform/render/Screen.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/ColliderTaps.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/FocusTarget.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiNavigation.h"
 
 namespace rb {
 
@@ -37,6 +40,14 @@ void registerColliderTapVerbs(Console& console) {
     if (anim == nullptr) throw ConsoleError("\"" + a[0] + "\" has no animation state machine");
     const std::string shown = a[2] == "on" || a[2] == "off" ? (anim->enabled() ? "on" : "off") : anim->currentState();
     return Console::Outcome{Console::compare(shown, a[1], a[2]), "anim \"" + shown + "\""};
+  });
+  // Where the keys' focus ring is: the focused button's or 3D object's path, "none" without one.
+  console.addExpectation("focus", 2, "focus OP PATH|none", [](Console& c, const Console::Tokens& a) {
+    const auto* nav = c.scene().system<UiNavigation>();
+    std::string shown = "none";
+    if (nav != nullptr && nav->focused() != nullptr) shown = nav->focused()->gameObject().path();
+    else if (nav != nullptr && nav->focusedTarget() != nullptr) shown = nav->focusedTarget()->gameObject().path();
+    return Console::Outcome{Console::compare(shown, a[0], a[1]), "focus " + shown};
   });
   // Whether a button can be pressed (its usable flag).
   console.addExpectation("button", 2, "button PATH usable|unusable", [](Console& c, const Console::Tokens& a) {

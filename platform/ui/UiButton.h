@@ -22,6 +22,7 @@ class UiButton : public Component {
   bool interactable = true;  // the usable flag
   bool held = false;         // a touch that began on it is still down (set by the UI events; drawn darker)
   bool focused = false;      // chosen with keys or a gamepad (set by UiNavigation; drawn with a ring)
+  bool closesPage = false;   // its page's close or back button: the back key (Escape) presses it
   void onClick(Component& target, std::string operation, CallArgs args = {});
   const std::vector<Binding>& bindings() const { return bindings_; }
 

@@ -8,6 +8,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ColliderTaps.h"
+#include "platform/ui/FocusTarget.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiEventSystem.h"
@@ -51,58 +53,82 @@ std::vector<UiButton*> UiNavigation::reachable(Scene& scene, int w, int h) {
   return found;
 }
 
+std::vector<UiNavigation::Stop> UiNavigation::stops(Scene& scene, int w, int h) {
+  std::vector<Stop> found;
+  for (UiButton* button : reachable(scene, w, h)) found.push_back({button, nullptr, centreOf(*button, w, h)});
+  scene.forEachObject([&](GameObject& object) {
+    auto* target = object.getComponent<FocusTarget>();
+    if (target == nullptr || !target->enabled() || !object.activeInHierarchy()) return;
+    glm::vec2 point;
+    if (!ColliderTaps::screenPointOf(scene, target->aimInWorld(), w, h, point)) return;
+    const ColliderTaps::Outcome aimed = ColliderTaps::aimAt(scene, point, w, h);
+    if (aimed.result == ColliderTaps::Result::Tapped && aimed.target == &object) found.push_back({nullptr, target, point});
+  });
+  return found;
+}
+
 UiButton* UiNavigation::move(Scene& scene, Move move, int w, int h) {
-  const std::vector<UiButton*> buttons = reachable(scene, w, h);
-  if (buttons.empty()) {
+  const std::vector<Stop> all = stops(scene, w, h);
+  const auto same = [this](const Stop& s) { return s.button == focused_.button && s.target == focused_.target; };
+  const auto current = std::find_if(all.begin(), all.end(), same);
+  if (all.empty()) {
     clear();
     return nullptr;
   }
-  UiButton* next = nullptr;
-  if (focused_ == nullptr || std::find(buttons.begin(), buttons.end(), focused_) == buttons.end()) {
-    // The first press shows the ring on the top-left button, reading order.
-    next = *std::min_element(buttons.begin(), buttons.end(), [&](UiButton* a, UiButton* b) {
-      const glm::vec2 pa = centreOf(*a, w, h);
-      const glm::vec2 pb = centreOf(*b, w, h);
-      return pa.y + 0.25f * pa.x < pb.y + 0.25f * pb.x;
+  const Stop* next = nullptr;
+  if (current == all.end()) {
+    // The first press shows the ring on the top-left stop, reading order.
+    next = &*std::min_element(all.begin(), all.end(), [](const Stop& a, const Stop& b) {
+      return a.centre.y + 0.25f * a.centre.x < b.centre.y + 0.25f * b.centre.x;
     });
   } else {
-    // The nearest button ahead, preferring those in line with the move.
-    const glm::vec2 from = centreOf(*focused_, w, h);
+    // The nearest stop ahead, preferring those in line with the move.
+    const glm::vec2 from = current->centre;
     const glm::vec2 d = directionOf(move);
     float best = std::numeric_limits<float>::max();
-    for (UiButton* candidate : buttons) {
-      if (candidate == focused_) continue;
-      const glm::vec2 v = centreOf(*candidate, w, h) - from;
+    for (const Stop& candidate : all) {
+      if (same(candidate)) continue;
+      const glm::vec2 v = candidate.centre - from;
       const float ahead = glm::dot(v, d);
       if (ahead <= 1.0f) continue;
       const float aside = std::abs(v.x * d.y - v.y * d.x);
       const float score = ahead + 2.0f * aside;
       if (score < best) {
         best = score;
-        next = candidate;
+        next = &candidate;
       }
     }
-    if (next == nullptr) return focused_;  // nothing further that way
+    if (next == nullptr) return focused_.button;  // nothing further that way
   }
-  if (focused_ != nullptr) focused_->focused = false;
-  focused_ = next;
-  focused_->focused = true;
-  return focused_;
+  focus(*next);
+  return focused_.button;
 }
 
 bool UiNavigation::confirm(Scene& scene, int w, int h) {
-  if (focused_ == nullptr) return false;
-  const std::vector<UiButton*> buttons = reachable(scene, w, h);
-  if (std::find(buttons.begin(), buttons.end(), focused_) == buttons.end()) {
+  if (focused_.button == nullptr && focused_.target == nullptr) return false;
+  const std::vector<Stop> all = stops(scene, w, h);
+  const auto current = std::find_if(all.begin(), all.end(), [this](const Stop& s) {
+    return s.button == focused_.button && s.target == focused_.target;
+  });
+  if (current == all.end()) {
     clear();
     return false;
   }
-  return focused_->tap();
+  if (current->button != nullptr) return current->button->tap();
+  return ColliderTaps::tapAt(scene, current->centre, w, h).result == ColliderTaps::Result::Tapped;
+}
+
+void UiNavigation::focus(const Stop& stop) {
+  clear();
+  focused_ = stop;
+  if (focused_.button != nullptr) focused_.button->focused = true;
+  if (focused_.target != nullptr) focused_.target->setFocused(true);
 }
 
 void UiNavigation::clear() {
-  if (focused_ != nullptr) focused_->focused = false;
-  focused_ = nullptr;
+  if (focused_.button != nullptr) focused_.button->focused = false;
+  if (focused_.target != nullptr) focused_.target->setFocused(false);
+  focused_ = {};
 }
 
 void UiNavigation::afterUpdate(Scene& scene) {
@@ -121,10 +147,22 @@ void UiNavigation::afterUpdate(Scene& scene) {
   for (const auto& [button, direction] : kMoves)
     if (input->pressed(button)) move(scene, direction, w, h);
   if (input->pressed(InputButton::Ability)) confirm(scene, w, h);
+  showTargetHighlight(scene, w, h);
+}
+
+// A focused 3D object keeps the focus while a page covers it (the details it opened), but its
+// highlight shows only while the ring could reach it.
+void UiNavigation::showTargetHighlight(Scene& scene, int w, int h) {
+  if (focused_.target == nullptr) return;
+  const std::vector<Stop> all = stops(scene, w, h);
+  const bool reachableNow =
+      std::any_of(all.begin(), all.end(), [this](const Stop& s) { return s.target == focused_.target; });
+  if (focused_.target->focused() != reachableNow) focused_.target->setFocused(reachableNow);
 }
 
 void UiNavigation::onDestroyObject(GameObject& object) {
-  if (focused_ != nullptr && &focused_->gameObject() == &object) focused_ = nullptr;
+  if (focused_.button != nullptr && &focused_.button->gameObject() == &object) focused_ = {};
+  if (focused_.target != nullptr && &focused_.target->gameObject() == &object) focused_ = {};
 }
 
 void installUiNavigation(Engine& engine) {

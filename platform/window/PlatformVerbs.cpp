@@ -3,6 +3,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputMapping.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiButton.h"
@@ -50,16 +51,21 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     if (a.size() != 1) throw ConsoleError("expected: release NAME");
     p->input().release(buttonArg(a[0]), InputSource::Script);
   });
-  console.addVerb("key", "key back|pause|left|right|ability|menu", [p](Console&, const Tokens& a) {
+  // A key or gamepad button by name goes through the devices' tables ("key escape", "key p",
+  // "key pad-start"); "back" and "pause" name the game's commands.
+  console.addVerb("key", "key back|pause|escape|p|return|space|up|down|left|right|w|a|s|d|tab|m|pad-start|pad-a|...",
+                  [p](Console&, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: key NAME");
-    if (a[0] == "back") {
-      p->input().pressBack();
-      return;
-    }
+    InputAction action = InputAction::None;
+    if (a[0] == "back") action = InputAction::Back;
+    else if (a[0] == "pause") action = InputAction::Menu;
+    else if (a[0] == "menu") action = InputAction::Menu;
+    else if (a[0] == "ability") action = InputAction::Ability;
+    else if (auto named = actionForKeyName(a[0])) action = *named;
+    if (action == InputAction::None) throw ConsoleError("\"" + a[0] + "\" is a key the game does not use");
     // A key press and release between two frames: the next frame sees both.
-    const InputButton b = a[0] == "pause" ? InputButton::Menu : buttonArg(a[0]);
-    p->input().press(b, InputSource::Script);
-    p->input().release(b, InputSource::Script);
+    applyAction(p->input(), action, true, InputSource::Script);
+    applyAction(p->input(), action, false, InputSource::Script);
   });
   console.addVerb("tilt", "tilt X|off", [p](Console&, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: tilt X (device acceleration x in g) or tilt off");

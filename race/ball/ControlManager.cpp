@@ -51,9 +51,9 @@ void ControlManager::update() {
 }
 
 void ControlManager::takeInput(const Input& input) {
+  // The menu key is PauseKey's: it also closes the pause menu, which the button cannot.
   static constexpr std::pair<InputButton, const char*> kButtons[] = {
-      {InputButton::Left, "left"}, {InputButton::Right, "right"}, {InputButton::Ability, "ability"},
-      {InputButton::Menu, "menu"}};
+      {InputButton::Left, "left"}, {InputButton::Right, "right"}, {InputButton::Ability, "ability"}};
   for (const auto& [button, tag] : kButtons) {
     if (input.pressed(button)) pressButton(tag);
     if (input.released(button)) releaseButton(tag);

@@ -36,6 +36,7 @@ void MenuInGame::bindOperations() {
   bind("setMenu", [this] { setMenu(); });
   bind("setMenuReady", [this] { setMenuReady(); });
   bind("closeMenu", [this] { closeMenu(); });
+  bind("pauseKeyBack", [this] { pauseKeyBack(); });
   bind("setRestart", [this] { setRestart(); });
   bind("noRestart", [this] { noRestart(); });
   bind("yesRestart", [this] { yesRestart(); });
@@ -222,6 +223,7 @@ void MenuInGame::setMenu() {
   setupEvent(true);
   if (records_->plain(record::kSettings, "isEnmOn") == "1") l.call("AudioEnemyManager", "pauseSound");
   switchPage(kNone, kPause);
+  menuPage_ = kPause;
   timeScaleFloat_ = time().timeScale();
   time().setTimeScale(0);
   l.call("player_control", "mute_snd");
@@ -232,6 +234,7 @@ void MenuInGame::setMenuReady() {
   links_->call("ControlManager", "menuVisibility", CallArgs({"0"}));
   setupEvent(true);
   switchPage(kReady, kPause);
+  menuPage_ = kPause;
   menuReady_ = true;
 }
 
@@ -240,6 +243,7 @@ void MenuInGame::closeMenu() {
   l.call("AudioManager", "playCancel");
   l.call("ControlManager", "menuVisibility", CallArgs({"1"}));
   setupEvent(false);
+  menuPage_ = kNone;
   if (menuReady_) {
     switchPage(kPause, kReady);
     setupEvent(true);
@@ -259,25 +263,40 @@ void MenuInGame::closeMenu() {
 void MenuInGame::setRestart() {
   links_->call("AudioManager", "playGeneric");
   switchPage(kPause, kRestartAsk);
+  menuPage_ = kRestartAsk;
 }
 
 void MenuInGame::noRestart() {
   links_->call("AudioManager", "playCancel");
   switchPage(kRestartAsk, kPause);
+  menuPage_ = kPause;
 }
 
 void MenuInGame::setToMenu() {
   links_->call("AudioManager", "playGeneric");
   switchPage(kPause, kMenuAsk);
+  menuPage_ = kMenuAsk;
 }
 
 void MenuInGame::closeToMenu() {
   links_->call("AudioManager", "playCancel");
   switchPage(kMenuAsk, kPause);
+  menuPage_ = kPause;
+}
+
+void MenuInGame::pauseKeyBack() {
+  if (isOver_ || leaving()) return;
+  switch (menuPage_) {
+    case kPause: closeMenu(); break;
+    case kRestartAsk: noRestart(); break;
+    case kMenuAsk: closeToMenu(); break;
+    default: break;
+  }
 }
 
 void MenuInGame::leaveRace(bool restart) {
   if (goRestart_ || goMenu_) return;  // one departure per scene; a second tap changes nothing
+  menuPage_ = kNone;
   RaceLinks& l = *links_;
   const int askPage = restart ? kRestartAsk : kMenuAsk;
   l.call("AudioManager", "playSelect");

@@ -84,6 +84,12 @@ class MenuInGame : public Component, public SingleInstance<MenuInGame> {
   void setControl2();
   void setControl1_menu();
   void setControl2_menu();
+  // The pause key (Escape, P, a gamepad's Start) from the pause menu or one of its
+  // confirmations: steps back the way their cancel buttons do, down to the race. Opening the
+  // pause menu is the race's menu button's (PauseKey presses it).
+  void pauseKeyBack();
+  // The pause menu or one of its confirmations is up.
+  bool pauseShown() const { return menuPage_ != kNone; }
 
   bool cartOn(int card) const { return cartOn_.at(static_cast<std::size_t>(card - 1)); }
   bool isOver() const { return isOver_; }
@@ -105,6 +111,7 @@ class MenuInGame : public Component, public SingleInstance<MenuInGame> {
   double timeScaleFloat_ = 1.0;
   double pauseEndTime_ = 0.0;
   bool menuReady_ = false;
+  int menuPage_ = kNone;  // the pause menu or the confirmation up now
   bool isOver_ = false;
   bool goRestart_ = false;
   bool goMenu_ = false;

@@ -19,6 +19,33 @@ TEST(InputMapping, KeysSteerTriggerAndGoBack) {
   for (const auto& [key, action] : table) EXPECT_EQ(actionForKey(key), action) << SDL_GetKeyName(key);
 }
 
+// Scripts name keys and gamepad buttons; the names go through the same tables as the devices.
+TEST(InputMapping, KeyNamesOfScripts) {
+  const std::pair<const char*, std::optional<InputAction>> table[] = {
+      {"escape", InputAction::Back},    {"p", InputAction::Menu},         {"tab", InputAction::Menu},
+      {"return", InputAction::Ability}, {"space", InputAction::Ability},  {"w", InputAction::Up},
+      {"down", InputAction::Down},      {"a", InputAction::Left},         {"pad-start", InputAction::Menu},
+      {"pad-a", InputAction::Ability},  {"pad-b", InputAction::Back},     {"pad-up", InputAction::Up},
+      {"f3", std::nullopt},             {"Escape", std::nullopt},         {"", std::nullopt},
+  };
+  for (const auto& [name, action] : table) EXPECT_EQ(actionForKeyName(name), action) << name;
+}
+
+TEST(InputMapping, AppliedActionsReachTheInputService) {
+  Input input;
+  applyAction(input, InputAction::Back, true, InputSource::Keyboard);
+  applyAction(input, InputAction::Menu, true, InputSource::Gamepad);
+  input.beginFrame(1280, 720);
+  EXPECT_TRUE(input.backPressed());
+  EXPECT_TRUE(input.pressed(InputButton::Menu));
+  applyAction(input, InputAction::Menu, false, InputSource::Gamepad);
+  applyAction(input, InputAction::Back, false, InputSource::Keyboard);  // the back key has no release
+  input.beginFrame(1280, 720);
+  EXPECT_FALSE(input.backPressed());
+  EXPECT_TRUE(input.released(InputButton::Menu));
+  EXPECT_FALSE(input.held(InputButton::Menu));
+}
+
 TEST(InputMapping, GamepadButtonsAndStick) {
   const std::pair<SDL_GameControllerButton, InputAction> table[] = {
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, InputAction::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, InputAction::Right},

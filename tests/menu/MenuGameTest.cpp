@@ -194,6 +194,14 @@ TEST(MenuBackKey, IgnoredWhileInputIsBlocked) {
   menu.seconds(0.6);
   EXPECT_TRUE(menu.uiInput.enabled);
   EXPECT_FALSE(game.blockInput->enabled());
+  // Unblocked, the back key closes the goals page opened from the hub instead of asking to quit.
+  menu.input.pressBack();
+  menu.seconds(0.1);
+  EXPECT_FALSE(game.isQuit);
+  EXPECT_FALSE(menu.shown(MenuGame::kQuitPage));
+  menu.seconds(0.7);
+  EXPECT_FALSE(menu.shown(MenuGame::kGoalsPage));
+  // Back on the hub, it asks.
   menu.input.pressBack();
   menu.seconds(0.1);
   EXPECT_TRUE(game.isQuit);

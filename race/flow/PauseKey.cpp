@@ -1,0 +1,23 @@
+#include "race/flow/PauseKey.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "race/ball/ControlManager.h"
+#include "race/flow/MenuInGame.h"
+
+namespace rb {
+
+void PauseKey::update() {
+  const Input* input = engine().services().find<Input>();
+  if (input == nullptr || !(input->backPressed() || input->pressed(InputButton::Menu))) return;
+  MenuInGame* menu = MenuInGame::Instance();
+  if (menu == nullptr) return;
+  if (menu->pauseShown()) {
+    menu->pauseKeyBack();
+  } else if (ControlManager* buttons = ControlManager::Instance()) {
+    // Hidden (game over, results) or not yet up, the button takes no touch, and so no key.
+    buttons->pressButton("menu");
+  }
+}
+
+}  // namespace rb
