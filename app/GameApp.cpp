@@ -15,7 +15,7 @@
 #include "localization/LangVerbs.h"
 #include "menu/MenuConsole.h"
 #include "localization/LocalizationSetup.h"
-#include "platform/physics/PhysicsConsole.h"
+#include "platform/verbs/PhysicsConsole.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiNavigation.h"
 #include "platform/ui/ColliderTaps.h"

@@ -4,8 +4,8 @@
 
 #include "content/RaceFlowWidgets.h"
 #include "content/ui/Widgets.h"
-#include "menu/AnimDisable.h"
-#include "menu/CanvSwitchGame.h"
+#include "pages/AnimDisable.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

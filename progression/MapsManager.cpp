@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "audio/AudioManager.h"
-#include "menu/CameraFollowMenu.h"
-#include "menu/CanvSwitch.h"
+#include "pages/CameraFollowMenu.h"
+#include "pages/CanvSwitch.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"

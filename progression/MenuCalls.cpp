@@ -3,8 +3,8 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "menu/CameraFollowMenu.h"
-#include "menu/CanvSwitch.h"
+#include "pages/CameraFollowMenu.h"
+#include "pages/CanvSwitch.h"
 #include "menu/MenuGame.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"

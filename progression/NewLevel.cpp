@@ -3,7 +3,7 @@
 #include <string>
 
 #include "menu/MenuGame.h"
-#include "menu/PageSwitcher.h"
+#include "pages/PageSwitcher.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiText.h"
 #include "progression/GoalsManager.h"

@@ -4,9 +4,9 @@
 
 #include "localization/LocalizationSupport.h"
 #include "localization/TextIds.h"
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "menu/MenuGame.h"
-#include "menu/PageSwitcher.h"
+#include "pages/PageSwitcher.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"

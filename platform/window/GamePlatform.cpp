@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Image.h"
-#include "platform/render/gl/GlRenderer.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/ui/UiInput.h"
 
 namespace rb {

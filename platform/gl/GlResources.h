@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/Mesh.h"
+#include "platform/core/Mesh.h"
 #include "platform/text/FontLibrary.h"
 
 namespace rb {

@@ -1,6 +1,6 @@
-#include "menu/PageSwitcher.h"
+#include "pages/PageSwitcher.h"
 
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

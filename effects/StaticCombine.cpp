@@ -1,4 +1,4 @@
-#include "menu/StaticCombine.h"
+#include "effects/StaticCombine.h"
 
 #include <string>
 

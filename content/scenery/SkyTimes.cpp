@@ -1,4 +1,4 @@
-#include "content/SkyTimes.h"
+#include "content/scenery/SkyTimes.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 
 #include <stdexcept>
 
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/ScreenFade.h"
-#include "platform/render/gl/GlRendererImpl.h"
+#include "platform/gl/GlRendererImpl.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"

@@ -1,8 +1,8 @@
-#include "menu/CanvSwitch.h"
+#include "pages/CanvSwitch.h"
 
 #include <stdexcept>
 
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 

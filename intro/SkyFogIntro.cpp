@@ -1,4 +1,4 @@
-#include "menu/SkyFogIntro.h"
+#include "intro/SkyFogIntro.h"
 
 namespace rb {
 

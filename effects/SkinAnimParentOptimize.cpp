@@ -1,4 +1,4 @@
-#include "menu/SkinAnimParentOptimize.h"
+#include "effects/SkinAnimParentOptimize.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/render/Renderer.h"

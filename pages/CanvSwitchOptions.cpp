@@ -1,8 +1,8 @@
-#include "menu/CanvSwitchOptions.h"
+#include "pages/CanvSwitchOptions.h"
 
 #include <stdexcept>
 
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"

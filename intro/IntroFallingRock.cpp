@@ -1,4 +1,4 @@
-#include "menu/IntroFallingRock.h"
+#include "intro/IntroFallingRock.h"
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>

@@ -1,4 +1,4 @@
-#include "menu/SkinAnimGroupOptimize.h"
+#include "effects/SkinAnimGroupOptimize.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"

@@ -3,7 +3,7 @@
 // groups; showing a page also makes it fully opaque.
 #include <vector>
 
-#include "menu/PageSwitcher.h"
+#include "pages/PageSwitcher.h"
 
 namespace rb {
 

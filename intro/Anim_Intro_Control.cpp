@@ -1,9 +1,9 @@
-#include "menu/Anim_Intro_Control.h"
+#include "intro/Anim_Intro_Control.h"
 
 #include <string>
 
 #include "menu/LoadManager.h"
-#include "menu/SkyFogIntro.h"
+#include "intro/SkyFogIntro.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"

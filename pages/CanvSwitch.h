@@ -2,7 +2,7 @@
 // The menu scene's page switcher: up to 38 pages given by their animation state machines.
 #include <vector>
 
-#include "menu/PageSwitcher.h"
+#include "pages/PageSwitcher.h"
 
 namespace rb {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/PhysicsConsole.h"
+#include "platform/verbs/PhysicsConsole.h"
 
 #include <ostream>
 

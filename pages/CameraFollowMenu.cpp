@@ -1,4 +1,4 @@
-#include "menu/CameraFollowMenu.h"
+#include "pages/CameraFollowMenu.h"
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>

@@ -1,4 +1,4 @@
-#include "menu/SkinOptimize.h"
+#include "effects/SkinOptimize.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"

@@ -4,7 +4,7 @@
 // belongs to the settings screen.
 #include <vector>
 
-#include "menu/PageSwitcher.h"
+#include "pages/PageSwitcher.h"
 
 namespace rb {
 

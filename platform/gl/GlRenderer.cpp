@@ -1,4 +1,4 @@
-#include "platform/render/gl/GlRenderer.h"
+#include "platform/gl/GlRenderer.h"
 
 #include "platform/render/GlyphSprites.h"
 #include "platform/render/ProceduralTextures.h"
@@ -27,8 +27,8 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Visibility.h"
-#include "platform/render/gl/GlRendererImpl.h"
-#include "platform/render/gl/GlShaders.h"
+#include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlShaders.h"
 
 namespace rb {
 

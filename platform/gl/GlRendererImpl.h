@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/gl/GlProgram.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/GlResources.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlResources.h"
 
 namespace rb {
 

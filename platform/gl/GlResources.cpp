@@ -1,10 +1,10 @@
-#include "platform/render/gl/GlResources.h"
+#include "platform/gl/GlResources.h"
 
 #include <cstddef>
 
 #include "platform/render/GlyphSprites.h"
 #include "platform/render/ProceduralTextures.h"
-#include "platform/render/gl/GlProgram.h"
+#include "platform/gl/GlProgram.h"
 
 namespace rb {
 

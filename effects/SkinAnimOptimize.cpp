@@ -1,4 +1,4 @@
-#include "menu/SkinAnimOptimize.h"
+#include "effects/SkinAnimOptimize.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
