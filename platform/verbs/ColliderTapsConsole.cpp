@@ -1,3 +1,5 @@
+#include "platform/verbs/ColliderTapsConsole.h"
+
 #include <string>
 
 #include "platform/console/Console.h"

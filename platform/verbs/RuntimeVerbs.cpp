@@ -1,4 +1,6 @@
 // The console verbs served by the engine runtime itself.
+#include "platform/verbs/RuntimeVerbs.h"
+
 #include <iomanip>
 #include <ostream>
 #include <sstream>

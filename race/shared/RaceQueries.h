@@ -1,6 +1,6 @@
 #pragma once
-// Questions the race flow asks of other race components (they answer with values, so a named
-// operation will not do). Each is implemented by the component that owns the answer; the flow
+// Questions the race components ask of each other (they answer with values, so a named
+// operation will not do). Each is implemented by the component that owns the answer; the asker
 // finds it in the scene and does without it when the scene has none.
 #include "platform/core/Scene.h"
 
@@ -28,6 +28,23 @@ class RaceCameraInfo {
   virtual ~RaceCameraInfo() = default;
   virtual bool isCamGameTrue() const = 0;
 };
+
+// Served by the start sequence's ReadyManager: the race mode.
+class RaceModeSource {
+ public:
+  virtual ~RaceModeSource() = default;
+  virtual bool getEnmOn() const = 0;
+  virtual bool getSpecOn() const = 0;
+};
+
+// Served by SpecialMission: the kind of the mission being played.
+class MissionTypeSource {
+ public:
+  virtual ~MissionTypeSource() = default;
+  virtual int getMissionType() const = 0;
+};
+
+inline constexpr int kMissionReactive = 3;
 
 // The scene's first component that answers Info; nullptr when none does.
 template <class Info>
