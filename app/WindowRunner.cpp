@@ -1,7 +1,5 @@
 #include "app/WindowRunner.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -51,7 +49,7 @@ int runWindowed(GameApp& app, std::ostream& out) {
     if (!platform.pumpEvents()) return;
     while (platform.paused() && platform.pumpEvents()) {
       platform.redraw();
-      SDL_Delay(50);
+      platform.idle(50);
       last = Clock::now();
     }
     const auto now = Clock::now();

@@ -160,6 +160,8 @@ void GamePlatform::endFrame(Engine& engine) {
   lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+void GamePlatform::idle(int milliseconds) { SDL_Delay(static_cast<Uint32>(milliseconds)); }
+
 void GamePlatform::redraw() {
   if (!renderer_ || offscreenOnly_) return;
   renderer_->present();
