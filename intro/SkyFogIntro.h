@@ -1,7 +1,7 @@
 #pragma once
 // The intro's sky: it starts at time of day 0 and steps to the next one on each cue of the
 // cinematic (changeAmbient), each step drifting slowly like the menu's sky. No bloom.
-#include "menu/SkyFogBase.h"
+#include "effects/SkyFogBase.h"
 #include "platform/core/SingleInstance.h"
 
 namespace rb {

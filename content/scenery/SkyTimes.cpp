@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "menu/SkyFogBase.h"
+#include "effects/SkyFogBase.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "menu/SkyFogBase.h"
+#include "effects/SkyFogBase.h"
 
 #include <string>
 
