@@ -1,7 +1,5 @@
 #include "app/WindowRunner.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -57,7 +55,7 @@ int runWindowed(GameApp& app, std::ostream& out) {
     if (!platform.pumpEvents()) return;
     while (platform.paused() && platform.pumpEvents()) {
       platform.redraw();
-      SDL_Delay(50);
+      platform.idle(50);
       last = Clock::now();
     }
     const auto now = Clock::now();

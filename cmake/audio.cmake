@@ -14,5 +14,5 @@ add_custom_command(
   COMMENT "Synthesizing the game's sounds"
   VERBATIM)
 add_custom_target(sounds ALL DEPENDS ${RB_SOUNDS_STAMP})
-add_dependencies(ridgeball_lib sounds)
-target_compile_definitions(ridgeball_lib PUBLIC RB_BUILD_SOUNDS_DIR="${RB_SOUNDS_DIR}")
+add_dependencies(rb_core sounds)
+target_compile_definitions(rb_core PUBLIC RB_BUILD_SOUNDS_DIR="${RB_SOUNDS_DIR}")

@@ -19,5 +19,5 @@ add_custom_command(
   COMMENT "Enciphering the default stored state"
   VERBATIM)
 add_custom_target(store_data DEPENDS ${RB_STORE_HEADER})
-target_sources(ridgeball_lib PRIVATE ${RB_STORE_HEADER})
-add_dependencies(ridgeball_lib store_data)
+target_sources(rb_services PRIVATE ${RB_STORE_HEADER})
+add_dependencies(rb_services store_data)

@@ -1,7 +1,7 @@
 #include "content/PagesDemoScene.h"
 
-#include "menu/AnimDisable.h"
-#include "menu/CanvSwitchGame.h"
+#include "pages/AnimDisable.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #include "menu/LoadManager.h"
 
-#include "menu/CameraFollowMenu.h"
-#include "menu/CanvSwitch.h"
+#include "pages/CameraFollowMenu.h"
+#include "pages/CanvSwitch.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"

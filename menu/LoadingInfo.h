@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "pages/LoadingTips.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 
@@ -20,7 +21,7 @@ namespace rb {
 class UiImage;
 class UiText;
 
-class LoadingInfo : public Component, public SingleInstance<LoadingInfo> {
+class LoadingInfo : public Component, public SingleInstance<LoadingInfo>, public LoadingTips {
   RB_COMPONENT(LoadingInfo)
 
  public:
@@ -45,7 +46,7 @@ class LoadingInfo : public Component, public SingleInstance<LoadingInfo> {
 
   void showHelp();
   int getHelpIndex(int index) const;  // tip number 1 to 36
-  void setHelpIndex(int index, int value);
+  void setHelpIndex(int index, int value) override;
   void setFollowUsSprite(std::string_view sprite);
 
   // Position (0..35) of the tip on the page, kNoTip before a choice or when no tip is left.

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "menu/CameraFollowMenu.h"
+#include "pages/CameraFollowMenu.h"
 #include "menu/LoadManager.h"
 #include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"

@@ -6,8 +6,8 @@
 #include "audio/AudioManager.h"
 #include "localization/LangSelection.h"
 #include "localization/LocalizationSupport.h"
-#include "menu/CameraFollowMenu.h"
-#include "menu/CanvSwitch.h"
+#include "pages/CameraFollowMenu.h"
+#include "pages/CanvSwitch.h"
 #include "menu/LoadManager.h"
 #include "menu/LoadingInfo.h"
 #include "menu/SkyFog.h"
@@ -278,11 +278,6 @@ void MenuGame::setLoading() {
 }
 
 std::string MenuGame::levelSceneName(int level_number) { return "level_" + getDoubleInt(level_number); }
-
-std::string MenuGame::getDoubleInt(int count) {
-  if (count >= 0 && count <= 9) return "0" + std::to_string(count);
-  return std::to_string(count);
-}
 
 // Sub-pages of the hub, each in place of the world map.
 void MenuGame::showGoals() {

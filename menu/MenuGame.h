@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/MenuHost.h"
 #include "platform/anim/AnimController.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
@@ -28,26 +29,11 @@ class UiSlider;
 class UiTouchBlocker;
 struct UiInput;
 
-class MenuGame : public Component, public SingleInstance<MenuGame> {
+class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuHost {
   RB_COMPONENT(MenuGame)
 
  public:
   static constexpr const char* kSceneName = "start_game";
-
-  // Menu pages by number (the page switcher CanvSwitch of "MenuCanvas").
-  static constexpr int kLoadingPage = 0;
-  static constexpr int kColorPage = 1;
-  static constexpr int kTitlePage = 2;
-  static constexpr int kUpgradePage = 3;
-  static constexpr int kHubPage = 4;
-  static constexpr int kUpgradePopupPage = 5;
-  static constexpr int kCardsPage = 6;
-  static constexpr int kGoalsPage = 8;
-  static constexpr int kMapPage = 9;
-  static constexpr int kFirstLevelPage = 10;  // 10 + level index, to 29
-  static constexpr int kNewLevelPage = 34;
-  static constexpr int kQuitPage = 35;
-  static constexpr int kCloudPage = 36;
 
   static constexpr double kFirstPageDelay = 0.15;     // s after the scene start
   static constexpr double kReturnAfterSeconds = 15.0;  // real time since the application started
@@ -84,16 +70,16 @@ class MenuGame : public Component, public SingleInstance<MenuGame> {
 
   MenuGame();
 
-  void load(int level_number);
+  void load(int level_number) override;
   void start_game();
   void start_page();
-  void showGoals();
+  void showGoals() override;
   void hideGoals();
-  void showUpgrade();
+  void showUpgrade() override;
   void hideUpgrade();
   void showCart();
   void hideCart();
-  void showColor();
+  void showColor() override;
   void hideColor();
   void showCloudSave();
   void hideCloudSave();
@@ -112,18 +98,16 @@ class MenuGame : public Component, public SingleInstance<MenuGame> {
   void showSpecInfo();
   void showStoreNotice();
   void openURL(std::string_view url);
-  void setupEvent(bool x);
-  void setupEventDelay();
+  void setupEvent(bool x) override;
+  void setupEventDelay() override;
   void setupEventBlockInput(bool x);
   void CancelAppQuit();
   void AppQuit();
   // The title page's intro button: commits and plays the intro scene.
   void playIntro();
 
-  // Whether a page has content in this build; the buttons of pages that do not are absent.
-  bool pageBuilt(int page) const;
+  bool pageBuilt(int page) const override;
 
-  static std::string getDoubleInt(int count);
   // The scene name of a level: "level_07", "level_12".
   static std::string levelSceneName(int level_number);
   // Whether the rewarded-video button is usable now.

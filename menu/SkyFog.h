@@ -1,7 +1,7 @@
 #pragma once
 // The menu's sky: a new time of day on every visit of the menu (plain record 0 "dayTime"
 // cycles 0, 1, 2), then a slow animation of its light, fog and bloom once the first page is up.
-#include "menu/SkyFogBase.h"
+#include "effects/SkyFogBase.h"
 #include "platform/core/SingleInstance.h"
 
 namespace rb {

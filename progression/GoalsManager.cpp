@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "menu/LoadingInfo.h"
-#include "menu/MenuGame.h"
+#include "pages/LoadingTips.h"
+#include "pages/MenuHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -53,7 +53,7 @@ void GoalsManager::awake() {
 
 void GoalsManager::start() { readRecords(); }
 
-std::string GoalsManager::goalKey(int goal) { return "gl" + MenuGame::getDoubleInt(goal); }
+std::string GoalsManager::goalKey(int goal) { return "gl" + MenuHost::getDoubleInt(goal); }
 
 void GoalsManager::readRecords() {
   read_ = true;
@@ -185,7 +185,7 @@ void GoalsManager::reachNow(int i) {
   setGoalStatus(i);
   if (InfoPopup* popup = InfoPopup::Instance()) popup->showInfo2(i);
   if (i == kArtifactTipGoal)
-    if (LoadingInfo* tips = LoadingInfo::Instance()) tips->setHelpIndex(kArtifactTip, kTipOutOfRotation);
+    if (LoadingTips* tips = LoadingTips::of(scene())) tips->setHelpIndex(kArtifactTip, kTipOutOfRotation);
   stopRefreshing = true;
 }
 

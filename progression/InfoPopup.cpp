@@ -3,7 +3,7 @@
 #include <string>
 
 #include "localization/TextIds.h"
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"

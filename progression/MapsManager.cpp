@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "audio/AudioManager.h"
-#include "menu/CameraFollowMenu.h"
-#include "menu/CanvSwitch.h"
-#include "menu/MenuGame.h"
+#include "pages/CameraFollowMenu.h"
+#include "pages/CanvSwitch.h"
+#include "pages/MenuHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -164,7 +164,7 @@ void MapsManager::updateStatuses() {
       vis->setShowParticle(i);
     }
     if (i >= 1) lineGo(i - 1);
-    const int medal = intParse::ParseFast(SavingManager::getDecData(kMedals, MenuGame::getDoubleInt(i)));
+    const int medal = intParse::ParseFast(SavingManager::getDecData(kMedals, MenuHost::getDoubleInt(i)));
     const bool pendingGold = i == level_update && updateChar(2) == '0';
     auto goldTask = [&] {
       if (!isNotGoldFirst && !pendingGold) {
@@ -292,12 +292,12 @@ void MapsManager::hideWorldMapAction() {
 }
 
 void MapsManager::showWorldMap() {
-  switchPage(CanvSwitch::kNoPage, MenuGame::kMapPage);
+  switchPage(CanvSwitch::kNoPage, MenuHost::kMapPage);
   showWorldMapAction();
 }
 
 void MapsManager::hideWorldMap() {
-  switchPage(MenuGame::kMapPage, CanvSwitch::kNoPage);
+  switchPage(MenuHost::kMapPage, CanvSwitch::kNoPage);
   hideWorldMapAction();
 }
 
@@ -313,7 +313,7 @@ void MapsManager::selectStage(int stage_number) {
     showWorldMapAction();
     return;
   }
-  switchPage(MenuGame::kMapPage, CanvSwitch::kNoPage);
+  switchPage(MenuHost::kMapPage, CanvSwitch::kNoPage);
   cameraPose("stage" + std::to_string(stage_number));
   if (StageTasksManager* tasks = StageTasksManager::Instance()) tasks->showStageTasks(stage_number);
 }
@@ -335,13 +335,13 @@ void MapsManager::selectStageFromTasksColor(int stage_number) {
 
 void MapsManager::openMapDetails(int mapIndex) {
   if (!validLevel(mapIndex)) return;
-  switchPage(CanvSwitch::kNoPage, MenuGame::kFirstLevelPage + mapIndex);
-  cameraPose("lvl" + MenuGame::getDoubleInt(mapIndex));
+  switchPage(CanvSwitch::kNoPage, MenuHost::kFirstLevelPage + mapIndex);
+  cameraPose("lvl" + MenuHost::getDoubleInt(mapIndex));
 }
 
 void MapsManager::hideMapDetails(int mapIndex) {
   if (!validLevel(mapIndex)) return;
-  switchPage(MenuGame::kFirstLevelPage + mapIndex, CanvSwitch::kNoPage);
+  switchPage(MenuHost::kFirstLevelPage + mapIndex, CanvSwitch::kNoPage);
 }
 
 void MapsManager::selectMap(int map_number) {
@@ -367,7 +367,7 @@ void MapsManager::closeMap(int map_number) {
 void MapsManager::loadMap(int index) {
   if (!validLevel(index)) return;
   hideMapDetails(index);
-  if (MenuGame* menu = MenuGame::Instance()) menu->load(index);
+  if (MenuHost* menu = MenuHost::of(scene())) menu->load(index);
 }
 
 void MapsManager::loadMapEnemy(int index) {
@@ -394,7 +394,7 @@ bool MapsManager::signedIn() const {
 
 void MapsManager::reportTimeScores(int level) {
   GamesService* games = engine().services().find<GamesService>();
-  const std::string key = MenuGame::getDoubleInt(level);
+  const std::string key = MenuHost::getDoubleInt(level);
   if (games == nullptr || !games->isSignedIn() || SavingManager::getDecData(kLeaderboards, key) != "0") return;
   const long long score = GameScores::leaderboardScore(levelData(level, "time"));
   // The answer may come after the menu is gone: the records are process-wide.
@@ -448,7 +448,7 @@ void MapsManager::update02_medal() {
   if (medal >= '0' && medal <= '2') {
     newMedal_ = medal - '0';
     if (AudioManager* a = audio()) a->playLevelMedal();
-    const std::string key = MenuGame::getDoubleInt(L);
+    const std::string key = MenuHost::getDoubleInt(L);
     if (SavingManager::getDecData(kMedals, key) == "3") {
       shouldUpdateStageLevel = true;
       butSpec = true;
@@ -613,11 +613,11 @@ void MapsManager::update08_finish() {
 // ---- helpers -------------------------------------------------------------------------------
 
 void MapsManager::blockInput() {
-  if (MenuGame* menu = MenuGame::Instance()) menu->setupEvent(false);
+  if (MenuHost* menu = MenuHost::of(scene())) menu->setupEvent(false);
 }
 
 void MapsManager::releaseInput() {
-  if (MenuGame* menu = MenuGame::Instance()) menu->setupEventDelay();
+  if (MenuHost* menu = MenuHost::of(scene())) menu->setupEventDelay();
 }
 
 void MapsManager::switchPage(int from, int to) {

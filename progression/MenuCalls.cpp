@@ -3,9 +3,9 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "menu/CameraFollowMenu.h"
-#include "menu/CanvSwitch.h"
-#include "menu/MenuGame.h"
+#include "pages/CameraFollowMenu.h"
+#include "pages/CanvSwitch.h"
+#include "pages/MenuHost.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "race/flow/gold_scores.h"
@@ -13,16 +13,16 @@
 
 namespace rb::menu_calls {
 
-void blockInput(Component&) {
-  if (MenuGame* menu = MenuGame::Instance()) menu->setupEvent(false);
+void blockInput(Component& from) {
+  if (MenuHost* menu = MenuHost::of(from.scene())) menu->setupEvent(false);
 }
 
-void releaseInputLater(Component&) {
-  if (MenuGame* menu = MenuGame::Instance()) menu->setupEventDelay();
+void releaseInputLater(Component& from) {
+  if (MenuHost* menu = MenuHost::of(from.scene())) menu->setupEventDelay();
 }
 
-void releaseInputNow(Component&) {
-  if (MenuGame* menu = MenuGame::Instance()) menu->setupEvent(true);
+void releaseInputNow(Component& from) {
+  if (MenuHost* menu = MenuHost::of(from.scene())) menu->setupEvent(true);
 }
 
 void switchPage(Component& from, int fromPage, int toPage) {
@@ -49,8 +49,8 @@ void goldPopUp(Component&, long long amount) {
     popup->getGold(ValueSeparator::getSeparatedValue(std::to_string(amount)));
 }
 
-bool pageBuilt(Component&, int page) {
-  const MenuGame* menu = MenuGame::Instance();
+bool pageBuilt(Component& from, int page) {
+  const MenuHost* menu = MenuHost::of(from.scene());
   return menu != nullptr && menu->pageBuilt(page);
 }
 

@@ -10,14 +10,14 @@ class Component;
 
 namespace menu_calls {
 
-void blockInput(Component& from);          // MenuGame.setupEvent(false)
-void releaseInputLater(Component& from);   // MenuGame.setupEventDelay (after 0.6 s)
-void releaseInputNow(Component& from);     // MenuGame.setupEvent(true)
+void blockInput(Component& from);          // the menu's setupEvent(false)
+void releaseInputLater(Component& from);   // the menu's setupEventDelay (after 0.6 s)
+void releaseInputNow(Component& from);     // the menu's setupEvent(true)
 void switchPage(Component& from, int fromPage, int toPage);  // CanvSwitch.switch_page_go_fast
 void cameraPose(Component& from, std::string_view pose);     // CameraFollowMenu.setMenuAnim
 void sound(Component& from, std::string_view operation);     // AudioManager.<operation>
 void goldPopUp(Component& from, long long amount);           // gold_scores.getGold, grouped digits
-bool pageBuilt(Component& from, int page);                   // MenuGame.pageBuilt
+bool pageBuilt(Component& from, int page);                   // the menu's pageBuilt
 
 }  // namespace menu_calls
 }  // namespace rb

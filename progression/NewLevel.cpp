@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "menu/MenuGame.h"
-#include "menu/PageSwitcher.h"
+#include "pages/MenuHost.h"
+#include "pages/PageSwitcher.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiText.h"
 #include "progression/GoalsManager.h"
@@ -34,7 +34,7 @@ void NewLevel::showNewLevel() {
   if (closeLvlBut != nullptr) closeLvlBut->setEnabled(true);
   if (InfoPopup* popup = InfoPopup::Instance()) popup->showPresent();
   menu_calls::cameraPose(*this, "present");
-  menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuGame::kNewLevelPage);
+  menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuHost::kNewLevelPage);
 }
 
 // Pays once per opening: a second close (a repeated tap) finds the popup closed.
@@ -51,7 +51,7 @@ void NewLevel::closeInfo() {
   SavingManager::setData(1, "gold", std::to_string(gold));
   SavingManager::setData(6, "lvl_new", "0");
   menu_calls::goldPopUp(*this, reward);
-  menu_calls::switchPage(*this, MenuGame::kNewLevelPage, PageSwitcher::kNoPage);
+  menu_calls::switchPage(*this, MenuHost::kNewLevelPage, PageSwitcher::kNoPage);
   invoke("refreshAllGoals", kGoalsDelay);
 }
 

@@ -4,9 +4,9 @@
 
 #include "localization/LocalizationSupport.h"
 #include "localization/TextIds.h"
-#include "menu/AnimDisable.h"
-#include "menu/MenuGame.h"
-#include "menu/PageSwitcher.h"
+#include "pages/AnimDisable.h"
+#include "pages/MenuHost.h"
+#include "pages/PageSwitcher.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -225,7 +225,7 @@ void StageTasksManager::buttonBack() {
   hidePanel();
   menu_calls::sound(*this, "playCancel");
   if (MapsManager* maps = MapsManager::Instance()) maps->selectStage(selectedStage() - 1);
-  menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuGame::kMapPage);
+  menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuHost::kMapPage);
 }
 
 void StageTasksManager::buttonContinue() {
@@ -237,7 +237,7 @@ void StageTasksManager::buttonContinue() {
     maps->showWorldMapAction();
     maps->unlockLevelStage();
   }
-  menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuGame::kMapPage);
+  menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuHost::kMapPage);
 }
 
 namespace {
@@ -255,7 +255,7 @@ void StageTasksManager::showShortcuts() {
   for (int i = 0; i < 3; ++i)
     if (UiButton* b = but_task[static_cast<std::size_t>(i)]) b->gameObject().setActive(open(i + 1) && isLevel(taskLevel(i + 1)));
   if (UiButton* b = but_task[3]) {
-    const int page = isPlayerUpgrade ? MenuGame::kUpgradePage : MenuGame::kColorPage;
+    const int page = isPlayerUpgrade ? MenuHost::kUpgradePage : MenuHost::kColorPage;
     b->gameObject().setActive(stage_number != 1 && open(4) && menu_calls::pageBuilt(*this, page));
   }
 }
@@ -275,9 +275,9 @@ void StageTasksManager::task2Select() { selectTaskLevel(taskLevel(2)); }
 void StageTasksManager::task3Select() { selectTaskLevel(taskLevel(3)); }
 
 void StageTasksManager::task4Select() {
-  const int page = isPlayerUpgrade ? MenuGame::kUpgradePage : MenuGame::kColorPage;
+  const int page = isPlayerUpgrade ? MenuHost::kUpgradePage : MenuHost::kColorPage;
   if (stage_number == 1 || !menu_calls::pageBuilt(*this, page)) return;
-  MenuGame* menu = MenuGame::Instance();
+  MenuHost* menu = MenuHost::of(scene());
   MapsManager* maps = MapsManager::Instance();
   if (isPlayerUpgrade) {
     if (menu != nullptr) menu->showUpgrade();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "localization/LocalizationSupport.h"
-#include "menu/CanvSwitch.h"
-#include "menu/MenuGame.h"
+#include "pages/CanvSwitch.h"
+#include "pages/MenuHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -121,8 +121,8 @@ void UpdateStatus::updateGoldGet() { goldAnim("gold_get"); }
 // details already stand in its place.
 bool UpdateStatus::mapIsUp() const {
   const auto* pages = scene().findComponent<CanvSwitch>();
-  if (pages == nullptr || !pages->pageShown(MenuGame::kMapPage)) return false;
-  for (int page = MenuGame::kFirstLevelPage; page < MenuGame::kFirstLevelPage + kLevelPages; ++page)
+  if (pages == nullptr || !pages->pageShown(MenuHost::kMapPage)) return false;
+  for (int page = MenuHost::kFirstLevelPage; page < MenuHost::kFirstLevelPage + kLevelPages; ++page)
     if (page < pages->pageCount() && pages->pageShown(page)) return false;
   return true;
 }
@@ -130,15 +130,15 @@ bool UpdateStatus::mapIsUp() const {
 // Gold is spent in the upgrade shop; without the shop in this build, the goals are where more
 // is earned.
 void UpdateStatus::openGold() {
-  MenuGame* game = MenuGame::Instance();
+  MenuHost* game = MenuHost::of(scene());
   if (game == nullptr || !mapIsUp()) return;
-  if (game->pageBuilt(MenuGame::kUpgradePage)) game->showUpgrade();
+  if (game->pageBuilt(MenuHost::kUpgradePage)) game->showUpgrade();
   else game->showGoals();
 }
 
 // The player level grows with experience, which the goals list tracks.
 void UpdateStatus::openLevel() {
-  MenuGame* game = MenuGame::Instance();
+  MenuHost* game = MenuHost::of(scene());
   if (game != nullptr && mapIsUp()) game->showGoals();
 }
 

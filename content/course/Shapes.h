@@ -3,7 +3,7 @@
 // colour per mesh (vertex colours) and smooth or flat normals. Sizes in world units.
 #include <glm/glm.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/core/Mesh.h"
 
 namespace rb::shapes {
 

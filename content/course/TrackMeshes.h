@@ -2,7 +2,7 @@
 // The meshes of a course's track, walls and terrain, made from its sampled path. Every mesh
 // shares its vertices between neighbouring triangles (smooth shading, seam-free contacts).
 #include "content/course/CoursePath.h"
-#include "platform/render/Mesh.h"
+#include "platform/core/Mesh.h"
 
 namespace rb {
 

@@ -11,7 +11,7 @@
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScene.h"
 #include "content/ui/Widgets.h"
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "menu/LoadManager.h"
 #include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"

@@ -4,8 +4,8 @@
 
 #include "content/menu/MenuParts.h"
 #include "localization/LangSelection.h"
-#include "menu/AnimDisable.h"
-#include "menu/CameraFollowMenu.h"
+#include "pages/AnimDisable.h"
+#include "pages/CameraFollowMenu.h"
 #include "menu/LoadManager.h"
 #include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"

@@ -12,7 +12,7 @@
 //                  panel and the information popup
 #include <array>
 
-#include "menu/CanvSwitch.h"
+#include "pages/CanvSwitch.h"
 
 namespace rb {
 

@@ -1,8 +1,8 @@
 #include "content/menu/MenuScene.h"
 // The menu's sky: SkyFog with the three times of day of data/menu/sky.json, and the bloom
 // effect on the menu camera it animates.
-#include "content/SkyTimes.h"
-#include "menu/CameraFollowMenu.h"
+#include "content/scenery/SkyTimes.h"
+#include "pages/CameraFollowMenu.h"
 #include "menu/SkyFog.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Bloom.h"

@@ -8,15 +8,15 @@
 
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScene.h"
-#include "menu/CameraFollowMenu.h"
-#include "menu/StaticCombine.h"
+#include "pages/CameraFollowMenu.h"
+#include "effects/StaticCombine.h"
 #include "menu/MenuBallDisplay.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorCorrection.h"
 #include "platform/render/Geometry.h"
-#include "platform/render/Mesh.h"
+#include "platform/core/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenFade.h"
 

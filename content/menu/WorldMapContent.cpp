@@ -14,7 +14,7 @@
 #include "content/scenery/PineTree.h"
 #include "content/ui/Widgets.h"
 #include "localization/TextIds.h"
-#include "menu/CameraFollowMenu.h"
+#include "pages/CameraFollowMenu.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"

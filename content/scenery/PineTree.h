@@ -2,7 +2,7 @@
 // The low-poly pine of every outdoor scene: a trunk under three cones, vertex-coloured, so a
 // forest of them batches into one mesh. At scale 1 it is about 240 world units tall; `hue`
 // shifts the green a little so a forest is not uniform.
-#include "platform/render/Mesh.h"
+#include "platform/core/Mesh.h"
 
 namespace rb {
 

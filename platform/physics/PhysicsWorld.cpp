@@ -211,11 +211,6 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
   return hit;
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycastFromCamera(const Camera& camera, glm::vec2 screenPoint,
-                                                          float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
-  return raycast(camera.screenPointToRay(screenPoint), maxDistance, layerMask, hitTriggers);
-}
-
 void PhysicsWorld::fixedStep(Scene& scene) { impl_->step(scene); }
 
 void PhysicsWorld::onDestroyObject(GameObject& object) { impl_->forget(object); }

@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ray.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/physics/WorldScale.h"
-#include "platform/render/Camera.h"
 
 namespace rb {
 
@@ -71,9 +71,6 @@ class PhysicsWorld : public SceneSystem {
   // The nearest collider along the ray within maxDistance whose object's layer is in layerMask.
   std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask = kAllLayers,
                                     bool hitTriggers = true);
-  // From a camera through a screen point in 0..1 (x right, y down).
-  std::optional<RaycastHit> raycastFromCamera(const Camera& camera, glm::vec2 screenPoint, float maxDistance,
-                                              std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
 
   void fixedStep(Scene& scene) override;
   void onDestroyObject(GameObject& object) override;

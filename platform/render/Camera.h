@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ray.h"
 
 namespace rb {
-
-struct Ray {
-  glm::vec3 origin{0.0f};
-  glm::vec3 direction{0.0f, 0.0f, -1.0f};  // unit
-};
 
 class Camera : public Component {
   RB_COMPONENT(Camera)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/core/Mesh.h"
 
 namespace rb::geometry {
 

@@ -3,7 +3,7 @@
 // (shown, material, alpha, visibility), so tests read what a player would see.
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
+#include "platform/core/Mesh.h"
 #include "platform/render/Renderer.h"
 
 namespace rb {

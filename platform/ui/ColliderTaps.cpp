@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/CameraRaycast.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/TapTarget.h"
@@ -55,7 +56,7 @@ ColliderTaps::Outcome ColliderTaps::aimAt(Scene& scene, glm::vec2 pixels, int w,
     return outcome;
   }
   const glm::vec2 normalized(pixels.x / static_cast<float>(w), pixels.y / static_cast<float>(h));
-  const auto hit = world->raycastFromCamera(*camera, normalized, camera->farClip);
+  const auto hit = raycastFromCamera(*world, *camera, normalized, camera->farClip);
   if (!hit || hit->object == nullptr) {
     outcome.result = Result::Missed;
     return outcome;

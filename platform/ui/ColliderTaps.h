@@ -13,7 +13,6 @@
 
 namespace rb {
 
-class Console;
 class Engine;
 class GameObject;
 class Scene;
@@ -41,10 +40,5 @@ class ColliderTaps : public SceneSystem {
 
 // Adds the taps to every new scene.
 void installColliderTaps(Engine& engine);
-// Registers the console verb "tap-object PATH": taps a 3D object at the point of the screen
-// where the camera sees it, through the same path as a player's touch (so a hidden, covered or
-// blocked object fails); and the expectations "anim PATH OP STATE|on|off" (an object's animation state machine) and
-// "button PATH usable|unusable".
-void registerColliderTapVerbs(Console& console);
 
 }  // namespace rb

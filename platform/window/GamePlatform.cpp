@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Image.h"
-#include "platform/render/gl/GlRenderer.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/ui/UiInput.h"
 
 namespace rb {
@@ -159,6 +159,8 @@ void GamePlatform::endFrame(Engine& engine) {
   window_->swap();
   lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+void GamePlatform::idle(int milliseconds) { SDL_Delay(static_cast<Uint32>(milliseconds)); }
 
 void GamePlatform::redraw() {
   if (!renderer_ || offscreenOnly_) return;

@@ -57,6 +57,8 @@ class GamePlatform : public EngineHook {
   void recordFrameTime(double seconds);
   // Draws the last frame again (while paused) without advancing the game.
   void redraw();
+  // Lets the process sleep between the paused window's redraws.
+  void idle(int milliseconds);
 
   // Writes a PNG of the current frame. Headless, the scene is drawn offscreen for it.
   bool screenshot(const std::string& path, std::string& error);

@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/ball/Autopilot.h"
-#include "race/flow/RaceAutoStart.h"
+#include "race/shared/RaceAutoplaySwitch.h"
 #include "race/ball/BallRunTimer.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_control_mobile.h"

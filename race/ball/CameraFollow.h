@@ -21,7 +21,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceQueries.h"
+#include "race/shared/RaceQueries.h"
 
 namespace rb {
 

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/CameraRaycast.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "race/ball/BallRecords.h"
@@ -216,7 +217,7 @@ Collider* ControlManager::colliderOf(std::string_view tag) const {
 std::optional<std::string> ControlManager::hitTest(glm::vec2 screenPoint) const {
   PhysicsWorld* world = PhysicsWorld::of(scene());
   if (cam == nullptr || world == nullptr) return std::nullopt;
-  const auto hit = world->raycastFromCamera(*cam, screenPoint, kRayLength, touchInputMask);
+  const auto hit = raycastFromCamera(*world, *cam, screenPoint, kRayLength, touchInputMask);
   if (!hit || hit->object == nullptr) return std::nullopt;
   return hit->object->tag();
 }

@@ -25,27 +25,11 @@
 #include <vector>
 
 #include "platform/core/CallArgs.h"
+#include "race/shared/RaceQueries.h"
 
 namespace rb {
 
 class Scene;
-
-// Served by the start sequence's ReadyManager: the race mode.
-class RaceModeSource {
- public:
-  virtual ~RaceModeSource() = default;
-  virtual bool getEnmOn() const = 0;
-  virtual bool getSpecOn() const = 0;
-};
-
-// Served by SpecialMission: the kind of the mission being played.
-class MissionTypeSource {
- public:
-  virtual ~MissionTypeSource() = default;
-  virtual int getMissionType() const = 0;
-};
-
-inline constexpr int kMissionReactive = 3;
 
 namespace race {
 
@@ -76,14 +60,7 @@ Interface* find(const Scene& scene);
 }  // namespace race
 }  // namespace rb
 
-#include "platform/core/Scene.h"
-
 template <class Interface>
 Interface* rb::race::find(const Scene& scene) {
-  Interface* found = nullptr;
-  scene.forEachObject([&](GameObject& object) {
-    for (const auto& component : object.components())
-      if (found == nullptr) found = dynamic_cast<Interface*>(component.get());
-  });
-  return found;
+  return findRaceInfo<Interface>(scene);
 }

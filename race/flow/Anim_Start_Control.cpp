@@ -1,6 +1,6 @@
 #include "race/flow/Anim_Start_Control.h"
 
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/anim/Animator.h"

@@ -1,6 +1,6 @@
 #include "race/flow/GameFinishFinal.h"
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"

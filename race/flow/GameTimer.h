@@ -16,7 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/flow/RaceLinks.h"
-#include "race/flow/RaceQueries.h"
+#include "race/shared/RaceQueries.h"
 #include "race/flow/RaceRecords.h"
 
 namespace rb {

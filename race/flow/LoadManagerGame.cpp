@@ -1,6 +1,6 @@
 #include "race/flow/LoadManagerGame.h"
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

@@ -1,6 +1,6 @@
 #include "race/flow/MenuInGame.h"
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiText.h"
 #include "race/flow/LoadManagerGame.h"
-#include "race/flow/RaceQueries.h"
+#include "race/shared/RaceQueries.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"

@@ -1,6 +1,6 @@
 #include "race/flow/RaceAutoStart.h"
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"

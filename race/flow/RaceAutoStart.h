@@ -4,13 +4,9 @@
 // panel's button whenever it comes up, until the ball is released. The steering after the
 // release is the autopilot's.
 #include "platform/core/Component.h"
+#include "race/shared/RaceAutoplaySwitch.h"
 
 namespace rb {
-
-// Engine service: whether the race autoplay is on (--autoplay, "autopilot on", "autostart on").
-struct RaceAutoplaySwitch {
-  bool on = false;
-};
 
 class RaceAutoStart : public Component {
   RB_COMPONENT(RaceAutoStart)

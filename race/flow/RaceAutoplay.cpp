@@ -1,6 +1,6 @@
 #include "race/flow/RaceAutoplay.h"
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiText.h"
 #include "race/ball/Autopilot.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"

@@ -3,7 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "race/flow/MenuInGame.h"
-#include "race/flow/RaceQueries.h"
+#include "race/shared/RaceQueries.h"
 #include "race/flow/ReadyManager.h"
 
 namespace rb::race_context {

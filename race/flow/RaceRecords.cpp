@@ -4,7 +4,7 @@
 #include "race/flow/GameScores.h"
 #include "race/flow/IngameScores.h"
 #include "race/flow/MenuInGame.h"
-#include "race/flow/RaceQueries.h"
+#include "race/shared/RaceQueries.h"
 #include "race/flow/ReadyManager.h"
 #include "store/SavingManager.h"
 

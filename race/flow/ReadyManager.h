@@ -13,7 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/ball/RaceLinks.h"
+#include "race/shared/RaceQueries.h"
 #include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 

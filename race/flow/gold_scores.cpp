@@ -1,6 +1,6 @@
 #include "race/flow/gold_scores.h"
 
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiText.h"

@@ -1,6 +1,6 @@
 #include "race/flow/start_place.h"
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "race/flow/MenuInGame.h"

@@ -1,7 +1,7 @@
 // The race HUD counters and pick-up pop-ups on the real race screen, and the menu gold pop-up.
 #include <gtest/gtest.h>
 
-#include "menu/AnimDisable.h"
+#include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"

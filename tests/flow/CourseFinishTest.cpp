@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "content/SceneCatalog.h"
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

@@ -1,7 +1,7 @@
 // The finish line as a real trigger zone: balls rolling through it under physics.
 #include <gtest/gtest.h>
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"

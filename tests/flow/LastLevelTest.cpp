@@ -2,7 +2,7 @@
 // finished the game before may skip the credits.
 #include <gtest/gtest.h>
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "race/flow/GameFinishFinal.h"

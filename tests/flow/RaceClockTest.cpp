@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiImage.h"

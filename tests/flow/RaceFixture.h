@@ -11,7 +11,7 @@
 #include "content/RaceScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiInput.h"
-#include "race/flow/RaceQueries.h"
+#include "race/shared/RaceQueries.h"
 #include "race/flow/RaceRecords.h"
 #include "services/FileAnalytics.h"
 #include "services/GamesService.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "IntroFixture.h"
-#include "content/SkyTimes.h"
+#include "content/scenery/SkyTimes.h"
 #include "menu/SkyFog.h"
-#include "menu/SkyFogIntro.h"
+#include "intro/SkyFogIntro.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Bloom.h"

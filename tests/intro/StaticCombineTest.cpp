@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "IntroFixture.h"
-#include "menu/StaticCombine.h"
+#include "effects/StaticCombine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "IntroFixture.h"
-#include "menu/SkinAnimGroupOptimize.h"
-#include "menu/SkinAnimOptimize.h"
-#include "menu/SkinAnimParentOptimize.h"
-#include "menu/SkinOptimize.h"
+#include "effects/SkinAnimGroupOptimize.h"
+#include "effects/SkinAnimOptimize.h"
+#include "effects/SkinAnimParentOptimize.h"
+#include "effects/SkinOptimize.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

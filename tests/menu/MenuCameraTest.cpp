@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "MenuFixture.h"
-#include "menu/CameraFollowMenu.h"
+#include "pages/CameraFollowMenu.h"
 #include "menu/LoadManager.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"

@@ -5,7 +5,7 @@
 #include "content/menu/MenuScene.h"
 #include "localization/LocalizationSupport.h"
 #include "menu/MenuGame.h"
-#include "menu/CanvSwitch.h"
+#include "pages/CanvSwitch.h"
 #include "platform/prefs/PrefsStore.h"
 #include "store/RecordStoreScene.h"
 #include "store/SavingManager.h"

@@ -7,7 +7,7 @@
 #include "MenuFixture.h"
 #include "menu/LoadManager.h"
 #include "menu/MenuGame.h"
-#include "menu/StaticCombine.h"
+#include "effects/StaticCombine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "menu/AnimDisable.h"
-#include "menu/CanvSwitch.h"
-#include "menu/CanvSwitchGame.h"
+#include "pages/AnimDisable.h"
+#include "pages/CanvSwitch.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/core/EngineFixture.h"

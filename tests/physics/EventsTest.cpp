@@ -3,6 +3,8 @@
 
 #include "PhysicsFixture.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CameraRaycast.h"
 
 namespace rb::test {
 namespace {
@@ -343,10 +345,10 @@ TEST_F(Events, RaycastHonoursLayerMaskTriggersAndCameraRays) {
   EXPECT_NEAR(mid->normal.z, 1.0f, 1e-4f);
   EXPECT_FALSE(world().raycast(ahead, 150.0f, kAllLayers, false)) << "beyond the distance";
   auto* camera = scene().find("camera")->getComponent<Camera>();
-  auto centre = world().raycastFromCamera(*camera, {0.5f, 0.5f}, 1000.0f, kAllLayers, false);
+  auto centre = raycastFromCamera(world(), *camera, {0.5f, 0.5f}, 1000.0f, kAllLayers, false);
   ASSERT_TRUE(centre);
   EXPECT_EQ(centre->object->name(), "mid");
-  EXPECT_FALSE(world().raycastFromCamera(*camera, {0.05f, 0.05f}, 1000.0f)) << "the corner sees past the boxes";
+  EXPECT_FALSE(raycastFromCamera(world(), *camera, {0.05f, 0.05f}, 1000.0f)) << "the corner sees past the boxes";
 }
 
 }  // namespace

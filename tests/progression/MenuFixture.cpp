@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "localization/LocalizationSupport.h"
-#include "menu/CanvSwitch.h"
+#include "pages/CanvSwitch.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"

@@ -2,7 +2,7 @@
 // scene's pages and the present's tap targets.
 #include <gtest/gtest.h>
 
-#include "menu/CanvSwitch.h"
+#include "pages/CanvSwitch.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"

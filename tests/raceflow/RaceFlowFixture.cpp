@@ -7,7 +7,7 @@
 #include "localization/LocalizationSetup.h"
 #include "localization/LocalizationSupport.h"
 #include "content/SceneCatalog.h"
-#include "menu/CanvSwitchGame.h"
+#include "pages/CanvSwitchGame.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiButton.h"
 #include "store/RecordStoreScene.h"

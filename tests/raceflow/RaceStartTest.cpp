@@ -5,7 +5,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "race/flow/GameTimer.h"
-#include "race/flow/RaceQueries.h"
+#include "race/shared/RaceQueries.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"

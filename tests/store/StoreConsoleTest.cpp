@@ -6,6 +6,7 @@
 
 #include "StoreHarness.h"
 #include "platform/console/Console.h"
+#include "platform/verbs/RuntimeVerbs.h"
 #include "store/RecordText.h"
 #include "store/StoreConsole.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "content/menu/MenuScene.h"
-#include "menu/AnimDisable.h"
-#include "menu/CameraFollowMenu.h"
-#include "menu/CanvSwitch.h"
+#include "pages/AnimDisable.h"
+#include "pages/CameraFollowMenu.h"
+#include "pages/CanvSwitch.h"
 #include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"

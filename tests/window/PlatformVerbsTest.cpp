@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/console/Console.h"
+#include "platform/verbs/RuntimeVerbs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/TextMesh.h"

@@ -1,0 +1,81 @@
+#pragma once
+// GPU copies of what the scene refers to: meshes (uploaded once per Mesh, dropped when the mesh
+// is gone), the procedural textures by name, rendered texts, and a streaming batch of quads for
+// sprites, particles, trails, 3D text and the UI.
+#include <epoxy/gl.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Mesh.h"
+#include "platform/text/FontLibrary.h"
+
+namespace rb {
+
+struct GlMesh {
+  GLuint vao = 0;
+  GLuint vbo = 0;
+  GLuint ibo = 0;
+  GLsizei indexCount = 0;
+  bool hasUv = false;
+  std::weak_ptr<const Mesh> source;
+};
+
+struct GlText {
+  GLuint texture = 0;
+  int width = 0;
+  int height = 0;
+  long long lastUsed = 0;
+};
+
+struct BatchVertex {
+  glm::vec3 position;
+  glm::vec4 color;
+  glm::vec2 uv;
+};
+
+class GlResources {
+ public:
+  explicit GlResources(std::vector<std::filesystem::path> fontDirs);
+  GlResources(const GlResources&) = delete;
+  GlResources& operator=(const GlResources&) = delete;
+  ~GlResources();
+
+  const GlMesh* mesh(const MeshRef& mesh);
+  // A procedural texture by name; "" or an unknown name gives plain white.
+  GLuint texture(std::string_view name);
+  GLuint white() const { return white_; }
+  // A text rendered at a pixel size; nullptr for empty text or no font.
+  const GlText* text(std::string_view utf8, int pixelSize, bool bold);
+  FontLibrary& fonts() { return fonts_; }
+
+  // Drops GPU copies whose meshes are gone and texts unused for a while.
+  void collect(long long frame);
+  void setFrame(long long frame) { frame_ = frame; }
+
+  // The streaming batch: append vertices (6 per quad), then draw them as triangles.
+  std::vector<BatchVertex>& batch() { return batch_; }
+  void drawBatch();
+
+ private:
+  std::unordered_map<const Mesh*, GlMesh> meshes_;
+  std::unordered_map<std::string, GLuint> textures_;
+  std::unordered_map<std::string, GlText> texts_;
+  FontLibrary fonts_;
+  GLuint white_ = 0;
+  GLuint batchVao_ = 0;
+  GLuint batchVbo_ = 0;
+  std::vector<BatchVertex> batch_;
+  long long frame_ = 0;
+};
+
+// Appends one textured quad given its four corners (top left, top right, bottom right, bottom
+// left) and the uv rectangle (u0, v0) .. (u1, v1).
+void appendQuad(std::vector<BatchVertex>& out, const glm::vec3 corners[4], const glm::vec4& color,
+                glm::vec2 uv0 = {0.0f, 0.0f}, glm::vec2 uv1 = {1.0f, 1.0f});
+
+}  // namespace rb

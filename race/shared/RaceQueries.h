@@ -1,0 +1,60 @@
+#pragma once
+// Questions the race components ask of each other (they answer with values, so a named
+// operation will not do). Each is implemented by the component that owns the answer; the asker
+// finds it in the scene and does without it when the scene has none.
+#include "platform/core/Scene.h"
+
+namespace rb {
+
+// The course's special mission: its kind and goal.
+class RaceMissionInfo {
+ public:
+  enum Kind { Bomb = 0, Teleport = 1, Collect = 2, Reactive = 3, Laser = 4 };
+  virtual ~RaceMissionInfo() = default;
+  virtual int currentMission() const = 0;  // a Kind; other values leave the mission text as authored
+  virtual int specGoal() const = 0;        // the collect mission's goal count
+};
+
+// The race clock: a goal time (0 gold, 1 silver, 2 bronze) in seconds as set up for this race.
+class RaceClockInfo {
+ public:
+  virtual ~RaceClockInfo() = default;
+  virtual double getWinTime(int index) const = 0;
+};
+
+// The race camera: whether its race view is on.
+class RaceCameraInfo {
+ public:
+  virtual ~RaceCameraInfo() = default;
+  virtual bool isCamGameTrue() const = 0;
+};
+
+// Served by the start sequence's ReadyManager: the race mode.
+class RaceModeSource {
+ public:
+  virtual ~RaceModeSource() = default;
+  virtual bool getEnmOn() const = 0;
+  virtual bool getSpecOn() const = 0;
+};
+
+// Served by SpecialMission: the kind of the mission being played.
+class MissionTypeSource {
+ public:
+  virtual ~MissionTypeSource() = default;
+  virtual int getMissionType() const = 0;
+};
+
+inline constexpr int kMissionReactive = 3;
+
+// The scene's first component that answers Info; nullptr when none does.
+template <class Info>
+Info* findRaceInfo(const Scene& scene) {
+  Info* found = nullptr;
+  scene.forEachObject([&](GameObject& object) {
+    for (const auto& c : object.components())
+      if (auto* info = dynamic_cast<Info*>(c.get()); info != nullptr && found == nullptr) found = info;
+  });
+  return found;
+}
+
+}  // namespace rb
