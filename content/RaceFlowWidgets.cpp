@@ -139,7 +139,7 @@ GameScores::Button resultButton(GameObject& page, const char* name, const char* 
 // The panel's frame: a dimmed race behind it that also takes every touch meant for the race.
 void resultsBackdrop(GameObject& page) {
   GameObject& dim = page.createChild("Dim");
-  dim.addComponent<RectTransform>().stretch();
+  dim.addComponent<RectTransform>().fillScreen = true;
   dim.addComponent<UiImage>(kDim, "").raycastTarget = true;
   resultImage(page, "Panel", "rounded", 0, 0, {920, 630}, ui::kPanel).raycastTarget = true;
 }

@@ -1,6 +1,7 @@
 #include "content/RaceScreen.h"
 
 #include <memory>
+#include <tuple>
 
 #include "content/RaceFlowWidgets.h"
 #include "content/ui/Widgets.h"
@@ -47,9 +48,16 @@ using ui::kSilver;
 // The booster cards' painted icons: steering, power-ups, ability, experience, unbreakable.
 std::string cardSprite(int card) { return "card_" + std::to_string(card); }
 
+// A page is the 1280x720 reference frame centred on the screen: the fitted canvas keeps it whole
+// on 4:3 and portrait screens, and on wide ones the panels stay in the middle of the view.
+RectTransform& centredFrame(GameObject& page) {
+  return page.addComponent<RectTransform>(glm::vec2(0.5f), glm::vec2(0.0f),
+                                          glm::vec2(UiCanvas::kReferenceWidth, UiCanvas::kReferenceHeight));
+}
+
 GameObject& racePage(GameObject& canvas, CanvSwitchGame& pages, const char* name, const AnimControllerRef& fade) {
   GameObject& page = canvas.createChild(name);
-  page.addComponent<RectTransform>().stretch();
+  centredFrame(page);
   pages.canv_groups.push_back(&page.addComponent<CanvasGroup>(0.0f));
   // Pages animate on real time: the pause menu and the results come up while time is frozen.
   page.addComponent<Animator>(fade).setUnscaledTime(true);
@@ -66,6 +74,9 @@ AnimControllerRef steeringHintController() {
   controller->transitions = {{"*", "rot", "rot"}, {"*", "but", "but"}, {"*", "hide", "hide"}};
   return controller;
 }
+
+// A text's box: where it wraps, and the most it may cover.
+void box(UiText& text, glm::vec2 size) { text.gameObject().getComponent<RectTransform>()->sizeDelta = size; }
 
 // The card counts' digits: small, in a card's corner.
 constexpr glm::vec2 kCountDigit{14.0f, 22.0f};
@@ -87,6 +98,8 @@ void buildHud(GameObject& hud, MenuInGame& menu) {
         menu.cartCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
       }
   }
+  // Without a touch screen the race buttons are not drawn: this line says which keys do their work.
+  box(localized(hud, "KeyHint", "hud_keys", 640, 690, 24), {1000.0f, 40.0f});
   GameObject& hint = hud.createChild("SteeringHint");
   place(hint, 640, 520, {300, 120});
   menu.animControls = &hint.addComponent<Animator>(steeringHintController());
@@ -96,7 +109,7 @@ void buildHud(GameObject& hud, MenuInGame& menu) {
 void buildPause(GameObject& pause, MenuInGame& menu) {
   backdrop(pause, 640, 360, {1180, 640});
   localized(pause, "Title", "pause_title", 640, 120, 48);
-  localized(pause, "ControlsLabel", "opt_control", 640, 500, 24);
+  localized(pause, "ControlsLabel", "opt_control", 640, 500, 26);
   button(pause, "Resume", "pause_resume", 640, 250, menu, "closeMenu");
   button(pause, "Restart", "pause_restart", 640, 340, menu, "setRestart");
   button(pause, "ToMenu", "pause_menu", 640, 430, menu, "setToMenu");
@@ -104,7 +117,7 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
   button(pause, "Control2", "opt_control2", 840, 560, menu, "setControl2");
   GameObject& cards = pause.createChild("Cards");
   place(cards, 1080, 330, {120, 420});
-  localized(cards, "Label", "pause_cards", 0, -170, 22);
+  box(localized(cards, "Label", "pause_cards", 0, -170, 24), {200, 36});
   for (int card = 1; card <= MenuInGame::kCards; ++card) {
     const std::string name = "Card" + std::to_string(card);
     UiImage& icon = image(cards, name.c_str(), cardSprite(card).c_str(), 0, -110.0f + 62.0f * (card - 1));
@@ -119,9 +132,11 @@ void buildPause(GameObject& pause, MenuInGame& menu) {
         menu.cartPanelCount[static_cast<std::size_t>(card - 1)][static_cast<std::size_t>(d)] = &count;
       }
   }
-  menu.cartNotAvailable = &localized(cards, "NotAvailable", "cart_not_available", -120, 230, 18);
+  menu.cartNotAvailable = &localized(cards, "NotAvailable", "cart_not_available", -120, 230, 24);
+  box(*menu.cartNotAvailable, {360, 40});
   menu.cartNotAvailable->gameObject().setActive(false);
-  menu.cartEmpty = &localized(cards, "Empty", "cart_empty", 0, 140, 22);
+  menu.cartEmpty = &localized(cards, "Empty", "cart_empty", 0, 140, 24);
+  box(*menu.cartEmpty, {200, 40});
   menu.cartEmpty->gameObject().setActive(false);
 }
 
@@ -156,7 +171,9 @@ void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
   manager.spec_header = &localized(ready, "Header", "empty", 640, 110, 44);
   manager.spec_header_text = manager.spec_header;
   manager.spec_text = &localized(ready, "Text", "empty", 640, 170, 26);
-  manager.spec_tel_time = &localized(ready, "MissionLine", "empty", 640, 210, 24);
+  box(*manager.spec_text, {580, 44});
+  manager.spec_tel_time = &localized(ready, "MissionLine", "empty", 640, 214, 24);
+  box(*manager.spec_tel_time, {580, 40});
   manager.goldImage = &image(ready, "GoldImage", "circle", 500, 280, kGold);
   manager.silverImage = &image(ready, "SilverImage", "circle", 640, 280, kSilver);
   manager.bronzeImage = &image(ready, "BronzeImage", "circle", 780, 280, kBronze);
@@ -170,9 +187,9 @@ void buildReady(GameObject& ready, ReadyManager& manager, start_place& gate) {
   manager.best_time->text = "ready_best";
   GameObject& labels = ready.createChild("GoalLabels");
   place(labels, 640, 380, {420, 32});
-  localized(labels, "Gold", "ready_gold", -140, 0, 20);
-  localized(labels, "Silver", "ready_silver", 0, 0, 20);
-  localized(labels, "Bronze", "ready_bronze", 140, 0, 20);
+  for (auto [name, id, x] : {std::tuple{"Gold", "ready_gold", -140.0f}, std::tuple{"Silver", "ready_silver", 0.0f},
+                             std::tuple{"Bronze", "ready_bronze", 140.0f}})
+    box(localized(labels, name, id, x, 0, 24), {136, 34});
   manager.goal_labels = &labels;
   button(ready, "Start", "ready_start", 640, 560, manager, "setReady");
   wireStartLights(ready.scene(), gate);
@@ -206,7 +223,10 @@ void wireStartLights(Scene& scene, start_place& gate) {
 void buildDesc(GameObject& desc, ReadyManager& manager) {
   backdrop(desc, 640, 360, {820, 520});
   manager.header_text = &localized(desc, "Header", "empty", 640, 200, 40);
-  manager.desc_text = &localized(desc, "Body", "empty", 640, 320, 28);
+  // The tutorial's paragraphs wrap in the panel at a size that reads on a small window too.
+  manager.desc_text = &localized(desc, "Body", "empty", 640, 340, 30);
+  box(*manager.desc_text, {760, 250});
+  box(*manager.header_text, {760, 60});
   UiButton& ok = button(desc, "Button", nullptr, 640, 520, manager, "stopDescription");
   manager.but_text = &localized(ok.gameObject(), "Label", "Okay", 0, 0, 30);
 }
@@ -216,11 +236,12 @@ void buildTraining(Scene& scene, RaceScreen& screen) {
   auto& control = intro.addComponent<Anim_Start_Control>();
   control.anim = &intro.addComponent<Animator>();
   GameObject& caption = screen.canvas->createChild("Caption");
-  caption.addComponent<RectTransform>().stretch();
+  centredFrame(caption);
   caption.addComponent<CanvasGroup>(0.0f);
   control.canv_text = &caption.addComponent<Animator>(makeFadeController(0.4f));
   control.canv_disable = &caption.addComponent<AnimDisable>();
   control.lang_text = &localized(caption, "Text", "empty", 640, 600, 34);
+  box(*control.lang_text, {1100, 110});
   auto& swap = intro.addComponent<training_start_intro>();
   // The intro ball lies where the racing ball starts: a grey stone until it comes alive.
   GameObject* ball = scene.findWithTag("Player");
@@ -275,7 +296,7 @@ RaceScreen buildRaceScreen(Scene& scene) {
   screen.infoLevel = &localized(*page[MenuInGame::kInfo], "Level", mapLevelNameId(MenuInGame::levelIndexOf(scene.name())).c_str(),
                                 610, 40, 26);
   screen.infoLevel->gameObject().getComponent<RectTransform>()->sizeDelta = {220.0f, 40.0f};
-  screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 22);
+  screen.infoMode = &localized(*page[MenuInGame::kInfo], "Mode", "empty", 640, 76, 24);
   buildRaceFlowWidgets(flow, page, screen, menu);
   screen.banner = &localized(*page[MenuInGame::kBanner], "Text", "hud_finish", 640, 300, 72);
   menu.bannerText = screen.banner;

@@ -1,10 +1,12 @@
 #pragma once
 // The race scene's screen: the page switcher (CanvSwitchGame) on "RaceCanvas" with its nine
-// pages, laid out on the 1280x720 reference canvas, and the race flow's managers wired to it.
+// pages, each a 1280x720 reference frame centred on the screen, and the race flow's managers
+// wired to it.
 //
 //   page 0 Hud       clock (digit sprites), goal, counters and pop-ups, booster card icons,
-//                    the steering hint; the steering, menu and ability buttons are the ball's
-//                    touch colliders (rigRaceScene), drawn over the HUD
+//                    the steering hint, the keys line (until a touch); the steering, menu and
+//                    ability buttons are the ball's touch colliders (rigRaceScene), drawn over
+//                    the HUD
 //   page 1 Pause     resume, restart, menu, control schemes, card panel
 //   page 2 Restart   restart confirmation          page 3 ToMenu   return confirmation
 //   page 4 Info      level name and race mode      page 5 Results  results panel

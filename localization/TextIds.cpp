@@ -17,7 +17,7 @@ std::string twoDigits(int value) {
 // Ids named by the race and menu flows, by where they appear.
 const std::vector<std::string_view> kListed = {
     // training course: intro captions, tutorial panels, stop zones, buttons
-    "train02", "train03", "train04", "train05", "train2_h", "train2_b", "train4_h", "train4_b", "train5_h",
+    "train02", "train03", "train04", "train05", "train2_h", "train2_b", "train2_b_desktop", "train4_h", "train4_b", "train5_h",
     "train5_b", "train6_h", "train6_b", "train8_h", "empty", "Ready", "Okay", "help1_h", "help1_b", "help2_h",
     "help2_b", "help3_h", "help3_b", "help4_h", "help4_b", "bla-bla",
     // hint zones on the courses
@@ -28,7 +28,7 @@ const std::vector<std::string_view> kListed = {
     "spec_mis", "spec_bomb", "spec_teleport", "spec_teleport_time", "spec_collect", "spec_collect_goal",
     "spec_reactive", "spec_laserBoom",
     // race screen, 3D signs, pause menu, confirmations
-    "hud_go", "hud_finish", "hud_game_over", "hud_broken", "hud_time_up", "hud_capsules", "sign_start",
+    "hud_go", "hud_keys", "hud_finish", "hud_game_over", "hud_broken", "hud_time_up", "hud_capsules", "sign_start",
     "sign_finish", "pause_title", "pause_resume", "pause_restart", "pause_menu", "pause_cards",
     "cart_not_available", "cart_empty", "confirm_restart", "confirm_menu", "confirm_yes", "confirm_no",
     // results panel and the final credits
@@ -37,7 +37,7 @@ const std::vector<std::string_view> kListed = {
     "res_enemy_beaten", "SpecMis", "Done", "Not_done", "Continue", "credits_title", "credits_thanks",
     // world map and level details
     "map_title", "map_stage", "map_play", "improve_time", "map_enemy", "map_mission", "map_artifact",
-    "collected", "map_leaders", "map_locked", "map_training", "map_tap_hint", "map_art_missing", "map_level",
+    "collected", "map_leaders", "map_locked", "map_training", "map_tap_hint", "map_tap_hint_desktop", "map_art_missing", "map_level",
     // stage task panel
     "stage_tasks", "stage_open",
     // goals page
@@ -46,8 +46,8 @@ const std::vector<std::string_view> kListed = {
     "shop_title", "shop_ability", "shop_buy", "shop_cancel", "cards_title", "Level", "Level2", "Level3", "free",
     "Protection_time", "Jump_force", "Acceleration_force", "slow_time",
     // ball selection, status bar, popups
-    "balls_title", "info_b1", "info_b2", "info_spec", "store_reset", "store_not_saved", "player_level", "next_level", "new_level",
-    "new_level_gift",
+    "balls_title", "info_b1", "info_b2", "info_spec", "store_reset", "store_not_saved", "player_level", "next_level",
+    "new_level", "new_level_gift", "new_level_gift_desktop",
     // goals page, stage task panel and popups: their buttons
     "prog_prev", "prog_next", "prog_close", "prog_open", "prog_go", "prog_back",
     // main menu, loading page, reminder notification

@@ -408,7 +408,7 @@ void addNewLevelPage(MenuScene& menu, const Present& present) {
   popup.level_text = &label(*page, "LevelText", 640, 205, 64);
   popup.level_text->bold = true;
   backdrop(*page, 640, 628, {620, 120});
-  localized(*page, "Gift", "new_level_gift", 640, 600, 28);
+  localized(*page, "Gift", inputWording(page->scene().engine(), "new_level_gift").c_str(), 640, 600, 28);
   button(*page, "Open", "prog_open", 640, 650, *present.levelTap, "onTap", {240, 50});
 }
 
@@ -499,7 +499,7 @@ void addInfoPopup(MenuScene& menu, const Present& present) {
   popup.body_item2 = &localized(goal, "Body", "empty", 640, 200, 26);
   popup.body_item2->gameObject().getComponent<RectTransform>()->sizeDelta = {800, 70};
   backdrop(goal, 640, 628, {620, 120});
-  localized(goal, "Gift", "new_level_gift", 640, 600, 28);
+  localized(goal, "Gift", inputWording(goal.scene().engine(), "new_level_gift").c_str(), 640, 600, 28);
   button(goal, "Open", "prog_open", 640, 650, *present.infoTap, "onTap", {240, 50});
   popup.goal_panel = &goal;
   goal.setActive(false);

@@ -33,6 +33,7 @@
 #include "progression/StageMapSelection.h"
 #include "progression/StageSelection.h"
 #include "progression/StageVisibilityDetail.h"
+#include "race/flow/RaceText.h"
 
 namespace rb {
 
@@ -492,7 +493,7 @@ void buildMapPage(GameObject& page) {
   ui::label(panel.previous->gameObject(), "Label", 0, -2, 40).text = "<";
   panel.next = &ui::button(page, "StageNext", nullptr, 904, 134, panel, "nextStage", {72, 64});
   ui::label(panel.next->gameObject(), "Label", 0, -2, 40).text = ">";
-  ui::localized(page, "Hint", "map_tap_hint", 640, 684, 24).color = rgb(1, 1, 1, 0.85f);
+  ui::localized(page, "Hint", inputWording(page.scene().engine(), "map_tap_hint").c_str(), 640, 684, 24).color = rgb(1, 1, 1, 0.85f);
 }
 
 void buildLevelPage(GameObject& page, int level, MapsManager& maps) {

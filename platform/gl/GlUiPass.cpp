@@ -20,15 +20,6 @@ namespace {
 // The corner radius of rounded panels and buttons, in reference pixels.
 constexpr float kPanelCornerRadius = 18.0f;
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  if (lines.empty()) lines.emplace_back();
-  return lines;
-}
-
 }  // namespace
 
 void GlRenderer::Impl::beginUi(int width, int height) {
@@ -78,15 +69,20 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
 
   auto drawText = [&](const UiText& text, const UiRect& rect, float scale, float alpha) {
     if (text.text.empty() || text.color.a * alpha <= 0.0f) return;
-    const std::vector<std::string> lines = splitLines(text.text);
     int pixelSize = std::max(6, static_cast<int>(std::lround(text.size * scale)));
     std::vector<const GlText*> rendered;
     float total = 0.0f;
+    // Long texts wrap at the rect's width first; only what still does not fit is shrunk.
     auto renderAt = [&](int size) {
       rendered.clear();
       total = 0.0f;
       float widest = 0.0f;
-      for (const auto& line : lines) {
+      const auto measure = [&](std::string_view line) {
+        int w = 0;
+        int h = 0;
+        return resources.fonts().measure(line, size, text.bold, w, h) ? static_cast<float>(w) : 0.0f;
+      };
+      for (const auto& line : ui::wrapLines(text.text, rect.width, measure)) {
         const GlText* t = resources.text(line.empty() ? " " : line, size, text.bold);
         rendered.push_back(t);
         total += t ? static_cast<float>(t->height) : static_cast<float>(size);
@@ -99,7 +95,7 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
     const float fit = renderAt(pixelSize);
     if (fit < 0.999f) renderAt(std::max(6, static_cast<int>(std::floor(static_cast<float>(pixelSize) * fit))));
     float y = rect.y + (rect.height - total) * 0.5f;
-    glm::vec4 color = text.color;
+    glm::vec4 color = ui::captionLook(text.gameObject(), text.color);
     color.a *= alpha;
     const float shadowOffset = std::max(1.0f, std::round(static_cast<float>(pixelSize) * 0.06f));
     for (const GlText* t : rendered) {
@@ -128,10 +124,7 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
       if (const auto* image = object.getComponent<UiImage>(); image && image->enabled()) {
         glm::vec4 color = image->color;
         color.a *= alpha;
-        if (const auto* button = object.getComponent<UiButton>()) {
-          if (!button->interactable) color = glm::vec4(glm::vec3(color) * 0.6f, color.a * 0.7f);
-          else if (button->held) color = glm::vec4(glm::vec3(color) * 0.72f, std::min(1.0f, color.a * 1.25f));
-        }
+        if (const auto* button = object.getComponent<UiButton>()) color = button->look(color);
         if (const auto* button = object.getComponent<UiButton>(); button != nullptr && button->focused) {
           // The keyboard and gamepad focus: a gold ring around the button.
           const float ring = 4.0f * scale;

@@ -44,6 +44,7 @@ void Input::touchDown(int fingerId, glm::vec2 pixels) {
   f = FingerState{};
   f.position = pixels;
   f.beganPending = true;
+  if (fingerId != kMouseFinger) touchUsed_ = true;
 }
 
 void Input::touchMove(int fingerId, glm::vec2 pixels) {

@@ -34,8 +34,10 @@ enum class InputSource { Keyboard, Gamepad, GamepadStick, Script, Touch };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+inline constexpr int kMouseFinger = -1;
+
 struct Touch {
-  int fingerId;            // -1 is the mouse
+  int fingerId;            // kMouseFinger is the mouse
   glm::vec2 position;      // screen pixels, origin at the top left
   glm::vec2 normalized;    // 0..1 of the screen, y down (Camera::screenPointToRay takes it)
   TouchPhase phase;
@@ -85,6 +87,11 @@ class Input {
   bool backPressed() const { return command_.back; }
   glm::vec3 acceleration() const { return command_.acceleration; }
   const std::vector<Touch>& touches() const { return command_.touches; }
+  // A finger has touched the screen since the game started (the mouse does not count): the
+  // on-screen touch controls and the "tap" wordings are for players who have one.
+  bool touchUsed() const { return touchUsed_; }
+  // A touch-only device shows its touch controls from the start.
+  void markTouchUsed() { touchUsed_ = true; }
 
  private:
   static std::size_t index(InputButton b) { return static_cast<std::size_t>(b); }
@@ -108,6 +115,7 @@ class Input {
   std::optional<glm::vec3> sensor_;
   std::optional<float> scriptTilt_;
   std::map<int, FingerState> fingers_;
+  bool touchUsed_ = false;
   InputCommand command_;
 };
 

@@ -81,12 +81,12 @@ bool SdlInput::handle(const SDL_Event& e, Input& input, int screenWidth, int scr
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
       mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-      if (mouseDown_) input.touchDown(-1, glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * mouseScale_);
-      else input.touchUp(-1, glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * mouseScale_);
+      if (mouseDown_) input.touchDown(kMouseFinger, glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * mouseScale_);
+      else input.touchUp(kMouseFinger, glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * mouseScale_);
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
-      input.touchMove(-1, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * mouseScale_);
+      input.touchMove(kMouseFinger, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * mouseScale_);
       return true;
     case SDL_SENSORUPDATE:
       if (sensor_ != nullptr && e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(sensor_)))

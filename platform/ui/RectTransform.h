@@ -33,6 +33,8 @@ class RectTransform : public Component {
   glm::vec2 pivot{0.5f};
   glm::vec2 anchoredPosition{0.0f};
   glm::vec2 sizeDelta{100.0f};
+  // Covers the whole screen whatever its parent's frame: backdrops behind a centred panel.
+  bool fillScreen = false;
 
   // Stretches over the whole parent, inset by margins (reference pixels).
   RectTransform& stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);

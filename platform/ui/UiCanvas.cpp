@@ -1,5 +1,6 @@
 #include "platform/ui/UiCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -10,7 +11,9 @@ float UiCanvas::scaleFactor(int screenWidth, int screenHeight) const {
   if (screenWidth <= 0 || screenHeight <= 0) return 1.0f;
   const float w = std::log2(static_cast<float>(screenWidth) / kReferenceWidth);
   const float h = std::log2(static_cast<float>(screenHeight) / kReferenceHeight);
-  return std::exp2(w + (h - w) * matchWidthOrHeight);
+  const float blended = std::exp2(w + (h - w) * matchWidthOrHeight);
+  if (!fitReference) return blended;
+  return std::min(blended, std::exp2(std::min(w, h)));
 }
 
 namespace ui {
@@ -37,6 +40,7 @@ UiRect rectIn(const GameObject& object, const UiRect& parent, float scale) {
 }
 
 UiRect layout(const GameObject& object, const UiRect& screen, float scale) {
+  if (const auto* rt = object.getComponent<RectTransform>(); rt != nullptr && rt->fillScreen) return screen;
   if (object.getComponent<UiCanvas>() != nullptr || object.parent() == nullptr) return rectIn(object, screen, scale);
   return rectIn(object, layout(*object.parent(), screen, scale), scale);
 }

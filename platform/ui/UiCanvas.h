@@ -2,7 +2,9 @@
 // The root of a screen-space UI tree. Elements are laid out in a 1280x720 reference canvas
 // scaled to the screen: the scale blends the width and height ratios (matchWidthOrHeight 0
 // follows the width, 1 the height), so a wider or taller screen keeps the UI's proportions and
-// anchored elements slide to their edges. Canvases draw by sortOrder, elements in tree order.
+// anchored elements slide to their edges. With fitReference (the default) the scale never
+// exceeds the smaller ratio, so a page laid out on the reference canvas stays whole on a 4:3 or
+// portrait screen. Canvases draw by sortOrder, elements in tree order.
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -19,6 +21,7 @@ class UiCanvas : public Component {
 
   int sortOrder = 0;
   float matchWidthOrHeight = 0.5f;
+  bool fitReference = true;
 
   float scaleFactor(int screenWidth, int screenHeight) const;
 };

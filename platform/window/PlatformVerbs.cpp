@@ -72,6 +72,16 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     if (a[0] == "off") p->input().setScriptTilt(std::nullopt);
     else p->input().setScriptTilt(numberArg(a[0], "an acceleration in g"));
   });
+  // A finger's touch and lift between two frames at a point given in fractions of the screen:
+  // what a player with a touch screen does, so the touch controls come up.
+  console.addVerb("touch", "touch X Y", [p](Console&, const Tokens& a) {
+    if (a.size() != 2) throw ConsoleError("expected: touch X Y (0..1 of the screen)");
+    const glm::vec2 at{numberArg(a[0], "a screen fraction"), numberArg(a[1], "a screen fraction")};
+    const glm::vec2 pixels = at * glm::vec2(static_cast<float>(p->screen().width), static_cast<float>(p->screen().height));
+    constexpr int kScriptFinger = 90;
+    p->input().touchDown(kScriptFinger, pixels);
+    p->input().touchUp(kScriptFinger, pixels);
+  });
   // A tap a player could not make (the button is inactive, on a transparent panel, or not
   // usable now) fails the script line instead of passing silently.
   console.addVerb("tap", "tap PATH", [p](Console& c, const Tokens& a) {

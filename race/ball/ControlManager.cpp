@@ -1,6 +1,7 @@
 #include "race/ball/ControlManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,12 +11,16 @@
 #include "platform/ui/CameraRaycast.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "race/ball/BallRecords.h"
 #include "race/ball/RaceLinks.h"
 #include "race/ball/player_control.h"
 
 namespace rb {
 
+namespace {
+constexpr float kDesignAspect = 16.0f / 9.0f;  // the buttons' positions are laid out for it
+}  // namespace
 
 void ControlManager::awake() {
   registerInstance(*this);
@@ -42,10 +47,17 @@ void ControlManager::start() {
   const int level = race::levelIndex(scene());
   const std::string first = ballrec::plain(ballrec::kSettingsRecord, "first");
   abilHelp = (level == 1 && first == "2") || (level == 7 && first == "3");
+  if (keyHint == nullptr) keyHint = scene().find("RaceCanvas/Hud/KeyHint");
+  const Input* input = engine().services().find<Input>();
+  showTouchPads(input != nullptr && input->touchUsed());
+  followScreen();
 }
 
 void ControlManager::update() {
-  if (const Input* input = engine().services().find<Input>()) takeInput(*input);
+  const Input* input = engine().services().find<Input>();
+  if (input != nullptr && input->touchUsed() && !touchPadsShown_) showTouchPads(true);
+  followScreen();
+  if (input != nullptr) takeInput(*input);
   std::vector<TouchPoint> touches;
   touches.swap(touches_);
   for (const TouchPoint& touch : touches) handleTouch(touch);
@@ -175,6 +187,44 @@ void ControlManager::enableAbilityHelp() {
 void ControlManager::stopAbilityActivation() {
   cancelInvoke("enableAbility");
   if (spr_abil_col != nullptr) spr_abil_col->setEnabled(false);
+}
+
+void ControlManager::followScreen() {
+  const Screen* screen = engine().services().find<Screen>();
+  const float aspect = screen != nullptr ? screen->aspect() : (cam != nullptr ? cam->aspect : kDesignAspect);
+  if (aspect != fittedAspect_) fitToScreen(aspect);
+}
+
+void ControlManager::fitToScreen(float aspect) {
+  if (cam == nullptr || aspect <= 0.0f) return;
+  fittedAspect_ = aspect;
+  if (designPositions_.empty())
+    for (MeshRenderer* r : {control_left == nullptr ? nullptr : control_left->gameObject().getComponent<MeshRenderer>(),
+                            control_right == nullptr ? nullptr : control_right->gameObject().getComponent<MeshRenderer>(),
+                            spr_menu, spr_abil})
+      if (r != nullptr) designPositions_.emplace_back(&r->gameObject(), r->gameObject().transform().position);
+  const float halfHeightAt = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+  const float shrink = std::min(1.0f, aspect / kDesignAspect);
+  for (auto& [object, design] : designPositions_) {
+    const float distance = -design.z;
+    const float designHalfWidth = distance * halfHeightAt * kDesignAspect;
+    const float halfWidth = distance * halfHeightAt * aspect;
+    const float toSide = (designHalfWidth - std::abs(design.x)) * shrink;
+    glm::vec3 at = design;
+    at.x = std::copysign(halfWidth - toSide, design.x);
+    at.y = design.y * shrink + std::copysign(distance * halfHeightAt * (1.0f - shrink), design.y);
+    object->transform().position = at;
+    object->transform().scale = glm::vec3(shrink, shrink, 1.0f);
+  }
+}
+
+void ControlManager::showTouchPads(bool shown) {
+  touchPadsShown_ = shown;
+  for (Collider* pad : {static_cast<Collider*>(control_left), static_cast<Collider*>(control_right)})
+    if (pad != nullptr)
+      if (auto* look = pad->gameObject().getComponent<MeshRenderer>()) look->setEnabled(shown);
+  if (spr_abil != nullptr) spr_abil->setEnabled(shown);
+  if (keyHint != nullptr) keyHint->setActive(!shown);
 }
 
 void ControlManager::changeState(bool steeringButtons) {

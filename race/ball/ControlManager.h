@@ -21,6 +21,7 @@
 namespace rb {
 
 class Camera;
+class GameObject;
 class Collider;
 class MeshCollider;
 class MeshRenderer;
@@ -78,6 +79,15 @@ class ControlManager : public Component, public SingleInstance<ControlManager> {
   // Takes the steering pads off the screen for good (the race is over: the results cover it).
   void hideSteering();
 
+  // The buttons keep their distances to the view's sides on any screen; narrower than 16:9 they
+  // shrink with the view so they stay whole (the menu button too, on 4:3 and portrait screens).
+  void fitToScreen(float aspect);
+  // The steering pads and the ability button are drawn for players who touch the screen; the
+  // others see keyHint (the keys' line on the HUD) instead. The buttons take key presses either way.
+  void showTouchPads(bool shown);
+  bool touchPadsShown() const { return touchPadsShown_; }
+  GameObject* keyHint = nullptr;
+
   // Touch input.
   void queueTouch(const TouchPoint& touch) { touches_.push_back(touch); }
   // The tag of the nearest button a ray through this screen point hits, if any.
@@ -101,8 +111,13 @@ class ControlManager : public Component, public SingleInstance<ControlManager> {
   Collider* colliderOf(std::string_view tag) const;
   static void setColor(MeshRenderer* renderer, const glm::vec4& color);
 
+  void followScreen();
+
   std::vector<TouchPoint> touches_;
   int nextFinger_ = 100;
+  bool touchPadsShown_ = true;
+  float fittedAspect_ = 0.0f;
+  std::vector<std::pair<GameObject*, glm::vec3>> designPositions_;  // at 16:9, before any fit
 };
 
 }  // namespace rb

@@ -1,12 +1,16 @@
 #include "race/flow/RaceText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "localization/ShowTextId.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UiText.h"
 
 namespace rb {
@@ -19,6 +23,22 @@ void authorTextId(UiText& text, std::string_view id) {
 }
 
 std::string textIdOf(const UiText& text) { return text.textId; }
+
+namespace {
+// The texts whose words assume a touch screen.
+constexpr std::string_view kTouchWorded[] = {"map_tap_hint", "new_level_gift", "train2_b"};
+}  // namespace
+
+std::string wordingFor(std::string_view id, bool touchUsed) {
+  const bool worded = std::find(std::begin(kTouchWorded), std::end(kTouchWorded), id) != std::end(kTouchWorded);
+  if (touchUsed || !worded) return std::string(id);
+  return std::string(id) + "_desktop";
+}
+
+std::string inputWording(Engine& engine, std::string_view id) {
+  const Input* input = engine.services().find<Input>();
+  return wordingFor(id, input != nullptr && input->touchUsed());
+}
 
 std::string raceTimeText(double seconds) {
   if (seconds == 0.0 || seconds == 999.0) return "--:--.--";

@@ -5,7 +5,13 @@
 
 namespace rb {
 
+class Engine;
 class UiText;
+
+// The wording of a text for the player's input: texts that say "tap" have a "_desktop" variant
+// (click, keys) shown until a finger has touched the screen.
+std::string wordingFor(std::string_view id, bool touchUsed);
+std::string inputWording(Engine& engine, std::string_view id);
 
 // Shows a strings-file text id in a localized UI text, in the current language; the id is kept
 // so a language switch refreshes it.

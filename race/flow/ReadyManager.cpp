@@ -239,7 +239,7 @@ void ReadyManager::tutorialStep(int step) {
       l.call("AudioManager", "playCamSwitch");
       l.call("CameraFollow", "setStartCamDamp", 2.0);
       l.call("CameraFollow", "trainingView", "train2");
-      updateText("train2_h", "train2_b");
+      updateText("train2_h", inputWording(engine(), "train2_b"));
       showDesc();
       clock.setTimeScale(0);
       break;

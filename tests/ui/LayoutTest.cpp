@@ -79,12 +79,30 @@ TEST(UiLayout, AdaptsToTheScreensAspectRatio) {
 
 TEST(UiLayout, MatchSettingPicksWidthOrHeight) {
   UiCanvas canvas;
+  canvas.fitReference = false;
   canvas.matchWidthOrHeight = 0.0f;
   EXPECT_FLOAT_EQ(canvas.scaleFactor(2560, 720), 2.0f);
   canvas.matchWidthOrHeight = 1.0f;
   EXPECT_FLOAT_EQ(canvas.scaleFactor(2560, 720), 1.0f);
   canvas.matchWidthOrHeight = 0.5f;
   EXPECT_NEAR(canvas.scaleFactor(2560, 720), std::sqrt(2.0f), 1e-5f);
+}
+
+TEST(UiLayout, FittedCanvasKeepsTheReferenceOnScreen) {
+  struct Case {
+    int width, height;
+    float scale;
+  };
+  const Case screens[] = {{1280, 720, 1.0f}, {800, 600, 0.625f}, {1024, 768, 0.8f}, {720, 1280, 0.5625f},
+                          {2560, 1080, 1.5f}};
+  UiCanvas canvas;
+  for (const Case& s : screens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    const float scale = canvas.scaleFactor(s.width, s.height);
+    EXPECT_NEAR(scale, s.scale, 1e-4f);
+    EXPECT_LE(1280.0f * scale, static_cast<float>(s.width) + 0.01f);
+    EXPECT_LE(720.0f * scale, static_cast<float>(s.height) + 0.01f);
+  }
 }
 
 }  // namespace
