@@ -71,6 +71,11 @@ class PhysicsWorld : public SceneSystem {
   // The nearest collider along the ray within maxDistance whose object's layer is in layerMask.
   std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask = kAllLayers,
                                     bool hitTriggers = true);
+  // A sphere of radius swept along the ray: the first collider it touches within maxDistance.
+  // The hit's distance is how far the centre got (0 when it starts touching), its point and
+  // normal those of the contact. Static triangle meshes (rock walls, tracks) are hit too.
+  std::optional<RaycastHit> sphereCast(const Ray& ray, float radius, float maxDistance,
+                                       std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
   // From a camera through a screen point in 0..1 (x right, y down).
   std::optional<RaycastHit> raycastFromCamera(const Camera& camera, glm::vec2 screenPoint, float maxDistance,
                                               std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);

@@ -34,7 +34,8 @@ glm::quat VirtualCamera::aimRotation(const glm::vec3& from, const glm::vec3& tar
     const glm::vec3 up = std::abs(forward.y) > 0.999f ? glm::vec3(0, 0, -1) : glm::vec3(0, 1, 0);
     base = glm::quatLookAt(forward, up);
   }
-  return glm::normalize(base * glm::angleAxis(glm::radians(lens.dutch), glm::vec3(0, 0, 1)));
+  // About the view direction, as the left-handed world turns: a positive roll banks the view left.
+  return glm::normalize(base * glm::angleAxis(glm::radians(lens.dutch), glm::vec3(0, 0, -1)));
 }
 
 void VirtualCamera::snap() {
