@@ -104,10 +104,11 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
 struct LayerSweep : btCollisionWorld::ClosestConvexResultCallback {
   using ClosestConvexResultCallback::ClosestConvexResultCallback;
   bool hitTriggers = true;
+  const GameObject* ignored = nullptr;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if ((proxy->m_collisionFilterGroup & m_collisionFilterMask) == 0) return false;
     const PhysicsRef* ref = refOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (ref == nullptr || ref->shapeless) return false;
+    if (ref == nullptr || ref->shapeless || ref->owner == ignored) return false;
     return hitTriggers || !ref->trigger;
   }
 };
@@ -225,14 +226,15 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const Ray& ray, float radius, float maxDistance,
-                                                   std::uint32_t layerMask, bool hitTriggers) {
+                                                   const SweepFilter& filter) {
   impl_->sync();
   const glm::vec3 direction = glm::normalize(ray.direction);
   btTransform from(btQuaternion::getIdentity(), toBt(ray.origin));
   btTransform to(btQuaternion::getIdentity(), toBt(ray.origin + direction * maxDistance));
   LayerSweep callback(from.getOrigin(), to.getOrigin());
-  callback.m_collisionFilterMask = static_cast<int>(layerMask);
-  callback.hitTriggers = hitTriggers;
+  callback.m_collisionFilterMask = static_cast<int>(filter.layerMask);
+  callback.hitTriggers = filter.hitTriggers;
+  callback.ignored = filter.ignored;
   const btSphereShape sphere(radius);
   impl_->world->convexSweepTest(&sphere, from, to, callback);
   if (!callback.hasHit()) return std::nullopt;

@@ -50,6 +50,14 @@ struct RaycastHit {
   float distance = 0.0f;
 };
 
+// What a sweep may touch: objects of these layers, triggers or not, all but one object (the
+// body that casts, say).
+struct SweepFilter {
+  std::uint32_t layerMask = kAllLayers;
+  bool hitTriggers = true;
+  const GameObject* ignored = nullptr;
+};
+
 class PhysicsWorld : public SceneSystem {
  public:
   explicit PhysicsWorld(const WorldScale& scale = {});
@@ -74,8 +82,7 @@ class PhysicsWorld : public SceneSystem {
   // A sphere of radius swept along the ray: the first collider it touches within maxDistance.
   // The hit's distance is how far the centre got (0 when it starts touching), its point and
   // normal those of the contact. Static triangle meshes (rock walls, tracks) are hit too.
-  std::optional<RaycastHit> sphereCast(const Ray& ray, float radius, float maxDistance,
-                                       std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  std::optional<RaycastHit> sphereCast(const Ray& ray, float radius, float maxDistance, const SweepFilter& filter = {});
   // From a camera through a screen point in 0..1 (x right, y down).
   std::optional<RaycastHit> raycastFromCamera(const Camera& camera, glm::vec2 screenPoint, float maxDistance,
                                               std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);

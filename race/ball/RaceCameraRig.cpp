@@ -13,6 +13,7 @@
 #include "platform/render/ScreenFade.h"
 #include "platform/rig/CameraBlender.h"
 #include "platform/rig/VirtualCamera.h"
+#include "race/ball/BallRig.h"
 #include "race/ball/CameraFollow.h"
 
 namespace rb {
@@ -70,6 +71,15 @@ AnimControllerRef startController() {
   return controller;
 }
 
+// Along a rock wall the wanted spot behind the ball can be inside the rock: the race view comes
+// in front of it. The sweep is narrower than the ball, so the ground it rolls on never blocks.
+void keepBallInView(VirtualCamera& view) {
+  view.probe.enabled = true;
+  view.probe.radius = 4.0f;
+  view.probe.margin = 1.0f;
+  view.probe.layerMask = ~(1u << kRaceButtonsLayer);
+}
+
 GameObject& mainCamera(Scene& scene) {
   if (GameObject* tagged = scene.findWithTag("MainCamera")) return *tagged;
   GameObject& object = scene.createObject("Main Camera");
@@ -124,6 +134,7 @@ CameraFollow& rigRaceCamera(Scene& scene, GameObject& ball, const RaceViewFramin
   game.aim.enabled = true;
   game.aim.trackedObjectOffset = framing.trackedObjectOffset;
   game.lens.fieldOfView = CameraFollow::kGameFov;
+  keepBallInView(game);
   auto& resolution = gameObject.addComponent<Animator>(aspectController());
 
   GameObject& startObject = scene.createObject("cam_start");
