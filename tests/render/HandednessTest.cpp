@@ -4,8 +4,6 @@
 // be culled, and a tap on what is drawn must hit it.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "Offscreen.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
