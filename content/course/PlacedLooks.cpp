@@ -46,10 +46,11 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
     case KindLook::StartGate: {
       const glm::vec4 post = rgba(look.color("gate", {0.20f, 0.22f, 0.28f}));
       gateFrame(object, size.x, 380.0f, post, post);
-      // The countdown lights, left to right as the player sees them; dark until lit.
+      // The countdown lights, left to right as the player sees them; dark until lit. They hang
+      // under the beam on the side the ball waits on, where the countdown view sees them.
       for (int i = 1; i <= 3; ++i) {
         GameObject& light = part(object, "light_" + std::to_string(i), shapes::sphere(22, 6, white),
-                                 {static_cast<float>(2 - i) * 70.0f, 380.0f, -20.0f}, {0.25f, 0.05f, 0.05f, 1.0f});
+                                 {static_cast<float>(2 - i) * 70.0f, 335.0f, 20.0f}, {0.25f, 0.05f, 0.05f, 1.0f});
         light.setTag("startLight");
       }
       break;

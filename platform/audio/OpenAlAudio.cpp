@@ -18,11 +18,15 @@ struct Voice {
   std::vector<ALuint> oneShots;
 };
 
+// OpenAL's space is right-handed, the game's world left-handed: x is mirrored on the way in,
+// so a sound at the player's left (+x), drawn on the left of the screen, pans to the left.
+glm::vec3 alSpace(const glm::vec3& v) { return {-v.x, v.y, v.z}; }
+
 void applyTo(ALuint source, const VoiceSettings& s, float volumeScale) {
   alSourcef(source, AL_GAIN, std::clamp(s.volume * volumeScale, 0.0f, 1.0f));
   alSourcef(source, AL_PITCH, std::max(s.pitch, AudioBackend::kMinPitch));
   alSourcei(source, AL_SOURCE_RELATIVE, s.spatial ? AL_FALSE : AL_TRUE);
-  const glm::vec3 p = s.spatial ? s.position : glm::vec3(0.0f);
+  const glm::vec3 p = s.spatial ? alSpace(s.position) : glm::vec3(0.0f);
   alSource3f(source, AL_POSITION, p.x, p.y, p.z);
 }
 
@@ -233,8 +237,11 @@ void OpenAlAudio::setListenerVolume(float volume) {
 void OpenAlAudio::setListenerPose(const ListenerPose& pose) {
   if (pose.position == listenerPose_.position && pose.forward == listenerPose_.forward && pose.up == listenerPose_.up) return;
   listenerPose_ = pose;
-  alListener3f(AL_POSITION, pose.position.x, pose.position.y, pose.position.z);
-  const ALfloat orientation[6] = {pose.forward.x, pose.forward.y, pose.forward.z, pose.up.x, pose.up.y, pose.up.z};
+  const glm::vec3 at = alSpace(pose.position);
+  const glm::vec3 forward = alSpace(pose.forward);
+  const glm::vec3 up = alSpace(pose.up);
+  alListener3f(AL_POSITION, at.x, at.y, at.z);
+  const ALfloat orientation[6] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
   alListenerfv(AL_ORIENTATION, orientation);
 }
 

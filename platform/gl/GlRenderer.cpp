@@ -84,6 +84,10 @@ glm::vec4 fogParams(const RenderSettings& s, float drawDistance) {
   return {static_cast<float>(s.fogMode) + 1.0f, start, end, s.fogDensity};
 }
 
+// A flat picture or text faces its object's +z; seen from there, in this left-handed world,
+// its right runs along the object's -x.
+glm::vec3 facingRight(const glm::mat4& world) { return -glm::vec3(world[0]); }
+
 struct MeshItem {
   MeshRenderer* renderer;
   glm::mat4 world;
@@ -207,12 +211,12 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
 
   const glm::mat4 view = camera->view();
   const float farClip = std::min(camera->farClip, preset.drawDistance);
-  const glm::mat4 projection = glm::perspective(glm::radians(camera->fieldOfView), aspect, camera->nearClip, farClip);
+  const glm::mat4 projection = camera->projection(farClip);
   const glm::mat4 viewProj = projection * view;
   const glm::mat4 cameraWorld = camera->gameObject().worldMatrix();
   const glm::vec3 eye = glm::vec3(cameraWorld[3]);
   const glm::vec3 forward = -glm::normalize(glm::vec3(cameraWorld[2]));
-  const glm::vec3 camRight = glm::normalize(glm::vec3(cameraWorld[0]));
+  const glm::vec3 camRight = camera->screenRight();
   const glm::vec3 camUp = glm::normalize(glm::vec3(cameraWorld[1]));
   const glm::vec4 fog = worldView ? fogParams(settings, farClip) : glm::vec4(0.0f);
 
@@ -341,6 +345,7 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
   };
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the mirrored projection turns front faces clockwise
   std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) { return a.distance < b.distance; });
   for (const MeshItem& item : opaque) drawMesh(item);
   glBindVertexArray(0);
@@ -435,7 +440,7 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
       }
       flush(resources.white(), trail->additive);
     } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
-      const glm::vec3 right = sprite->billboard ? camRight * glm::length(glm::vec3(world[0])) : glm::vec3(world[0]);
+      const glm::vec3 right = sprite->billboard ? camRight * glm::length(glm::vec3(world[0])) : facingRight(world);
       const glm::vec3 up = sprite->billboard ? camUp * glm::length(glm::vec3(world[1])) : glm::vec3(world[1]);
       quadAt(glm::vec3(world[3]), right * (0.5f * sprite->size.x), up * (0.5f * sprite->size.y), sprite->color);
       flush(resources.texture(sprite->sprite), sprite->additive);
@@ -444,7 +449,7 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
       if (t == nullptr) continue;
       const float h = text->characterSize;
       const float w = h * static_cast<float>(t->width) / static_cast<float>(t->height);
-      glm::vec3 right = text->billboard ? camRight * glm::length(glm::vec3(world[0])) : glm::vec3(world[0]);
+      glm::vec3 right = text->billboard ? camRight * glm::length(glm::vec3(world[0])) : facingRight(world);
       glm::vec3 up = text->billboard ? camUp * glm::length(glm::vec3(world[1])) : glm::vec3(world[1]);
       const float shift = text->anchor == TextAnchor::Left ? 0.5f : text->anchor == TextAnchor::Right ? -0.5f : 0.0f;
       const glm::vec3 centre = glm::vec3(world[3]) + right * (shift * w);
@@ -455,6 +460,7 @@ void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const Quali
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
+  glFrontFace(GL_CCW);
   mark("effects");
 }
 

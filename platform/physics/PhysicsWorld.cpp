@@ -99,6 +99,20 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
+// A sphere swept along a segment: the nearest surface it touches, with the ray's filters. The
+// result's distance is how far the sphere's centre travels before it touches.
+struct LayerSweep : btCollisionWorld::ClosestConvexResultCallback {
+  using ClosestConvexResultCallback::ClosestConvexResultCallback;
+  bool hitTriggers = true;
+  const GameObject* ignored = nullptr;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if ((proxy->m_collisionFilterGroup & m_collisionFilterMask) == 0) return false;
+    const PhysicsRef* ref = refOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (ref == nullptr || ref->shapeless || ref->owner == ignored) return false;
+    return hitTriggers || !ref->trigger;
+  }
+};
+
 }  // namespace
 
 PhysicsWorld::Impl::Impl(const WorldScale& worldScale)
@@ -205,6 +219,29 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
     if (callback.childIndex >= 0 && static_cast<std::size_t>(callback.childIndex) < parts.size())
       hit.collider = parts[static_cast<std::size_t>(callback.childIndex)];
   }
+  hit.point = toGlm(callback.m_hitPointWorld);
+  hit.normal = glm::normalize(toGlm(callback.m_hitNormalWorld));
+  hit.distance = callback.m_closestHitFraction * maxDistance;
+  return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(const Ray& ray, float radius, float maxDistance,
+                                                   const SweepFilter& filter) {
+  impl_->sync();
+  const glm::vec3 direction = glm::normalize(ray.direction);
+  btTransform from(btQuaternion::getIdentity(), toBt(ray.origin));
+  btTransform to(btQuaternion::getIdentity(), toBt(ray.origin + direction * maxDistance));
+  LayerSweep callback(from.getOrigin(), to.getOrigin());
+  callback.m_collisionFilterMask = static_cast<int>(filter.layerMask);
+  callback.hitTriggers = filter.hitTriggers;
+  callback.ignored = filter.ignored;
+  const btSphereShape sphere(radius);
+  impl_->world->convexSweepTest(&sphere, from, to, callback);
+  if (!callback.hasHit()) return std::nullopt;
+  const PhysicsRef* ref = refOf(callback.m_hitCollisionObject);
+  RaycastHit hit;
+  hit.object = ref->owner;
+  hit.collider = ref->collider;
   hit.point = toGlm(callback.m_hitPointWorld);
   hit.normal = glm::normalize(toGlm(callback.m_hitNormalWorld));
   hit.distance = callback.m_closestHitFraction * maxDistance;

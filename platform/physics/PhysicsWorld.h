@@ -50,6 +50,14 @@ struct RaycastHit {
   float distance = 0.0f;
 };
 
+// What a sweep may touch: objects of these layers, triggers or not, all but one object (the
+// body that casts, say).
+struct SweepFilter {
+  std::uint32_t layerMask = kAllLayers;
+  bool hitTriggers = true;
+  const GameObject* ignored = nullptr;
+};
+
 class PhysicsWorld : public SceneSystem {
  public:
   explicit PhysicsWorld(const WorldScale& scale = {});
@@ -71,6 +79,10 @@ class PhysicsWorld : public SceneSystem {
   // The nearest collider along the ray within maxDistance whose object's layer is in layerMask.
   std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask = kAllLayers,
                                     bool hitTriggers = true);
+  // A sphere of radius swept along the ray: the first collider it touches within maxDistance.
+  // The hit's distance is how far the centre got (0 when it starts touching), its point and
+  // normal those of the contact. Static triangle meshes (rock walls, tracks) are hit too.
+  std::optional<RaycastHit> sphereCast(const Ray& ray, float radius, float maxDistance, const SweepFilter& filter = {});
 
   void fixedStep(Scene& scene) override;
   void onDestroyObject(GameObject& object) override;

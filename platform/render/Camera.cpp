@@ -10,9 +10,15 @@ namespace rb {
 
 glm::mat4 Camera::view() const { return glm::inverse(gameObject().worldMatrix()); }
 
-glm::mat4 Camera::projection() const {
-  return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+glm::mat4 Camera::projection() const { return projection(farClip); }
+
+glm::mat4 Camera::projection(float farPlane) const {
+  // GL's eye space is right-handed; the mirror makes the left-handed world read as it is.
+  const glm::mat4 mirrorX = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f));
+  return mirrorX * glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farPlane);
 }
+
+glm::vec3 Camera::screenRight() const { return -glm::normalize(glm::vec3(gameObject().worldMatrix()[0])); }
 
 Ray Camera::screenPointToRay(glm::vec2 normalized) const {
   const glm::mat4 inverse = glm::inverse(projection() * view());

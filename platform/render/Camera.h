@@ -1,5 +1,8 @@
 #pragma once
-// A camera on a scene object: it looks along its object's -z axis with +y up. The scene's main
+// A camera on a scene object: it looks along its object's -z axis with +y up. The world is
+// left-handed (a course runs down -z with +x on the player's left), so the projection mirrors
+// x: the camera's local -x is drawn on the right of the screen and the triangles it draws turn
+// the other way round (the renderer culls clockwise back faces). The scene's main
 // camera (the first enabled one tagged "MainCamera", else the first enabled one) draws the world
 // with its sky, fog and shadows; every other enabled camera then draws, in order of depth, the
 // layers of its culling mask on top (the race buttons' camera), clearing only depth.
@@ -27,6 +30,10 @@ class Camera : public Component {
 
   glm::mat4 view() const;
   glm::mat4 projection() const;
+  // The projection with another far plane (the renderer caps it by the draw distance).
+  glm::mat4 projection(float farPlane) const;
+  // The world direction drawn toward the right of the screen (billboards, the sky, the listener).
+  glm::vec3 screenRight() const;
   // A ray from the camera through a screen point given in 0..1 (x right, y down).
   Ray screenPointToRay(glm::vec2 normalized) const;
   // True when a sphere lies at least partly inside the view frustum.

@@ -140,7 +140,7 @@ MeshRef quad(glm::vec2 size, glm::vec4 color) {
   const glm::vec2 h = size * 0.5f;
   m->positions = {{-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0}, {-h.x, -h.y, 0}};
   m->normals.assign(4, glm::vec3(0, 0, 1));
-  m->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  m->uvs = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};  // seen from +z in the left-handed world, +x is the left
   m->indices = {0, 3, 2, 0, 2, 1};
   fill(*m, color);
   return m;

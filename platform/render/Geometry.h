@@ -16,7 +16,7 @@ MeshRef cone(float radius, float height, int segments, glm::vec4 color = glm::ve
 MeshRef box(glm::vec3 size, glm::vec4 color = glm::vec4(1.0f));
 // A lumpy faceted boulder; seed picks its shape.
 MeshRef rock(float radius, std::uint32_t seed, glm::vec4 color = glm::vec4(1.0f));
-// A flat quad in the x-y plane facing +z, uv (0,0) at the top left.
+// A flat quad in the x-y plane facing +z, uv (0,0) at the top left as seen from +z (at +x).
 MeshRef quad(glm::vec2 size, glm::vec4 color = glm::vec4(1.0f));
 // Smooth normals from the triangles (counter-clockwise seen from outside).
 void computeNormals(Mesh& mesh);

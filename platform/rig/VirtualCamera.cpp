@@ -34,13 +34,21 @@ glm::quat VirtualCamera::aimRotation(const glm::vec3& from, const glm::vec3& tar
     const glm::vec3 up = std::abs(forward.y) > 0.999f ? glm::vec3(0, 0, -1) : glm::vec3(0, 1, 0);
     base = glm::quatLookAt(forward, up);
   }
-  return glm::normalize(base * glm::angleAxis(glm::radians(lens.dutch), glm::vec3(0, 0, 1)));
+  // About the view direction, as the left-handed world turns: a positive roll banks the view left.
+  return glm::normalize(base * glm::angleAxis(glm::radians(lens.dutch), glm::vec3(0, 0, -1)));
+}
+
+glm::vec3 VirtualCamera::probed(const glm::vec3& wanted, float dt) {
+  if (!probe.enabled || !body.enabled || follow == nullptr) return wanted;
+  return probe.keepInView(scene(), *follow, wanted, dt);
 }
 
 void VirtualCamera::snap() {
   damped_ = desiredPosition();
+  smoothed_ = damped_;
   smoothLook_ = lookTarget();
-  pose_.position = damped_;
+  probe.reset();
+  pose_.position = probed(smoothed_, 0.0f);
   smoothRot_ = aimRotation(pose_.position, smoothLook_);
   pose_.rotation = smoothRot_;
   pose_.fieldOfView = lens.fieldOfView;
@@ -59,7 +67,8 @@ void VirtualCamera::step(float dt) {
   } else {
     damped_ = desired;
   }
-  pose_.position += (damped_ - pose_.position) * dampFraction(dt, smoother.positionSmoothing * kSecondsPerSmoothing);
+  smoothed_ += (damped_ - smoothed_) * dampFraction(dt, smoother.positionSmoothing * kSecondsPerSmoothing);
+  pose_.position = probed(smoothed_, dt);
   smoothLook_ += (lookTarget() - smoothLook_) * dampFraction(dt, smoother.lookAtSmoothing * kSecondsPerSmoothing);
   const glm::quat wanted = aimRotation(pose_.position, smoothLook_);
   smoothRot_ = glm::slerp(smoothRot_, wanted, dampFraction(dt, smoother.rotationSmoothing * kSecondsPerSmoothing));

@@ -13,6 +13,7 @@
 
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/core/Component.h"
+#include "platform/rig/ObstacleProbe.h"
 
 namespace rb {
 
@@ -60,6 +61,7 @@ class VirtualCamera : public Component, public AnimatedProperties {
   AimComposer aim;
   CameraSmoother smoother;
   float distance = 1.0f;  // multiplies the follow offset
+  ObstacleProbe probe;    // off unless switched on: keeps the follow target in view past walls
 
   // Moves to where it should be with no damping or smoothing (a cut).
   void snap();
@@ -77,9 +79,11 @@ class VirtualCamera : public Component, public AnimatedProperties {
  private:
   glm::vec3 lookTarget() const;
   glm::quat aimRotation(const glm::vec3& from, const glm::vec3& target) const;
+  glm::vec3 probed(const glm::vec3& wanted, float dt);
 
   CameraPose pose_;
   glm::vec3 damped_{0.0f};     // the follow body's damped position
+  glm::vec3 smoothed_{0.0f};   // that, smoothed; the pose stands there unless the probe pulls it in
   glm::vec3 smoothLook_{0.0f}; // the smoothed look-at point
   glm::quat smoothRot_{1.0f, 0.0f, 0.0f, 0.0f};
   bool placed_ = false;

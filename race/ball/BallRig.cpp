@@ -30,7 +30,7 @@ MeshRef quad(float halfWidth, float halfHeight) {
   mesh->positions = {{-halfWidth, -halfHeight, 0.0f}, {halfWidth, -halfHeight, 0.0f},
                      {halfWidth, halfHeight, 0.0f}, {-halfWidth, halfHeight, 0.0f}};
   mesh->normals.assign(4, glm::vec3(0.0f, 0.0f, 1.0f));
-  mesh->uvs = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+  mesh->uvs = {{1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}};  // seen from +z, the picture's left is +x
   mesh->indices = {0, 1, 2, 0, 2, 3};
   return mesh;
 }
@@ -105,23 +105,24 @@ ControlManager& buildRaceButtons(Scene& scene) {
   controls.cam = &cam;
   controls.touchInputMask = 1u << kRaceButtonsLayer;
 
-  // At 100 units the view is about 115 high and 205 wide (60 degrees, 16:9).
-  GameObject& left = button(root, "Left", "left", {-72.0f, -28.0f});
+  // At 100 units the view is about 115 high and 205 wide (60 degrees, 16:9). The camera looks
+  // down -z of a left-handed world: its +x is the screen's left.
+  GameObject& left = button(root, "Left", "left", {72.0f, -28.0f});
   left.addComponent<MeshRenderer>(quad(28.0f, 26.0f), buttonLook("button_left", 0.6f));
   controls.control_left = &left.addComponent<MeshCollider>();
   controls.control_left->mesh = quad(28.0f, 26.0f);
 
-  GameObject& right = button(root, "Right", "right", {72.0f, -28.0f});
+  GameObject& right = button(root, "Right", "right", {-72.0f, -28.0f});
   right.addComponent<MeshRenderer>(quad(28.0f, 26.0f), buttonLook("button_right", 0.6f));
   controls.control_right = &right.addComponent<MeshCollider>();
   controls.control_right->mesh = quad(28.0f, 26.0f);
 
-  GameObject& menu = button(root, "Menu", "menu", {-90.0f, 46.0f});
+  GameObject& menu = button(root, "Menu", "menu", {90.0f, 46.0f});
   controls.spr_menu = &menu.addComponent<MeshRenderer>(quad(8.0f, 8.0f), buttonLook("button_menu", 1.0f));
   controls.spr_menu_col = &menu.addComponent<SphereCollider>();
   controls.spr_menu_col->radius = 8.0f;
 
-  GameObject& ability = button(root, "Ability", "ability", {80.0f, 24.0f});
+  GameObject& ability = button(root, "Ability", "ability", {-80.0f, 24.0f});
   controls.spr_abil = &ability.addComponent<MeshRenderer>(quad(11.0f, 11.0f), buttonLook("abil_protect", 0.0f));
   controls.spr_abil_col = &ability.addComponent<SphereCollider>();
   controls.spr_abil_col->radius = 11.0f;

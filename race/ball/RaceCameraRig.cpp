@@ -13,11 +13,28 @@
 #include "platform/render/ScreenFade.h"
 #include "platform/rig/CameraBlender.h"
 #include "platform/rig/VirtualCamera.h"
+#include "race/ball/BallRig.h"
 #include "race/ball/CameraFollow.h"
 
 namespace rb {
 
 namespace {
+
+constexpr float kStartViewFov = 55.0f;
+constexpr float kReadyViewFov = 66.0f;
+
+// A countdown view: the camera from the ball, and the point it aims at from the ball. The
+// course runs down -z; the start gate's lights hang about 380 units over the ball.
+struct ReadyView {
+  const char* state;
+  glm::vec3 offset;
+  glm::vec3 aim;
+};
+constexpr ReadyView kReadyViews[] = {
+    {"4", {0.0f, 80.0f, 450.0f}, {0.0f, 289.0f, -330.0f}},
+    {"5", {90.0f, 80.0f, 440.0f}, {-30.0f, 289.0f, -330.0f}},
+    {"6", {-90.0f, 80.0f, 440.0f}, {30.0f, 289.0f, -330.0f}},
+};
 
 AnimState hold(std::string name, std::vector<std::pair<std::string, float>> values) {
   AnimState state{std::move(name), 0.0f, false, {}, {}};
@@ -38,14 +55,23 @@ AnimControllerRef aspectController() {
   return controller;
 }
 
-// The start view's moves around the ball: previews 1 to 3 sweep slowly, ready views 4 to 6
-// hold, and the training course has a view for each step of its tutorial.
+// The start view's moves around the ball: previews 1 to 3 sweep slowly round it; ready views 4
+// to 6 hold through the countdown behind and above the ball, looking down the course past the
+// start gate's lights over it; the training course has a view for each step of its tutorial.
+// Only the ready views aim past the ball, every other one looks straight at it.
 AnimControllerRef startController() {
   auto controller = std::make_shared<AnimController>();
   controller->name = "camera_start";
   controller->defaultState = "4";
-  auto sweep = [](std::string name, glm::vec3 from, glm::vec3 to) {
-    AnimState state{std::move(name), 9.0f, false, {}, {}};
+  using Values = std::vector<std::pair<std::string, float>>;
+  auto atBall = [](Values values) {
+    for (const char* axis : {"aim.x", "aim.y", "aim.z"}) values.emplace_back(axis, 0.0f);
+    values.emplace_back("fov", kStartViewFov);
+    return values;
+  };
+  auto sweep = [&](std::string name, glm::vec3 from, glm::vec3 to) {
+    AnimState state = hold(std::move(name), atBall({}));
+    state.length = 9.0f;
     for (int axis = 0; axis < 3; ++axis)
       state.tracks.push_back({std::string("offset.") + "xyz"[axis], {{0.0f, from[axis]}, {9.0f, to[axis]}}});
     return state;
@@ -53,9 +79,12 @@ AnimControllerRef startController() {
   controller->states.push_back(sweep("1", {-300.0f, 120.0f, -300.0f}, {300.0f, 120.0f, -300.0f}));
   controller->states.push_back(sweep("2", {250.0f, 60.0f, 200.0f}, {-250.0f, 90.0f, 200.0f}));
   controller->states.push_back(sweep("3", {0.0f, 500.0f, 100.0f}, {0.0f, 300.0f, 250.0f}));
-  controller->states.push_back(hold("4", {{"offset.x", 0.0f}, {"offset.y", 80.0f}, {"offset.z", 160.0f}}));
-  controller->states.push_back(hold("5", {{"offset.x", 120.0f}, {"offset.y", 60.0f}, {"offset.z", 140.0f}}));
-  controller->states.push_back(hold("6", {{"offset.x", -120.0f}, {"offset.y", 60.0f}, {"offset.z", 140.0f}}));
+  for (const ReadyView& view : kReadyViews) {
+    Values values{{"offset.x", view.offset.x}, {"offset.y", view.offset.y}, {"offset.z", view.offset.z},
+                  {"aim.x", view.aim.x},       {"aim.y", view.aim.y},       {"aim.z", view.aim.z},
+                  {"fov", kReadyViewFov}};
+    controller->states.push_back(hold(view.state, std::move(values)));
+  }
   // The training course's views: the intro sequence, then the stops by what they show.
   const std::pair<const char*, glm::vec3> training[] = {
       {"train00", {0.0f, 400.0f, 600.0f}},  {"train01", {-300.0f, 150.0f, -400.0f}}, {"train02", {300.0f, 120.0f, -250.0f}},
@@ -66,8 +95,17 @@ AnimControllerRef startController() {
       {"speed", {0.0f, 50.0f, -220.0f}},    {"artifact", {100.0f, 80.0f, -250.0f}},  {"artifact_stay", {0.0f, 90.0f, 160.0f}},
   };
   for (const auto& [name, offset] : training)
-    controller->states.push_back(hold(name, {{"offset.x", offset.x}, {"offset.y", offset.y}, {"offset.z", offset.z}}));
+    controller->states.push_back(hold(name, atBall({{"offset.x", offset.x}, {"offset.y", offset.y}, {"offset.z", offset.z}})));
   return controller;
+}
+
+// Along a rock wall the wanted spot behind the ball can be inside the rock: the race view comes
+// in front of it. The sweep is narrower than the ball, so the ground it rolls on never blocks.
+void keepBallInView(VirtualCamera& view) {
+  view.probe.enabled = true;
+  view.probe.radius = 4.0f;
+  view.probe.margin = 1.0f;
+  view.probe.layerMask = ~(1u << kRaceButtonsLayer);
 }
 
 GameObject& mainCamera(Scene& scene) {
@@ -124,6 +162,7 @@ CameraFollow& rigRaceCamera(Scene& scene, GameObject& ball, const RaceViewFramin
   game.aim.enabled = true;
   game.aim.trackedObjectOffset = framing.trackedObjectOffset;
   game.lens.fieldOfView = CameraFollow::kGameFov;
+  keepBallInView(game);
   auto& resolution = gameObject.addComponent<Animator>(aspectController());
 
   GameObject& startObject = scene.createObject("cam_start");
@@ -131,8 +170,10 @@ CameraFollow& rigRaceCamera(Scene& scene, GameObject& ball, const RaceViewFramin
   startView.priority = 20;
   startView.follow = startView.lookAt = &ball;
   startView.body.enabled = true;
-  startView.body.followOffset = {0.0f, 80.0f, 160.0f};
-  startView.lens.fieldOfView = 55.0f;
+  startView.body.followOffset = kReadyViews[0].offset;
+  startView.aim.enabled = true;
+  startView.aim.trackedObjectOffset = kReadyViews[0].aim;
+  startView.lens.fieldOfView = kReadyViewFov;
   auto& startMoves = startObject.addComponent<Animator>(startController());
   startObject.setActive(false);
 

@@ -31,6 +31,7 @@ namespace {
 
 constexpr const char* kProbeOut = "RB_WAVE_PROBE_OUT";
 constexpr const char* kProbeVolume = "RB_WAVE_PROBE_VOLUME";
+constexpr const char* kProbeSideX = "RB_WAVE_PROBE_SIDE_X";  // set: the tone stands at this x
 
 // Probe mode, before any test runs: open the device named by ALSOFT_CONF, play a 440 Hz tone
 // at the listener volume given, let the writer record 0.4 s, close and leave.
@@ -44,6 +45,12 @@ const bool kProbeRan = [] {
   device->setClip(voice, toneClip("tone", 1.0, 440.0, 44100));
   VoiceSettings loud;
   loud.loop = true;
+  if (const char* x = std::getenv(kProbeSideX)) {
+    // In front of a listener looking down -z, off to one side.
+    loud.spatial = true;
+    loud.position = {static_cast<float>(std::atof(x)), 0.0f, -1.0f};
+    device->setListenerPose(ListenerPose{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f}});
+  }
   device->apply(voice, loud);
   device->setListenerVolume(static_cast<float>(std::atof(std::getenv(kProbeVolume))));
   device->play(voice);
@@ -193,6 +200,40 @@ TEST(OpenAlWaveWriter, TheMixCarriesTheToneAtTheListenerVolume) {
   // The tone was written at about 0.37 of full scale (12000 / 32768 peak).
   EXPECT_GT(loudness[1.0f], 0.15);
   EXPECT_NEAR(loudness[0.25f] / loudness[1.0f], 0.25, 0.04);
+}
+
+// RMS of one channel of a stereo recording (0 left, 1 right).
+double channelRms(const AudioClip& clip, int channel) {
+  double sum = 0;
+  std::size_t count = 0;
+  for (std::size_t i = static_cast<std::size_t>(channel); i < clip.samples.size(); i += 2) {
+    sum += (clip.samples[i] / 32768.0) * (clip.samples[i] / 32768.0);
+    ++count;
+  }
+  return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+}
+
+// The world is left-handed: +x is the left of a listener looking down -z, as it is drawn on the
+// left of the screen, so a sound there is louder in the left speaker.
+TEST(OpenAlWaveWriter, ASoundAtThePlayersLeftIsHeardOnTheLeft) {
+  ASSERT_FALSE(kProbeRan);
+  TempFolder dir("rb-openal");
+  for (float x : {4.0f, -4.0f}) {
+    const auto wav = dir.path() / ("side" + std::to_string(x) + ".wav");
+    const auto conf = dir.path() / "alsoft.conf";
+    std::ofstream(conf) << "[general]\ndrivers=wave\nsample-type=int16\nchannels=stereo\n[wave]\nfile=" << wav.string() << "\n";
+    const int status = run({self().string()}, {{"ALSOFT_DRIVERS", ""}, {"ALSOFT_CONF", conf.string()}, {kProbeOut, wav.string()},
+                                               {kProbeVolume, "1"}, {kProbeSideX, std::to_string(x)}},
+                           dir.path() / "probe.log");
+    ASSERT_EQ(status, 0) << slurp(dir.path() / "probe.log");
+    ClipRef mix = loadWav(wav);
+    ASSERT_EQ(mix->channels, 2);
+    const double left = channelRms(*mix, 0);
+    const double right = channelRms(*mix, 1);
+    ASSERT_GT(left + right, 0.01) << "the tone was recorded";
+    if (x > 0) EXPECT_GT(left, right * 1.5) << "+x is the listener's left";
+    else EXPECT_GT(right, left * 1.5) << "-x is the listener's right";
+  }
 }
 
 TEST(OpenAlNoDevice, TheGameRunsSilentAndSaysSoOnce) {

@@ -82,6 +82,11 @@ TEST(CameraRig, AimsAtTheTrackedOffsetAndRollsAboutTheViewAxis) {
   const glm::vec3 upLevel = level * glm::vec3(0, 1, 0);
   const glm::vec3 upRolled = rolled * glm::vec3(0, 1, 0);
   EXPECT_NEAR(glm::degrees(std::acos(glm::clamp(glm::dot(upLevel, upRolled), -1.0f, 1.0f))), 30.0f, 0.1f);
+  // A positive roll banks the view left: its top leans toward where the level view's screen
+  // left was, which for a camera looking down -z is the player's left, +x.
+  const glm::vec3 levelScreenRight = -(level * glm::vec3(1, 0, 0));  // the world is left-handed
+  EXPECT_LT(glm::dot(upRolled, levelScreenRight), -0.4f);
+  EXPECT_GT(upRolled.x, 0.4f);
 }
 
 TEST(CameraRig, BlenderTakesTheHigherPriorityCameraOverTheDefaultBlendTime) {

@@ -34,7 +34,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
       {"platform/text", {"platform/core", "platform/render"}},
       {"platform/device", {"platform/core", "platform/prefs", "platform/text"}},
       {"platform/audio", {"platform/core", "platform/render"}},
-      {"platform/rig", {"platform/core", "platform/anim", "platform/render"}},
+      {"platform/rig", {"platform/core", "platform/anim", "platform/physics", "platform/render"}},
       {"platform/ui", {"platform/core", "platform/anim", "platform/input", "platform/physics", "platform/render"}},
       {"platform/gl", {"platform/core", "platform/render", "platform/text", "platform/ui"}},
       {"platform/verbs",
