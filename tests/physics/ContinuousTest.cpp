@@ -144,15 +144,17 @@ TEST_F(Continuous, BallSteeredIntoABendingWallSlidesAlongIt) {
     float push;      // N towards the wall (mass 10)
     float approach;  // units/s towards the wall at the start, from 40 units off it
     bool ground;     // rolling on a floor, else falling beside the wall
+    float fall = 0.0f;       // units/s downwards at the start
+    float friction = 0.6f;   // of the wall
   };
   const Case cases[] = {
-      {"falling, gentle bend", 0.00005f, 1800.0f, 0.0f, false},
-      {"falling, sharp bend", 0.0002f, 1800.0f, 0.0f, false},
-      {"falling, hitting it", 0.00005f, 1800.0f, 300.0f, false},
+      {"falling beside it", 0.00005f, 1800.0f, 0.0f, false},
       {"falling, hitting it hard", 0.00005f, 1800.0f, 1500.0f, false},
-      {"falling, sharp bend, hitting it", 0.0002f, 1800.0f, 600.0f, false},
+      {"dropping fast, sharp bend, hitting it", 0.0002f, 1800.0f, 1000.0f, false, 600.0f, 0.2f},
       {"rolling, hitting it", 0.00005f, 1800.0f, 600.0f, true},
+      {"rolling, sharp bend, hard push", 0.0002f, 6000.0f, 600.0f, true, 0.0f, 0.2f},
   };
+
   constexpr float kRadius = 5.0f;
   constexpr float kDt = 0.02f;
   for (const Case& c : cases) {
@@ -160,18 +162,20 @@ TEST_F(Continuous, BallSteeredIntoABendingWallSlidesAlongIt) {
     installPhysics(local);
     Rigidbody* ball = nullptr;
     local.registerScene("wall", [&](Scene& s) {
-      s.createObject("wall").addComponent<MeshCollider>().mesh = makeBendingWall(c.bend, -6000.0f, 300.0f);
+      auto& wall = s.createObject("wall").addComponent<MeshCollider>();
+      wall.mesh = c.ground ? makeBendingWall(c.bend, -20.0f, 70.0f) : makeBendingWall(c.bend, -6000.0f, 300.0f);
+      wall.friction = c.friction;
       if (c.ground) {
         auto& floor = s.createObject("floor");
         floor.transform().position = {0, -50, -3000};
         addBox(floor, {4000, 100, 8000});
       }
       auto& b = s.createObject("ball");
-      b.transform().position = {c.approach > 0.0f ? 40.0f : kRadius - 0.5f, 0, -10};
+      b.transform().position = {c.approach > 0.0f ? 40.0f : kRadius - 0.5f, c.ground ? kRadius : 0.0f, -10};
       ball = &addBall(b, kRadius);
       ball->continuousCollision = true;
       ball->drag = 0.12f;
-      ball->setVelocity({-c.approach, 0, -750});
+      ball->setVelocity({-c.approach, -c.fall, -750});
       b.addComponent<EachStep>([&ball, push = c.push] { ball->addForce({-push, 0, 0}); });
     });
     local.loadScene("wall");
