@@ -40,6 +40,7 @@ void StuckBallWatch::fixedUpdate() {
   }
   if (raceOver()) {
     done_ = true;
+    stillSeconds_ = 0.0;
     return;
   }
   const float progress = line_->distanceAtZ(body_->position().z);
