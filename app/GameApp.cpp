@@ -43,6 +43,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   deviceServices_ = std::make_unique<DeviceServices>(engine_, dataDir_, options_.headless);
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
+  stuckBallRule_ = StuckBallRule::load(StuckBallRule::defaultFile());
+  engine_.services().provide(stuckBallRule_);
   installPhysics(engine_);
   installUiNavigation(engine_);
   installColliderTaps(engine_);

@@ -12,6 +12,7 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/WorldScale.h"
+#include "race/ball/StuckBallRule.h"
 #include "platform/ui/UiInput.h"
 #include "race/flow/RaceAutoStart.h"
 #include "services/FileAnalytics.h"
@@ -54,6 +55,7 @@ class GameApp {
   UiInput uiInput_;
   RaceAutoplaySwitch raceAutoplay_;
   WorldScale worldScale_;
+  StuckBallRule stuckBallRule_;
   std::unique_ptr<RecordStoreServices> store_;
   SavingManagerLangRecord langRecord_;
   LocalizationHook localization_;

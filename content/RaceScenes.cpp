@@ -7,6 +7,7 @@
 #include "content/course/CourseScene.h"
 #include "platform/physics/Collider.h"
 #include "race/flow/GameFinish.h"
+#include "race/ball/TriggerGameOver.h"
 #include "race/flow/HelpInfo.h"
 #include "platform/core/Engine.h"
 #include "race/flow/MenuInGame.h"
@@ -18,8 +19,8 @@ namespace rb {
 
 namespace {
 
-// The race flow's side of the course's placed objects: the finish line ends the race, hint
-// zones show their hint.
+// The race flow's side of the course's placed objects: the finish line ends the race, the
+// game-over zones under the course end it as lost, hint zones show their hint.
 void wireCourseObjects(Scene& scene) {
   const std::map<std::string, HelpInfo::helpType, std::less<>> hints = {
       {"magnet", HelpInfo::helpType::magnit},     {"magnet_spec", HelpInfo::helpType::magnit_spec},
@@ -29,6 +30,7 @@ void wireCourseObjects(Scene& scene) {
       {"artifact", HelpInfo::helpType::artifacts}, {"activity", HelpInfo::helpType::activity}};
   scene.forEachObject([&](GameObject& object) {
     if (object.tag() == "Finish" && object.getComponent<GameFinish>() == nullptr) object.addComponent<GameFinish>();
+    if (object.tag() == "GameOver" && object.getComponent<TriggerGameOver>() == nullptr) object.addComponent<TriggerGameOver>();
     const auto* placed = object.getComponent<CoursePlaced>();
     if (placed == nullptr || placed->placed.kind != "hint_zone" || object.getComponent<HelpInfo>() != nullptr) return;
     const std::string hint = placed->placed.params.value("hint", std::string());

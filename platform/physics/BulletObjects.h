@@ -80,6 +80,7 @@ struct Rigidbody::Body {
 
   glm::vec3 preSolveVelocity{0.0f};  // the velocity entering the solver in the last step
   glm::vec3 stepStart{0.0f};         // the position at the start of the last step
+  bool sweptStop = false;            // the last step's sweep stopped it at a surface
   Transform written;                 // the local transform the world last wrote to the object
   bool hasWritten = false;
 };

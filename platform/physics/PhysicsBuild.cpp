@@ -12,6 +12,28 @@
 
 namespace rb {
 
+namespace {
+
+// How far a shape reaches from its body's origin. Bullet's bounding sphere is the one around
+// the shape's box, which makes a sphere 1.7 times its size; the sweep of a fast body is sized
+// from this, so spheres (and compounds of them) count with their true radius.
+btScalar reachOf(const btCollisionShape& shape) {
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) return static_cast<const btSphereShape&>(shape).getRadius();
+  if (shape.isCompound()) {
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    btScalar reach = 0;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      reach = std::max(reach, compound.getChildTransform(i).getOrigin().length() + reachOf(*compound.getChildShape(i)));
+    return reach;
+  }
+  btVector3 centre;
+  btScalar radius = 0;
+  shape.getBoundingSphere(centre, radius);
+  return radius + centre.length();
+}
+
+}  // namespace
+
 Rigidbody* PhysicsWorld::Impl::bodyAbove(GameObject& object) {
   for (GameObject* o = &object; o != nullptr; o = o->parent())
     if (auto* rb = o->getComponent<Rigidbody>(); rb && rb->body_->registered) return rb;
@@ -170,10 +192,7 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody& rb) {
     }
     shape = b.compound.get();
   }
-  btVector3 centre;
-  btScalar radius = 0;
-  shape->getBoundingSphere(centre, radius);
-  b.boundingRadius = parts.empty() ? 0.0f : radius + centre.length();
+  b.boundingRadius = parts.empty() ? 0.0f : static_cast<float>(reachOf(*shape));
 
   const btScalar mass = b.kinematic ? 0 : std::max(rb.mass, 1e-6f);
   btVector3 inertia(0, 0, 0);

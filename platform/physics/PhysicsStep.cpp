@@ -150,11 +150,14 @@ void PhysicsWorld::Impl::sync() {
 // Continuous collision: a body that moved further than a quarter of its size this step is
 // swept along its path with a sphere of half its radius; if that runs into a solid surface
 // the body goes back to the time of impact, velocity untouched, so the next step meets the
-// surface with the full approach speed (and reports it).
+// surface with the full approach speed (and reports it). Stopped again at the next step, it
+// loses its speed into that surface.
 void PhysicsWorld::Impl::sweepSolids() {
   for (Rigidbody* rb : bodies) {
     Rigidbody::Body& b = *rb->body_;
     if (!rb->continuousCollision || b.kinematic || !b.rigid || b.boundingRadius <= 0) continue;
+    const bool stoppedLastStep = b.sweptStop;
+    b.sweptStop = false;
     const btVector3 from = toBt(b.stepStart);
     btTransform end = b.rigid->getWorldTransform();
     const btVector3 to = end.getOrigin();
@@ -173,6 +176,17 @@ void PhysicsWorld::Impl::sweepSolids() {
     b.rigid->setInterpolationWorldTransform(end);
     b.motion->pose = end;
     ++clampedMotions;
+    // Stopped at a surface twice running: the contact did not take the approach out of the
+    // velocity (where a wall bends, the face swept into is not the one the contact pushes
+    // from), so the sweep does. Otherwise the body stays put while gravity and forces keep
+    // adding speed into the surface, step after step.
+    if (stoppedLastStep) {
+      const btVector3 normal = sweep.m_hitNormalWorld.normalized();
+      const btVector3 v = b.rigid->getLinearVelocity();
+      const btScalar into = v.dot(normal);
+      if (into < 0) b.rigid->setLinearVelocity(v - normal * into);
+    }
+    b.sweptStop = true;
   }
 }
 

@@ -82,7 +82,8 @@ struct PhysicsWorld::Impl {
   // Continuous collision: a body that moved further than a quarter of its size this step is
   // swept along its path with a sphere of half its radius; if that runs into a solid surface
   // the body goes back to the time of impact, velocity untouched, so the next step meets the
-  // surface with the full approach speed (and reports it).
+  // surface with the full approach speed (and reports it). Stopped again at the next step, it
+  // loses its speed into that surface.
   void sweepSolids();
   void writeBack();
   static PairKey keyOf(GameObject* a, GameObject* b);

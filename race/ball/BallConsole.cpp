@@ -11,6 +11,7 @@
 #include "race/ball/Autopilot.h"
 #include "race/shared/RaceAutoplaySwitch.h"
 #include "race/ball/BallRunTimer.h"
+#include "race/ball/StuckBallWatch.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_control_mobile.h"
 #include "race/ball/player_water.h"
@@ -64,6 +65,8 @@ std::map<std::string, std::string> ballValues(player_control& ball) {
   const BallRunTimer* timer = ball.gameObject().getComponent<BallRunTimer>();
   values["released"] = timer != nullptr && timer->released() ? "1" : "0";
   values["finished"] = timer != nullptr && timer->finished() ? "1" : "0";
+  const StuckBallWatch* watch = ball.gameObject().getComponent<StuckBallWatch>();
+  values["still"] = number(watch != nullptr ? watch->stillSeconds() : 0.0);
   values["runtime"] = number(timer != nullptr ? timer->finishSeconds().value_or(timer->runSeconds()) : 0.0);
   return values;
 }
@@ -73,8 +76,8 @@ void printBall(Console& c) {
   auto v = ballValues(ball);
   c.out() << "ball position " << v["x"] << ' ' << v["y"] << ' ' << v["z"] << " velocity " << v["vx"] << ' '
           << v["vy"] << ' ' << v["vz"] << " speed " << v["speed"] << " drag " << v["drag"] << " steering "
-          << v["steer"] << " force " << v["force"] << " in-air " << v["inair"] << " broken " << v["broken"]
-          << " water " << v["water"] << " run " << v["runtime"] << (v["finished"] == "1" ? " finished" : "")
+          << v["steer"] << " force " << v["force"] << " tilt-force " << v["tiltforce"] << " in-air " << v["inair"] << " broken " << v["broken"]
+          << " water " << v["water"] << " still " << v["still"] << " run " << v["runtime"] << (v["finished"] == "1" ? " finished" : "")
           << '\n';
 }
 

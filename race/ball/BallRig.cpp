@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "race/ball/BallRunTimer.h"
 #include "race/ball/ControlManager.h"
+#include "race/ball/StuckBallWatch.h"
 #include "race/ball/player_affect.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_control_mobile.h"
@@ -69,6 +70,7 @@ void rigBall(GameObject& ball) {
   ball.addComponent<player_water>();
   ball.addComponent<player_control_mobile>();
   ball.addComponent<BallRunTimer>();
+  ball.addComponent<StuckBallWatch>();
   control.ballRenderer = ball.getComponentInChildren<MeshRenderer>();
   // The looks of balls 1 to 4: colour of the ball and of its surface layer.
   const glm::vec3 colours[4] = {{0.85f, 0.2f, 0.15f}, {0.95f, 0.75f, 0.1f}, {0.2f, 0.45f, 0.9f}, {0.6f, 0.25f, 0.8f}};

@@ -33,6 +33,14 @@ glm::vec2 CourseLine::atZ(float z) const {
   return {x, w0 + (w1 - w0) * f};
 }
 
+float CourseLine::distanceAtZ(float z) const {
+  if (empty()) return 0.0f;
+  const auto [segment, f] = locate(centre, z);
+  float distance = 0.0f;
+  for (std::size_t i = 0; i < segment; ++i) distance += glm::length(centre[i + 1] - centre[i]);
+  return distance + f * glm::length(centre[segment + 1] - centre[segment]);
+}
+
 std::optional<CourseLine> courseLineOf(const Scene& scene) {
   const auto* holder = scene.findComponent<CourseLineHolder>();
   if (holder == nullptr || holder->line.empty()) return std::nullopt;

@@ -27,6 +27,9 @@ struct CourseLine {
   bool empty() const { return centre.size() < 2; }
   // The centre's x and the half width where the track passes a given z (clamped at the ends).
   glm::vec2 atZ(float z) const;
+  // How far along the centre, from its first point, the line is where it passes z: a ball's
+  // progress down the course (clamped at the ends).
+  float distanceAtZ(float z) const;
 };
 
 // Holds the line of the course a race scene was built from.

@@ -55,6 +55,13 @@ void player_control_mobile::fixedUpdate() {
   body_->addForce(movement, ForceMode::Force);
 }
 
+// Off, it pushes nothing: the last force must not read as if it still acted.
+void player_control_mobile::setDisable() {
+  setEnabled(false);
+  vect = 0.0f;
+  movement = glm::vec3(0.0f);
+}
+
 void player_control_mobile::startAccelSound() { invokeRepeating("soundUpdate", 0.0, 0.2); }
 
 // A firm tilt counts as steering for the turning sound at the next landing.

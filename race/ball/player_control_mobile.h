@@ -21,7 +21,7 @@ class player_control_mobile : public Component, public SingleInstance<player_con
   float delta = 0.0f;  // set by setDelta, not read
 
   void setEnable() { setEnabled(true); }
-  void setDisable() { setEnabled(false); }
+  void setDisable();
   void setDelta(float value) { delta = value; }
   void startAccelSound();
 

@@ -117,6 +117,86 @@ TEST_F(Continuous, RollingBallIsNeverLaunchedAtMeshSeams) {
   }
 }
 
+// A side wall like a course's: one sheet of triangles that bends into the ball's path.
+MeshRef makeBendingWall(float bend, float bottom, float top) {
+  auto mesh = std::make_shared<Mesh>();
+  constexpr int kSections = 60;
+  for (int i = 0; i <= kSections; ++i) {
+    const float z = -100.0f * static_cast<float>(i);
+    const float x = bend * z * z;
+    mesh->positions.push_back({x, bottom, z});
+    mesh->positions.push_back({x, top, z});
+  }
+  for (int i = 0; i < kSections; ++i) {
+    const auto a = static_cast<std::uint32_t>(2 * i), c = a + 1, b = a + 2, d = a + 3;
+    mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});  // faces +x, towards the ball
+  }
+  return mesh;
+}
+
+// A ball steered into a side wall that bends towards it slides along the wall: it keeps
+// moving, and its speed is the speed it really moves at (a ball held in place by the sweep
+// while its velocity piles up is the fault this guards against).
+TEST_F(Continuous, BallSteeredIntoABendingWallSlidesAlongIt) {
+  struct Case {
+    const char* name;
+    float bend;   // x of the wall = bend z^2
+    float push;      // N towards the wall (mass 10)
+    float approach;  // units/s towards the wall at the start, from 40 units off it
+    bool ground;     // rolling on a floor, else falling beside the wall
+    float fall = 0.0f;       // units/s downwards at the start
+    float friction = 0.6f;   // of the wall
+  };
+  const Case cases[] = {
+      {"falling beside it", 0.00005f, 1800.0f, 0.0f, false},
+      {"falling, hitting it hard", 0.00005f, 1800.0f, 1500.0f, false},
+      {"dropping fast, sharp bend, hitting it", 0.0002f, 1800.0f, 1000.0f, false, 600.0f, 0.2f},
+      {"rolling, hitting it", 0.00005f, 1800.0f, 600.0f, true},
+      {"rolling, sharp bend, hard push", 0.0002f, 6000.0f, 600.0f, true, 0.0f, 0.2f},
+  };
+
+  constexpr float kRadius = 5.0f;
+  constexpr float kDt = 0.02f;
+  for (const Case& c : cases) {
+    Engine local;
+    installPhysics(local);
+    Rigidbody* ball = nullptr;
+    local.registerScene("wall", [&](Scene& s) {
+      auto& wall = s.createObject("wall").addComponent<MeshCollider>();
+      wall.mesh = c.ground ? makeBendingWall(c.bend, -20.0f, 70.0f) : makeBendingWall(c.bend, -6000.0f, 300.0f);
+      wall.friction = c.friction;
+      if (c.ground) {
+        auto& floor = s.createObject("floor");
+        floor.transform().position = {0, -50, -3000};
+        addBox(floor, {4000, 100, 8000});
+      }
+      auto& b = s.createObject("ball");
+      b.transform().position = {c.approach > 0.0f ? 40.0f : kRadius - 0.5f, c.ground ? kRadius : 0.0f, -10};
+      ball = &addBall(b, kRadius);
+      ball->continuousCollision = true;
+      ball->drag = 0.12f;
+      ball->setVelocity({-c.approach, -c.fall, -750});
+      b.addComponent<EachStep>([&ball, push = c.push] { ball->addForce({-push, 0, 0}); });
+    });
+    local.loadScene("wall");
+    glm::vec3 last = ball->position();
+    int stuckSteps = 0;
+    int worstRun = 0;
+    for (int i = 0; i < 100; ++i) {
+      local.frame(kFixedStepTicks);
+      const float moved = glm::length(ball->position() - last) / kDt;
+      last = ball->position();
+      // One step held back at a surface is how the sweep stops a fast body; more is a wedge.
+      stuckSteps = glm::length(ball->velocity()) > 2.0f * moved + 100.0f ? stuckSteps + 1 : 0;
+      worstRun = std::max(worstRun, stuckSteps);
+    }
+    EXPECT_LE(worstRun, 1) << c.name << ": steps in a row whose speed was not the ball's motion";
+    EXPECT_LT(ball->position().z, -700.0f) << c.name << ": the ball went on along the wall";
+    EXPECT_GT(ball->position().x, c.bend * ball->position().z * ball->position().z) << c.name << ": on its side";
+    EXPECT_LT(glm::length(ball->velocity()), 2500.0f) << c.name;
+  }
+}
+
 // Hashes the bits of every body's state.
 std::uint64_t stateHash(Scene& scene) {
   std::uint64_t h = 1469598103934665603ull;
@@ -170,7 +250,7 @@ TEST(Determinism, SameSceneSameStepsSameBits) {
   EXPECT_NE(first, runFixedScene(299)) << "the hash sees the state move";
   // Recorded with Debian 12's Bullet 3.24 float build; the same in Debug and RelWithDebInfo.
   // A change means the simulation changed: make sure that is intended, then record the new value.
-  EXPECT_EQ(first, 0x3bc4af4e9622a7b2ull);
+  EXPECT_EQ(first, 0x899c5f62c15358f0ull);
 }
 
 }  // namespace
