@@ -105,14 +105,19 @@ UiButton* UiNavigation::move(Scene& scene, Move move, int w, int h) {
 }
 
 bool UiNavigation::confirm(Scene& scene, int w, int h) {
-  if (focused_.button == nullptr && focused_.target == nullptr) return false;
   const std::vector<Stop> all = stops(scene, w, h);
-  const auto current = std::find_if(all.begin(), all.end(), [this](const Stop& s) {
-    return s.button == focused_.button && s.target == focused_.target;
+  auto current = std::find_if(all.begin(), all.end(), [this](const Stop& s) {
+    return (s.button != nullptr || s.target != nullptr) && s.button == focused_.button && s.target == focused_.target;
   });
   if (current == all.end()) {
+    // Nothing in focus (or the focused button left with its page): a lone button is what Enter
+    // means; among several, the first press shows the ring, as an arrow key would.
     clear();
-    return false;
+    if (all.size() != 1) {
+      if (!all.empty()) move(scene, Move::Down, w, h);
+      return false;
+    }
+    current = all.begin();
   }
   if (current->button != nullptr) return current->button->tap();
   return ColliderTaps::tapAt(scene, current->centre, w, h).result == ColliderTaps::Result::Tapped;

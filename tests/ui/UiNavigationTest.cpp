@@ -85,10 +85,12 @@ struct Menu {
 TEST(UiNavigation, ArrowsMoveTheRingBetweenReachableButtonsAndConfirmTaps) {
   Menu menu;
   EXPECT_EQ(menu.focused(), "none");
-  menu.press(InputButton::Ability);  // nothing focused: confirm taps nothing
+  // Nothing focused among several buttons: confirm taps nothing and shows the ring on the
+  // top-left one, as the first arrow key would.
+  menu.press(InputButton::Ability);
   EXPECT_EQ(menu.taps->last, "");
+  EXPECT_EQ(menu.focused(), "Play");
   const std::pair<InputButton, const char*> steps[] = {
-      {InputButton::Down, "Play"},   // the first press shows the ring on the top-left button
       {InputButton::Right, "Shop"},
       {InputButton::Down, "Quit"},   // the hidden button below Shop is not reachable
       {InputButton::Down, "Quit"},   // nothing further down
