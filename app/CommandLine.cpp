@@ -13,9 +13,67 @@ namespace rb {
 
 namespace {
 
-// Flags and valued options served by other parts of the game; parsed here so a typo is caught.
-const std::vector<std::string> kExtraFlags = {"--autoplay", "--fullscreen"};
-const std::vector<std::string> kExtraValued = {"--lang", "--size", "--screenshot", "--skill", "--audio"};
+// The one table of options: the parser accepts these and no others, and --help and the manual
+// page (tools/manpage) print them, so the three never disagree.
+constexpr OptionDoc kOptions[] = {
+    {"--headless", "", "no window: null renderer, scripted input, fixed frame interval"},
+    {"--script", "FILE", "run a console script, print \"N passed, N failed\", exit 0/1/2"},
+    {"--scene", "NAME", "start in this scene (default: the menu)"},
+    {"--seconds", "S", "run S seconds of real time, then quit"},
+    {"--data-dir", "DIR",
+     "keep progress in DIR (default $XDG_DATA_HOME/ridgeball; a run without a display plays its demo in a "
+     "temporary folder instead)"},
+    {"--fresh-data-dir", "", "use a new empty data folder, removed at exit (tests)"},
+    {"--data-root", "DIR",
+     "read the game's own data (courses, strings, configuration, sounds) from DIR instead of the installed "
+     "copy"},
+    {"--frame-interval", "S", "headless frame interval in seconds (default 1/60)"},
+    {"--autoplay", "", "the steering bot plays the race"},
+    {"--skill", "S", "the steering bot's skill, 0 to 1 (default 1)"},
+    {"--lang", "English|Russian", "the language for this run"},
+    {"--size", "WxH", "window size (default 1280x720)"},
+    {"--fullscreen", "", "start in fullscreen"},
+    {"--audio", "null|openal", "sound back end (default: openal in a window, null headless)"},
+    {"--screenshot", "FILE", "write a PNG of the last frame at exit"},
+    {"--quiet", "", "log warnings and errors only"},
+    {"--version", "", "print the version and the data folder in use"},
+    {"--help", "", "this text"},
+};
+
+constexpr std::string_view kStoreUsage = "ridgeball [--data-dir DIR] store [--data-dir DIR] dump|get|set|export|import|restore ...";
+constexpr std::string_view kStoreSummary = "read or change the stored progress (ridgeball store help)";
+
+const OptionDoc* findOption(std::string_view name) {
+  for (const OptionDoc& option : kOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+// Words of `text` wrapped to lines of at most `width` characters, each starting at `indent`
+// (the first line continues wherever the caller left off).
+std::string wrapped(std::string_view text, std::size_t firstColumn, std::size_t indent, std::size_t width) {
+  std::string out;
+  std::size_t column = firstColumn;
+  bool lineStart = true;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    if (!lineStart && column + 1 + word.size() > width) {
+      out += '\n' + std::string(indent, ' ');
+      column = indent;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    lineStart = false;
+  }
+  return out;
+}
 
 double parsePositive(const std::string& option, const std::string& text) {
   try {
@@ -71,13 +129,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--fresh-data-dir") cl.freshDataDir = true;
     else if (a == "--script") cl.script = next(a);
     else if (a == "--data-dir") cl.dataDir = next(a);
+    else if (a == "--data-root") cl.dataRoot = next(a);
     else if (a == "--scene") cl.scene = next(a);
     else if (a == "--seconds") cl.seconds = parsePositive(a, next(a));
     else if (a == "--frame-interval") cl.frameInterval = parsePositive(a, next(a));
-    else if (std::find(kExtraFlags.begin(), kExtraFlags.end(), a) != kExtraFlags.end()) cl.extra.push_back(a);
-    else if (std::find(kExtraValued.begin(), kExtraValued.end(), a) != kExtraValued.end()) {
+    else if (const OptionDoc* option = findOption(a)) {
+      // Served by other parts of the game; parsed here so a typo is caught.
       cl.extra.push_back(a);
-      cl.extra.push_back(next(a));
+      if (!option->argument.empty()) cl.extra.push_back(next(a));
     } else {
       throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
     }
@@ -97,31 +156,24 @@ std::optional<std::vector<std::string>> storeToolArguments(const std::vector<std
   return tool;
 }
 
+std::span<const OptionDoc> commandLineOptions() { return kOptions; }
+
+std::string_view commandLineStoreUsage() { return kStoreUsage; }
+std::string_view commandLineStoreSummary() { return kStoreSummary; }
+
 std::string commandLineHelp() {
-  return R"(usage: ridgeball [options]
-
-  --headless            no window: null renderer, scripted input, fixed frame interval
-  --script FILE         run a console script, print "N passed, N failed", exit 0/1/2
-  --scene NAME          start in this scene (default: the menu)
-  --seconds S           run S seconds of real time, then quit
-  --data-dir DIR        keep progress in DIR (default $XDG_DATA_HOME/ridgeball; a run
-                        without a display plays its demo in a temporary folder instead)
-  --fresh-data-dir      use a new empty data folder, removed at exit (tests)
-  --frame-interval S    headless frame interval in seconds (default 1/60)
-  --autoplay            the steering bot plays the race
-  --skill S             the steering bot's skill, 0 to 1 (default 1)
-  --lang English|Russian  the language for this run
-  --size WxH            window size (default 1280x720)
-  --fullscreen          start in fullscreen
-  --audio null|openal   sound back end (default: openal in a window, null headless)
-  --screenshot FILE     write a PNG of the last frame at exit
-  --quiet               log warnings and errors only
-  --version             print the version
-  --help                this text
-
-       ridgeball [--data-dir DIR] store [--data-dir DIR] dump|get|set|export|import|restore ...
-                        read or change the stored progress (ridgeball store help)
-)";
+  constexpr std::size_t kTextColumn = 24;
+  constexpr std::size_t kWidth = 96;
+  std::string out = "usage: ridgeball [options]\n\n";
+  for (const OptionDoc& option : kOptions) {
+    std::string line = "  " + std::string(option.name);
+    if (!option.argument.empty()) line += " " + std::string(option.argument);
+    line += line.size() + 2 <= kTextColumn ? std::string(kTextColumn - line.size(), ' ') : std::string(2, ' ');
+    out += line + wrapped(option.text, line.size(), kTextColumn, kWidth) + '\n';
+  }
+  out += "\n       " + std::string(kStoreUsage) + "\n" + std::string(kTextColumn, ' ') +
+         std::string(kStoreSummary) + "\n";
+  return out;
 }
 
 }  // namespace rb

@@ -2,6 +2,7 @@
 
 #include "content/CourseConsole.h"
 #include "content/SceneCatalog.h"
+#include "platform/core/DataRoot.h"
 #include "services/ServicesConfig.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
@@ -62,7 +63,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   applyLanguageOption(options_.value("--lang"));
   registerLangVerbs(console_);
   platform_ = std::make_unique<GamePlatform>(engine_, dataDir_ / "screenshots",
-                                             std::vector<std::filesystem::path>{dataDir_ / "fonts", RB_SOURCE_DATA_DIR "/fonts"});
+                                             std::vector<std::filesystem::path>{dataDir_ / "fonts", dataFile("fonts")});
   if (auto size = options_.value("--size")) {
     const auto parsed = parseWindowSize(*size);
     if (!parsed) throw std::invalid_argument("--size needs WxH (for example 1280x720), got \"" + *size + "\"");

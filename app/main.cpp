@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
+#include "platform/core/DataRoot.h"
 #include "store/StoreTool.h"
 
 namespace {
@@ -44,11 +45,13 @@ int main(int argc, char** argv) {
     std::cout << rb::commandLineHelp();
     return 0;
   }
+  if (options.dataRoot) rb::useDataRoot(*options.dataRoot);
   if (options.version) {
-    std::cout << "ridgeball " << RB_VERSION << '\n';
+    std::cout << "ridgeball " << RB_VERSION << '\n' << "data: " << rb::dataRoot().string() << '\n';
     return 0;
   }
   try {
+    rb::requireGameData();
     if (!options.headless && !displayAvailable()) {
       // Without a display the game still shows what it is: the bot races a course.
       const bool demo = !options.script && !options.seconds && !options.has("--autoplay");

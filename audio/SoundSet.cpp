@@ -1,11 +1,12 @@
 #include "audio/SoundSet.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/DataRoot.h"
 
 namespace rb {
 
@@ -19,9 +20,7 @@ std::vector<std::string> names(const nlohmann::json& value) {
 }  // namespace
 
 std::filesystem::path SoundSet::defaultFile() {
-  if (const char* env = std::getenv("RB_DATA_DIR"); env != nullptr && env[0] != '\0')
-    return std::filesystem::path(env) / "audio" / "sounds.json";
-  return std::filesystem::path(RB_SOURCE_DATA_DIR) / "audio" / "sounds.json";
+  return dataFile("audio/sounds.json");
 }
 
 SoundSet SoundSet::load(const std::filesystem::path& file) {

@@ -25,7 +25,7 @@ struct SoundSet {
   // Every clip name the set mentions, once each.
   std::vector<std::string> allClips() const;
 
-  static std::filesystem::path defaultFile();  // $RB_DATA_DIR/audio/sounds.json, else the source tree's
+  static std::filesystem::path defaultFile();  // audio/sounds.json in the data root (platform/core/DataRoot.h)
   // Throws std::runtime_error naming the file and the fault.
   static SoundSet load(const std::filesystem::path& file);
 };

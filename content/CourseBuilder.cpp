@@ -13,6 +13,7 @@
 #include "content/course/PlacedLooks.h"
 #include "content/course/Shapes.h"
 #include "content/course/TrackMeshes.h"
+#include "platform/core/DataRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -344,7 +345,7 @@ void CourseBuilder::buildFromFile(Scene& scene, const std::filesystem::path& fil
   build(scene, loadCourse(file));
 }
 
-std::filesystem::path coursesDir() { return std::filesystem::path(RB_SOURCE_DATA_DIR) / "courses"; }
+std::filesystem::path coursesDir() { return dataFile("courses"); }
 
 void registerCourseScenes(Engine& engine, std::shared_ptr<const CourseHooks> hooks) {
   const std::filesystem::path dir = coursesDir();

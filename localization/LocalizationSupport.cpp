@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/DataRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -24,7 +25,7 @@ struct ProcessState {
   std::optional<Language> tableLanguage;
   std::optional<Language> languageOverride;
   std::function<std::string()> systemLanguageSource;
-  std::filesystem::path folder = std::filesystem::path(RB_SOURCE_DATA_DIR) / "strings";
+  std::filesystem::path folder = dataFile("strings");
   Log* log = nullptr;  // the log of the engine whose scene holds the component
 };
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/core/DataRoot.h"
+
 namespace rb {
 
 const std::string& ServicesConfig::levelLeaderboard(int levelIndex) const {
@@ -73,7 +75,7 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path ServicesConfig::gameFile() {
-  return std::filesystem::path(RB_SOURCE_DATA_DIR) / "config" / "game.json";
+  return dataFile("config/game.json");
 }
 
 const ServicesConfig& ServicesConfig::game() {

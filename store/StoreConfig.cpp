@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DataRoot.h"
+
 namespace rb {
 
-std::filesystem::path defaultGameConfigPath() { return std::filesystem::path(RB_SOURCE_DATA_DIR) / "config" / "game.json"; }
+std::filesystem::path defaultGameConfigPath() { return dataFile("config/game.json"); }
 
 StoreConfig loadStoreConfig(const std::filesystem::path& file) {
   std::ifstream in(file);

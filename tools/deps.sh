@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libglm-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth chrony libnotify-bin xdg-utils
+  desktop-file-utils appstream dpkg-dev groff-base man-db
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include "pages/CameraFollowMenu.h"
 #include "menu/MenuGame.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/DataRoot.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Geometry.h"
@@ -103,7 +104,7 @@ glm::vec2 vec2Of(const json& j) { return {j.at(0).get<float>(), j.at(1).get<floa
 glm::vec3 vec3Of(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}; }
 
 MapData loadMapData() {
-  const std::string file = std::string(RB_SOURCE_DATA_DIR) + "/menu/world_map.json";
+  const std::string file = dataFile("menu/world_map.json").string();
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file);
   const json j = json::parse(in);

@@ -1,12 +1,12 @@
 #include "content/scenery/SkyTimes.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "effects/SkyFogBase.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/DataRoot.h"
 #include "platform/core/GameObject.h"
 
 namespace rb {
@@ -67,9 +67,7 @@ SkyMaterialRef skyOf(const json& sky) {
 }  // namespace
 
 std::filesystem::path SkyTimes::dataFile(std::string_view relative) {
-  if (const char* env = std::getenv("RB_DATA_DIR"); env != nullptr && env[0] != '\0')
-    return std::filesystem::path(env) / relative;
-  return std::filesystem::path(RB_SOURCE_DATA_DIR) / relative;
+  return ::rb::dataFile(relative);
 }
 
 SkyTimes SkyTimes::load(const std::filesystem::path& file) {

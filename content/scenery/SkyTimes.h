@@ -25,7 +25,7 @@ struct SkyTimes {
   std::vector<SkyMaterialRef> skies;
   AnimControllerRef controller;
 
-  // $RB_DATA_DIR/<relative>, else the source tree's data folder.
+  // <relative> in the data root (platform/core/DataRoot.h).
   static std::filesystem::path dataFile(std::string_view relative);
   // Throws std::runtime_error naming the file and the fault.
   static SkyTimes load(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/core/DataRoot.h"
 #include "platform/core/Log.h"
 
 namespace rb {
@@ -13,6 +14,8 @@ ClipLibrary::ClipLibrary(std::filesystem::path folder, Log* log) : folder_(std::
 std::filesystem::path ClipLibrary::defaultFolder() {
   if (const char* env = std::getenv("RB_SOUNDS_DIR"); env != nullptr && env[0] != '\0') return env;
   std::error_code ec;
+  // An installed tree keeps its generated sounds with the rest of its data.
+  if (const auto installed = dataFile("sounds"); std::filesystem::is_directory(installed, ec)) return installed;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     const std::filesystem::path beside = exe.parent_path() / "data" / "sounds";

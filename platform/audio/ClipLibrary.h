@@ -1,7 +1,8 @@
 #pragma once
 // The game's sound clips by name, loaded on first use from one folder of WAV files and kept for
 // the whole run (an engine service). The folder, first match wins:
-//   $RB_SOUNDS_DIR; data/sounds next to the running binary (where the build writes them);
+//   $RB_SOUNDS_DIR; sounds/ in the data root (an installed tree); data/sounds next to the
+//   running binary (where the build writes them);
 //   the build tree's data/sounds given at compile time.
 #include <filesystem>
 #include <map>

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/core/DataRoot.h"
 #include "platform/core/Ticks.h"
 
 namespace rb {
@@ -54,6 +55,6 @@ WorldScale WorldScale::load(const std::filesystem::path& file) {
   return scale;
 }
 
-std::filesystem::path WorldScale::defaultFile() { return std::filesystem::path(RB_SOURCE_DATA_DIR) / "config" / "world.json"; }
+std::filesystem::path WorldScale::defaultFile() { return dataFile("config/world.json"); }
 
 }  // namespace rb

@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DataRoot.h"
+
 namespace rb {
 
 std::filesystem::path StuckBallRule::defaultFile() {
-  return std::filesystem::path(RB_SOURCE_DATA_DIR) / "config" / "game.json";
+  return dataFile("config/game.json");
 }
 
 StuckBallRule StuckBallRule::load(const std::filesystem::path& file) {
