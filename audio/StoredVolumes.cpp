@@ -22,7 +22,9 @@ float storedVolume(PlainKey key, Log& log) {
   const std::string text = Records::getText(key);
   bool ok = false;
   const float value = parseVolume(text, ok);
-  if (!ok) log.warning("audio: plain record " + std::to_string(key.record) + " \"" + std::string(key.name) + "\" is \"" + text + "\", not a volume; using 1");
+  if (!ok)
+    log.warning("audio: plain record " + std::to_string(key.record) + " \"" + std::string(key.name) + "\" is \"" + text +
+                "\", not a volume; using 1");
   return value;
 }
 

@@ -8,7 +8,10 @@
 namespace rb {
 
 std::string SavingManagerLangRecord::readPlain0(std::string_view key) const {
-  if (SavingManager::activeScene().empty()) return key == key::settings::language.name ? "English" : key == key::settings::tutorialStage.name ? "0" : "";
+  if (SavingManager::activeScene().empty()) {
+    if (key == key::settings::language.name) return "English";
+    return key == key::settings::tutorialStage.name ? "0" : "";
+  }
   return SavingManager::getDecData(record::kSettings, key);
 }
 
@@ -36,7 +39,8 @@ std::string storedLanguage(Engine& engine) {
 }
 
 void storeLanguage(Engine& engine, std::string_view language) {
-  if (LangRecordStore* store = engine.services().find<LangRecordStore>()) store->writePlain0(key::settings::language, language);
+  if (LangRecordStore* store = engine.services().find<LangRecordStore>())
+    store->writePlain0(key::settings::language, language);
 }
 
 bool trainingNotStarted(Engine& engine) {

@@ -70,7 +70,9 @@ void GoalsManager::readRecords() {
   for (int i = 0; i < kGoals; ++i)
     intMaxTarget[static_cast<std::size_t>(i)] = Records::getInt(GameKey{record::kGoalTargets, goalKey(i)});
   const auto notZero = [](GameKey flag) { return Records::getText(flag) != "0"; };
-  const auto fullAbility = [](int ball) { return Records::getText(key::ball::abilityLevel.in(record::ball(ball))) == "4"; };
+  const auto fullAbility = [](int ball) {
+    return Records::getText(key::ball::abilityLevel.in(record::ball(ball))) == "4";
+  };
   boolCase0 = Records::getText(key::level::bestTime.of(0)) != "999";
   boolCase22 = notZero(key::flags::ball2Bought);
   boolCase23 = notZero(key::flags::ball3Bought);

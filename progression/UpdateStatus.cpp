@@ -83,7 +83,7 @@ void UpdateStatus::updateLvl() {
 
 void UpdateStatus::updateCounted(int card) {
   const auto at = static_cast<std::size_t>(card - 1);
-  const std::string stock = SavingManager::getData(record::kProfile, key::profile::cardStock(card));
+  const std::string stock = Records::getText(GameKey{record::kProfile, key::profile::cardStock(card)});
   const bool shown = intParse::ParseFast(stock) > 0;
   if (cart_img[at] != nullptr) cart_img[at]->gameObject().setActive(shown);
   if (cart[at] != nullptr) {
@@ -94,8 +94,9 @@ void UpdateStatus::updateCounted(int card) {
 
 void UpdateStatus::updateHeld(int card) {
   const auto at = static_cast<std::size_t>(card - 1);
-  if (cart_img[at] != nullptr)
-    cart_img[at]->gameObject().setActive(SavingManager::getData(record::kProfile, key::profile::cardStock(card)) == "1");
+  if (cart_img[at] == nullptr) return;
+  const bool held = Records::getText(GameKey{record::kProfile, key::profile::cardStock(card)}) == "1";
+  cart_img[at]->gameObject().setActive(held);
 }
 
 void UpdateStatus::updateCart1() { updateCounted(1); }

@@ -8,7 +8,10 @@
 // A key of a record with a fixed number (GameKey, PlainKey) carries that number; a key of a
 // record kind with many records (levels, balls, recordings) is combined with the record's
 // number (LevelKey::of, BallKey::in, RecordingKey::of). Every key also converts to its text,
-// for the record helpers that take a record number and a key.
+// for the record helpers that take a record number and a key. Keys built from a number
+// (goal(7) is "gl07") are texts: a GameKey or PlainKey holds a view, so one made from a built
+// key is used in the same expression, Records::getInt(GameKey{record::kGoalStates, goal(7)}),
+// or from a named std::string.
 #include <array>
 #include <string>
 #include <string_view>

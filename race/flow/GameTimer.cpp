@@ -235,7 +235,8 @@ bool GameTimer::shouldRecord() const {
   const int level = record::level(levelIndex);
   const bool special = !rc::enemyRace(*this) && rc::specialMission(*this);
   if (isGameOver) {
-    const bool qualifies = special ? records_->game(level, key::level::specialMission) == "0" : records_->game(level, key::level::bestTime) == "999";
+    const bool qualifies = special ? records_->game(level, key::level::specialMission) == "0"
+                                   : records_->game(level, key::level::bestTime) == "999";
     if (!qualifies) return false;
     const bool noRecording = records_->plain(record::recording(levelIndex, special), key::recording::time) == "999";
     return noRecording || isBreakPointDone;

@@ -135,7 +135,8 @@ void MenuInGame::cart_show() {
     cartOn_[i] = true;
     anyOn = true;
     if (cartPanel[i] != nullptr) cartPanel[i]->color = white;
-    records_->setGame(record::kProfile, key::profile::multiplierInForce(card), records_->game(record::kProfile, key::profile::cardMultiplier(card)));
+    records_->setGame(record::kProfile, key::profile::multiplierInForce(card),
+                      records_->game(record::kProfile, key::profile::cardMultiplier(card)));
     showCount(cartPanelCount[i], count);
     if (card == 2 && mission) setShown(cartNotAvailable, true);
   }
