@@ -14,6 +14,10 @@ std::string profile::multiplierInForce(int card) { return "mul" + std::to_string
 std::string goal(int goalNumber) { return "gl" + twoDigits(goalNumber); }
 std::string stageTasks(int stage) { return "st_avl" + std::to_string(stage); }
 std::string levelEntry(int levelIndex) { return twoDigits(levelIndex); }
+std::string recording::point(int pointNumber) {
+  const std::string digits = std::to_string(pointNumber);
+  return "r" + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+}
 std::string hints::tip(int tipNumber) { return twoDigits(tipNumber); }
 std::string hints::hintCounter(int hintNumber) { return "hlp" + std::to_string(hintNumber); }
 

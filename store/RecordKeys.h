@@ -276,6 +276,8 @@ std::string levelEntry(int levelIndex);
 namespace recording {
 inline constexpr RecordingKey pointCount{"count"};  // integer
 inline constexpr RecordingKey time{"time"};         // number: the recorded run's time, s; "999" none
+// Point 0-999 of the recording, "r" and three digits.
+std::string point(int pointNumber);
 }  // namespace recording
 
 // Plain record 23: loading tips and hint counters.

@@ -118,6 +118,8 @@ TEST_F(RecordKeys, EveryRecordingHoldsItsKeys) {
   }
   EXPECT_EQ(record::recording(record::kLevelCount - 1, true), kPlainRecordCount - 1);
   EXPECT_EQ(key::recording::time.of(record::recording(5)).record, 8);
+  EXPECT_EQ(key::recording::point(7), "r007");
+  EXPECT_EQ(key::recording::point(123), "r123");
 }
 
 }  // namespace
