@@ -131,12 +131,12 @@ void AudioManager::unPauseSound() {
 }
 
 void AudioManager::changeVolumeSound() {
-  const float volume = storedVolume(kSoundVolumeKey, log());
+  const float volume = storedVolume(key::settings::soundVolume, log());
   if (auto* backend = engine().services().find<AudioBackend>()) backend->setListenerVolume(volume);
 }
 
 void AudioManager::changeVolumeMusic() {
-  const float volume = storedVolume(kMusicVolumeKey, log());
+  const float volume = storedVolume(key::settings::musicVolume, log());
   if (music != nullptr) music->setVolume(volume);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "store/SavingManager.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -18,11 +18,13 @@ float parseVolume(std::string_view text, bool& ok) {
   return ok ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
 }
 
-float storedVolume(std::string_view key, Log& log) {
-  const std::string text = SavingManager::getDecData(0, key);
+float storedVolume(PlainKey key, Log& log) {
+  const std::string text = Records::getText(key);
   bool ok = false;
   const float value = parseVolume(text, ok);
-  if (!ok) log.warning("audio: plain record 0 \"" + std::string(key) + "\" is \"" + text + "\", not a volume; using 1");
+  if (!ok)
+    log.warning("audio: plain record " + std::to_string(key.record) + " \"" + std::string(key.name) + "\" is \"" + text +
+                "\", not a volume; using 1");
   return value;
 }
 

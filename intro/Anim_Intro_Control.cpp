@@ -15,8 +15,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/rig/VirtualCamera.h"
+#include "store/Records.h"
 #include "store/SavingManager.h"
-#include "store/intParse.h"
 
 namespace rb {
 
@@ -80,7 +80,7 @@ void Anim_Intro_Control::nextScene() {
       settings.fogEndDistance = kFogEndShot15;
       break;
     case kLastLightStep:
-      settings.fogEndDistance = SavingManager::getDecData(0, "quality") == "0" ? kFogEndLowQuality : kFogEnd;
+      settings.fogEndDistance = Records::getText(key::settings::quality) == "0" ? kFogEndLowQuality : kFogEnd;
       if (sky != nullptr) sky->changeAmbient();
       break;
     default:
@@ -105,8 +105,8 @@ void Anim_Intro_Control::loadTraining() {
   cancelInvoke("nextScene");
   cancelInvoke("loadTraining");
   // A player who replays the intro after later tutorial steps keeps them.
-  if (intParse::ParseFast(SavingManager::getDecData(0, "first")) < kTrainingStep)
-    SavingManager::setDecData(0, "first", std::to_string(kTrainingStep));
+  if (Records::getInt(key::settings::tutorialStage) < kTrainingStep)
+    Records::setInt(key::settings::tutorialStage, kTrainingStep);
   SavingManager::saveData();
   if (loading_page != nullptr) loading_page->setActive(true);
   if (skip_button != nullptr) skip_button->setActive(false);

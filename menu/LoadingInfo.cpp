@@ -5,14 +5,12 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "race/flow/RaceText.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/Records.h"
 
 namespace rb {
 
 namespace {
 
-constexpr int kTipsRecord = 23;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -58,7 +56,7 @@ void LoadingInfo::awake() {
 
 void LoadingInfo::readStates() {
   for (int i = 0; i < kTips; ++i)
-    help_index_[static_cast<std::size_t>(i)] = intParse::ParseFast(SavingManager::getDecData(kTipsRecord, twoDigits(i + 1)));
+    help_index_[static_cast<std::size_t>(i)] = Records::getInt(PlainKey{record::kHints, key::hints::tip(i + 1)});
 }
 
 int LoadingInfo::getHelpIndex(int index) const {
@@ -76,7 +74,7 @@ void LoadingInfo::setHelpIndex(int index, int value) {
 
 void LoadingInfo::setState(int position, int value) {
   help_index_[static_cast<std::size_t>(position)] = value;
-  SavingManager::setDecData(kTipsRecord, twoDigits(position + 1), std::to_string(value));
+  Records::setInt(PlainKey{record::kHints, key::hints::tip(position + 1)}, value);
 }
 
 void LoadingInfo::setFollowUsSprite(std::string_view sprite) {

@@ -1,8 +1,7 @@
 #include "menu/MenuBallDisplay.h"
 
 #include "platform/render/MeshRenderer.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -16,7 +15,7 @@ glm::vec4 MenuBallDisplay::ballColor(int record) {
 }
 
 void MenuBallDisplay::start() {
-  shown_ = intParse::ParseFast(SavingManager::getData(6, "pl_ball1"));
+  shown_ = Records::getInt(key::flags::ballInUse);
   if (body != nullptr) body->material.color = ballColor(shown_);
 }
 

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -19,10 +18,10 @@ void SkyFog::awake() {
 }
 
 void SkyFog::start() {
-  dayTime = intParse::ParseFast(SavingManager::getDecData(0, "dayTime"));
+  dayTime = Records::getInt(key::settings::timeOfDay);
   if (dayTime < 0 || dayTime >= kTimesOfDay) dayTime = 0;  // an unknown time of day starts the cycle again
   // The next visit shows the next time of day.
-  SavingManager::setDecData(0, "dayTime", std::to_string(dayTime >= kTimesOfDay - 1 ? 0 : dayTime + 1));
+  Records::setInt(key::settings::timeOfDay, dayTime >= kTimesOfDay - 1 ? 0 : dayTime + 1);
   showTimeOfDay(dayTime);
   copyEachFrame();
 }

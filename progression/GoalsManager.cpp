@@ -3,7 +3,6 @@
 #include <string>
 
 #include "pages/LoadingTips.h"
-#include "pages/MenuHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,8 +15,9 @@
 #include "race/flow/RaceText.h"
 #include "services/GamesService.h"
 #include "services/ServicesConfig.h"
+#include "store/RecordKeys.h"
+#include "store/Records.h"
 #include "store/SavingManager.h"
-#include "store/intParse.h"
 
 namespace rb {
 
@@ -53,34 +53,36 @@ void GoalsManager::awake() {
 
 void GoalsManager::start() { readRecords(); }
 
-std::string GoalsManager::goalKey(int goal) { return "gl" + MenuHost::getDoubleInt(goal); }
+std::string GoalsManager::goalKey(int goal) { return key::goal(goal); }
 
 void GoalsManager::readRecords() {
   read_ = true;
-  const auto profile = [](const char* key) { return intParse::ParseFast(SavingManager::getData(1, key)); };
-  all_trees = profile("all_trees");
-  pk_gr = profile("pk_gr");
-  pk_ye = profile("pk_ye");
-  pk_bl = profile("pk_bl");
-  all_stars = profile("all_stars");
-  trap_jump = profile("trap_jump");
-  all_mdl = profile("all_mdl");
-  artfct = profile("artfct");
-  all_ens = profile("all_ens");
-  all_spc = profile("all_spc");
+  all_trees = Records::getInt(key::profile::airTime);
+  pk_gr = Records::getInt(key::profile::protectionPowerUps);
+  pk_ye = Records::getInt(key::profile::jumpPowerUps);
+  pk_bl = Records::getInt(key::profile::speedPowerUps);
+  all_stars = Records::getInt(key::profile::stars);
+  trap_jump = Records::getInt(key::profile::trapJumps);
+  all_mdl = Records::getInt(key::profile::goldMedalLevels);
+  artfct = Records::getInt(key::profile::artifacts);
+  all_ens = Records::getInt(key::profile::enemyWinLevels);
+  all_spc = Records::getInt(key::profile::specialMissionLevels);
   for (int i = 0; i < kGoals; ++i)
-    intMaxTarget[static_cast<std::size_t>(i)] = intParse::ParseFast(SavingManager::getData(4, goalKey(i)));
-  const auto notZero = [](const char* key) { return SavingManager::getData(6, key) != "0"; };
-  boolCase0 = SavingManager::getData(7, "time") != "999";
-  boolCase22 = notZero("pl_buy1");
-  boolCase23 = notZero("pl_buy2");
-  boolCase24 = notZero("gld_buy");
-  boolCase25 = SavingManager::getData(28, "x_abil") == "4";
-  boolCase26 = SavingManager::getData(29, "x_abil") == "4";
-  boolCase27 = SavingManager::getData(30, "x_abil") == "4";
-  boolCase34 = SavingManager::getData(26, "time") != "999";
-  boolCase38 = notZero("pl_buy3");
-  boolCase39 = SavingManager::getData(6, "imp_buy") == "1";
+    intMaxTarget[static_cast<std::size_t>(i)] = Records::getInt(GameKey{record::kGoalTargets, goalKey(i)});
+  const auto notZero = [](GameKey flag) { return Records::getText(flag) != "0"; };
+  const auto fullAbility = [](int ball) {
+    return Records::getText(key::ball::abilityLevel.in(record::ball(ball))) == "4";
+  };
+  boolCase0 = Records::getText(key::level::bestTime.of(0)) != "999";
+  boolCase22 = notZero(key::flags::ball2Bought);
+  boolCase23 = notZero(key::flags::ball3Bought);
+  boolCase24 = notZero(key::flags::goldBought);
+  boolCase25 = fullAbility(1);
+  boolCase26 = fullAbility(2);
+  boolCase27 = fullAbility(3);
+  boolCase34 = Records::getText(key::level::bestTime.of(record::kLevelCount - 1)) != "999";
+  boolCase38 = notZero(key::flags::ball4Available);
+  boolCase39 = Records::getFlag(key::flags::cardBought);
 }
 
 bool GoalsManager::counted(int goal) {
@@ -153,7 +155,7 @@ void GoalsManager::saveChanges() { SavingManager::saveData(); }
 
 void GoalsManager::refreshGoalsStatus(int i) {
   if (i < 0 || i >= kGoals) return;
-  const std::string s = SavingManager::getData(3, goalKey(i));
+  const std::string s = Records::getText(GameKey{record::kGoalStates, goalKey(i)});
   if (s == "0") {
     if (!counted(i)) {
       if (flagOf(i)) reachNow(i);
@@ -179,7 +181,7 @@ void GoalsManager::refreshGoalsStatus(int i) {
 }
 
 void GoalsManager::reachNow(int i) {
-  SavingManager::setData(3, goalKey(i), "1");
+  Records::setText(GameKey{record::kGoalStates, goalKey(i)}, "1");
   openAchievements(i);
   intCompleted = 100;
   setGoalStatus(i);
@@ -196,7 +198,9 @@ void GoalsManager::openAchievements(int goal) {
   const std::string id = ServicesConfig::game().goalAchievement(goal);
   if (id.empty()) return;
   games->reportAchievement(id, [goal](bool accepted) {
-    if (accepted && SavingManager::getData(3, goalKey(goal)) == "1") SavingManager::setData(3, goalKey(goal), "2");
+    const std::string goalName = goalKey(goal);
+    const GameKey state{record::kGoalStates, goalName};
+    if (accepted && Records::getText(state) == "1") Records::setText(state, "2");
   });
 }
 

@@ -12,8 +12,8 @@
 #include "progression/GoalsManager.h"
 #include "progression/MenuCalls.h"
 #include "race/flow/RaceText.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/RecordKeys.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -110,9 +110,9 @@ void InfoPopup::closeInfo() {
     if (anim_dis != nullptr) anim_dis->stopAnimHide();
     if (anim != nullptr) anim->play("unlock_hide");
     openPresent();
-    const long long reward = intParse::ParseFast(SavingManager::getData(2, GoalsManager::goalKey(item_no)));
-    const long long gold = intParse::ParseFast(SavingManager::getData(1, "gold")) + reward;
-    SavingManager::setData(1, "gold", std::to_string(gold));
+    const long long reward = Records::getInt(GameKey{record::kGoalRewards, GoalsManager::goalKey(item_no)});
+    const long long gold = Records::getInt(key::profile::gold) + reward;
+    Records::setInt(key::profile::gold, gold);
     menu_calls::goldPopUp(*this, reward);
     invoke("continueRefrehsing", kResumeSeconds);
   }

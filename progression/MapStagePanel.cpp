@@ -7,7 +7,8 @@
 #include "progression/StageVisibilityDetail.h"
 #include "localization/TextIds.h"
 #include "race/flow/RaceText.h"
-#include "store/SavingManager.h"
+#include "store/RecordKeys.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -17,7 +18,7 @@ MapStagePanel::MapStagePanel() {
 }
 
 int MapStagePanel::selected() const {
-  const std::string text = SavingManager::getDecData(0, "sel_stage");
+  const std::string text = Records::getText(key::settings::selectedStage);
   return text.size() == 1 && text[0] >= '0' && text[0] <= '7' ? text[0] - '0' : 0;
 }
 

@@ -9,8 +9,8 @@
 #include "progression/GoalsManager.h"
 #include "progression/InfoPopup.h"
 #include "progression/MenuCalls.h"
+#include "store/Records.h"
 #include "store/SavingManager.h"
-#include "store/intParse.h"
 
 namespace rb {
 
@@ -46,10 +46,10 @@ void NewLevel::closeInfo() {
   if (closeLvlBut != nullptr) closeLvlBut->setEnabled(false);
   if (InfoPopup* popup = InfoPopup::Instance()) popup->openPresent();
   const long long reward =
-      static_cast<long long>(SavingManager::getCurrentLevel()) * intParse::ParseFast(SavingManager::getData(6, "lvl_mult"));
-  const long long gold = intParse::ParseFast(SavingManager::getData(1, "gold")) + reward;
-  SavingManager::setData(1, "gold", std::to_string(gold));
-  SavingManager::setData(6, "lvl_new", "0");
+      static_cast<long long>(SavingManager::getCurrentLevel()) * Records::getInt(key::flags::goldPerLevel);
+  const long long gold = Records::getInt(key::profile::gold) + reward;
+  Records::setInt(key::profile::gold, gold);
+  Records::setFlag(key::flags::levelGained, false);
   menu_calls::goldPopUp(*this, reward);
   menu_calls::switchPage(*this, MenuHost::kNewLevelPage, PageSwitcher::kNoPage);
   invoke("refreshAllGoals", kGoalsDelay);

@@ -16,6 +16,7 @@
 #include "progression/MapsManager.h"
 #include "progression/MenuCalls.h"
 #include "race/flow/RaceText.h"
+#include "store/Records.h"
 #include "store/SavingManager.h"
 #include "store/intParse.h"
 
@@ -26,15 +27,21 @@ namespace {
 // The fourth task of stages 2 to 7: an upgrade level of the shared ball physics (record 28)
 // or a ball bought (record 6), and the icon of its line.
 struct FourthTask {
-  int record;
-  const char* key;
+  GameKey value;
   int atLeast;  // 0: the flag is not "0"
   int icon;
 };
 
+namespace bk = key::ball;
 constexpr FourthTask kFourth[StageTasksManager::kStages] = {
-    {0, "", 0, 0},          {0, "", 0, 0},         {28, "x_dr", 3, 0},     {6, "pl_buy1", 0, 8},
-    {28, "x_sp_str", 5, 3}, {6, "pl_buy2", 0, 9},  {28, "x_sp_rot", 4, 2}, {28, "x_st_sp", 4, 1},
+    {{}, 0, 0},
+    {{}, 0, 0},
+    {bk::dragLevel.in(record::kPlayerBall), 3, 0},
+    {key::flags::ball2Bought, 0, 8},
+    {bk::startPushLevel.in(record::kPlayerBall), 5, 3},
+    {key::flags::ball3Bought, 0, 9},
+    {bk::steeringLevel.in(record::kPlayerBall), 4, 2},
+    {bk::guardRadiusLevel.in(record::kPlayerBall), 4, 1},
 };
 constexpr int kGoldNumber[StageTasksManager::kStages] = {0, 1, 3, 5, 8, 11, 14, 17};
 constexpr int kAddNumber[StageTasksManager::kStages] = {0, 0, 1, 3, 6, 9, 12, 15};
@@ -43,7 +50,7 @@ constexpr int kStage1Icon3 = 7;
 
 bool fourthDone(int stage) {
   const FourthTask& t = kFourth[stage];
-  const std::string value = SavingManager::getData(t.record, t.key);
+  const std::string value = Records::getText(t.value);
   return t.atLeast == 0 ? value != "0" : intParse::ParseFast(value) >= t.atLeast;
 }
 
@@ -67,12 +74,12 @@ StageTasksManager::StageTasksManager() {
   bind("task2Select", [this] { task2Select(); });
   bind("task3Select", [this] { task3Select(); });
   bind("task4Select", [this] { task4Select(); });
-  bind("checkTask1", [this] { checkTask(1, profile("all_mdl") >= gold_number, stage_number == 1 ? "checkTask2_1" : "checkTask2"); });
+  bind("checkTask1", [this] { checkTask(1, profile(key::profile::goldMedalLevels) >= gold_number, stage_number == 1 ? "checkTask2_1" : "checkTask2"); });
   bind("checkTask2_1", [this] { checkTask(2, true, "checkTask3_1"); });
-  bind("checkTask3_1", [this] { checkTask(3, profile("artfct") > 0, "updateTasks"); });
-  bind("checkTask2", [this] { checkTask(2, profile("all_ens") >= add_number, "checkTask3"); });
+  bind("checkTask3_1", [this] { checkTask(3, profile(key::profile::artifacts) > 0, "updateTasks"); });
+  bind("checkTask2", [this] { checkTask(2, profile(key::profile::enemyWinLevels) >= add_number, "checkTask3"); });
   bind("checkTask3", [this] {
-    checkTask(3, profile("all_spc") >= add_number, ("checkTask4_" + std::to_string(stage_number)).c_str());
+    checkTask(3, profile(key::profile::specialMissionLevels) >= add_number, ("checkTask4_" + std::to_string(stage_number)).c_str());
   });
   for (int stage = 2; stage < kStages; ++stage) bind("checkTask4_" + std::to_string(stage), [this] { checkTask4(); });
   bind("updateTasks", [this] { updateTasks(); });
@@ -92,12 +99,12 @@ void StageTasksManager::restoreIcon(UiImage* icon, const Icon& authored) {
   icon->color = authored.tint;
 }
 
-std::string StageTasksManager::key(int stage) { return "st_avl" + std::to_string(stage); }
+std::string StageTasksManager::key(int stage) { return key::stageTasks(stage); }
 
-int StageTasksManager::profile(const char* name) { return intParse::ParseFast(SavingManager::getData(1, name)); }
+int StageTasksManager::profile(GameKey total) { return Records::getInt(total); }
 
 std::string StageTasksManager::entry() const {
-  std::string value = SavingManager::getData(5, key(stage_number));
+  std::string value = SavingManager::getData(record::kStageTasks, key(stage_number));
   // A short entry reads as tasks not yet done.
   const auto length = static_cast<std::size_t>(taskCount() + 1);
   if (value.size() < length) value.resize(length, '0');
@@ -106,7 +113,7 @@ std::string StageTasksManager::entry() const {
 
 bool StageTasksManager::checkStageTasks(int stage_number) {
   if (stage_number == 0) return true;
-  return SavingManager::getData(5, "st_avl" + std::to_string(stage_number)).starts_with('1');
+  return SavingManager::getData(record::kStageTasks, key::stageTasks(stage_number)).starts_with('1');
 }
 
 int StageTasksManager::stageOfLevel(int level) {
@@ -173,7 +180,7 @@ void StageTasksManager::checkTask(int index, bool holds, const char* next) {
     }
     menu_calls::sound(*this, "playTaskYes");
     st_avl[at] = '1';
-    SavingManager::setData(5, key(stage_number), st_avl);
+    SavingManager::setData(record::kStageTasks, key(stage_number), st_avl);
     if (UiButton* shortcut = but_task[at - 1]) shortcut->gameObject().setActive(false);
     invoke(next, kTaskStep);
   } else {
@@ -189,7 +196,7 @@ void StageTasksManager::updateTasks() {
   for (int i = 1; i <= taskCount(); ++i) all = all && st_avl[static_cast<std::size_t>(i)] == '1';
   if (all && st_avl[0] != '1') {
     st_avl[0] = '1';
-    SavingManager::setData(5, key(stage_number), st_avl);
+    SavingManager::setData(record::kStageTasks, key(stage_number), st_avl);
   }
   updateButtons();
 }
@@ -216,7 +223,7 @@ void StageTasksManager::hidePanel() {
 }
 
 namespace {
-int selectedStage() { return intParse::ParseFast(SavingManager::getDecData(0, "sel_stage")); }
+int selectedStage() { return Records::getInt(key::settings::selectedStage); }
 }  // namespace
 
 void StageTasksManager::buttonBack() {
@@ -267,7 +274,7 @@ void StageTasksManager::selectTaskLevel(int level) {
   if (!isLevel(level)) return;
   hidePanel();
   if (MapsManager* maps = MapsManager::Instance()) maps->selectMap(level);
-  if (const int stage = stageOfLevel(level); stage >= 0) SavingManager::setDecData(0, "sel_stage", std::to_string(stage));
+  if (const int stage = stageOfLevel(level); stage >= 0) Records::setInt(key::settings::selectedStage, stage);
 }
 
 void StageTasksManager::task1Select() { selectTaskLevel(taskLevel(1)); }

@@ -19,6 +19,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "store/RecordKeys.h"
 
 namespace rb {
 
@@ -97,7 +98,7 @@ class StageTasksManager : public Component, public SingleInstance<StageTasksMana
   void showShortcuts();
   std::string entry() const;
   static std::string key(int stage);
-  static int profile(const char* name);
+  static int profile(GameKey total);
 
   static void restoreIcon(UiImage* icon, const Icon& authored);
 

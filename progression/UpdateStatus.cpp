@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "store/Records.h"
 #include "store/SavingManager.h"
 #include "store/ValueSeparator.h"
 #include "store/intParse.h"
@@ -53,11 +54,11 @@ void UpdateStatus::start() {
 }
 
 void UpdateStatus::updateGold() {
-  if (gold != nullptr) gold->text = ValueSeparator::getSeparatedValue(SavingManager::getData(1, "gold"));
+  if (gold != nullptr) gold->text = ValueSeparator::getSeparatedValue(Records::getText(key::profile::gold));
 }
 
 void UpdateStatus::updateExp() {
-  if (exp != nullptr) exp->text = ValueSeparator::getSeparatedValue(SavingManager::getData(1, "exp"));
+  if (exp != nullptr) exp->text = ValueSeparator::getSeparatedValue(Records::getText(key::profile::experience));
 }
 
 namespace {
@@ -74,7 +75,7 @@ void UpdateStatus::updateLvl() {
   if (current_level != nullptr)
     current_level->text = labelOf(*current_level) + " " + std::to_string(SavingManager::getCurrentLevel());
   if (next_level != nullptr) {
-    const std::string shownExp = exp != nullptr ? exp->text : ValueSeparator::getSeparatedValue(SavingManager::getData(1, "exp"));
+    const std::string shownExp = exp != nullptr ? exp->text : ValueSeparator::getSeparatedValue(Records::getText(key::profile::experience));
     next_level->text = labelOf(*next_level) + " " + shownExp + " / " +
                        ValueSeparator::getSeparatedValue(SavingManager::getLevelExpGoal());
   }
@@ -82,7 +83,7 @@ void UpdateStatus::updateLvl() {
 
 void UpdateStatus::updateCounted(int card) {
   const auto at = static_cast<std::size_t>(card - 1);
-  const std::string stock = SavingManager::getData(1, "crtv" + std::to_string(card));
+  const std::string stock = Records::getText(GameKey{record::kProfile, key::profile::cardStock(card)});
   const bool shown = intParse::ParseFast(stock) > 0;
   if (cart_img[at] != nullptr) cart_img[at]->gameObject().setActive(shown);
   if (cart[at] != nullptr) {
@@ -93,8 +94,9 @@ void UpdateStatus::updateCounted(int card) {
 
 void UpdateStatus::updateHeld(int card) {
   const auto at = static_cast<std::size_t>(card - 1);
-  if (cart_img[at] != nullptr)
-    cart_img[at]->gameObject().setActive(SavingManager::getData(1, "crtv" + std::to_string(card)) == "1");
+  if (cart_img[at] == nullptr) return;
+  const bool held = Records::getText(GameKey{record::kProfile, key::profile::cardStock(card)}) == "1";
+  cart_img[at]->gameObject().setActive(held);
 }
 
 void UpdateStatus::updateCart1() { updateCounted(1); }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "store/RecordKeys.h"
 #include "store/RecordText.h"
 
 namespace rb {
@@ -71,9 +72,9 @@ RaceTallies checkRaceTallies(std::string_view race, std::string_view profile, st
   RaceTallies out;
   Checker check(race, initialRace, out);
 
-  const std::string mul4 = valueOf(profile, "mul4");
-  const bool cardHeld = valueOf(profile, "crtv4") == "1";
-  const std::string cml4 = valueOf(profile, "cml4");
+  const std::string mul4 = valueOf(profile, key::profile::experienceMultiplier);
+  const bool cardHeld = valueOf(profile, key::profile::experienceCardHeld) == "1";
+  const std::string cml4 = valueOf(profile, key::profile::cardMultiplier4);
   if (mul4 == "1") {
     out.multiplier = 1;
   } else if (cardHeld && mul4 == cml4 && count(mul4)) {
@@ -83,17 +84,17 @@ RaceTallies checkRaceTallies(std::string_view race, std::string_view profile, st
     out.rejections.push_back("mul4: \"" + mul4 + "\" is neither 1 nor the held card's " + cml4);
   }
 
-  out.gold = check.tally("gold", "gold", limits.gold);
-  out.airTime = check.tally("air time", "all_trees", limits.airTime);
-  out.trapJumps = check.tally("trap jumps", "all_trap_jump", limits.trapJumps);
-  check.perUnit(out.trapJumps, "trap jumps", "ex_trap_jump");
-  out.stars = check.tally("stars", "all_stars", limits.stars);
-  check.perUnit(out.stars, "stars", "ex_stars");
+  out.gold = check.tally("gold", key::race::gold, limits.gold);
+  out.airTime = check.tally("air time", key::race::airTime, limits.airTime);
+  out.trapJumps = check.tally("trap jumps", key::race::trapJumps, limits.trapJumps);
+  check.perUnit(out.trapJumps, "trap jumps", key::race::trapJumpExperience);
+  out.stars = check.tally("stars", key::race::stars, limits.stars);
+  check.perUnit(out.stars, "stars", key::race::starExperience);
 
   // Power-ups: three colours, one tally.
-  TallyVerdict ye = check.tally("power-ups", "pk_ye", limits.powerUps);
-  TallyVerdict gr = ye.accepted ? check.tally("power-ups", "pk_gr", limits.powerUps) : TallyVerdict{};
-  TallyVerdict bl = gr.accepted ? check.tally("power-ups", "pk_bl", limits.powerUps) : TallyVerdict{};
+  TallyVerdict ye = check.tally("power-ups", key::race::jumpPowerUps, limits.powerUps);
+  TallyVerdict gr = ye.accepted ? check.tally("power-ups", key::race::protectionPowerUps, limits.powerUps) : TallyVerdict{};
+  TallyVerdict bl = gr.accepted ? check.tally("power-ups", key::race::speedPowerUps, limits.powerUps) : TallyVerdict{};
   out.powerUps.accepted = ye.accepted && gr.accepted && bl.accepted;
   if (out.powerUps.accepted) {
     out.pkYe = ye.value;
@@ -104,7 +105,7 @@ RaceTallies checkRaceTallies(std::string_view race, std::string_view profile, st
       check.reject(out.powerUps, "power-ups",
                    std::to_string(out.powerUps.value) + " power-ups is more than a race can give (" +
                        std::to_string(limits.powerUps) + ")");
-    check.perUnit(out.powerUps, "power-ups", "ex_pk_act");
+    check.perUnit(out.powerUps, "power-ups", key::race::powerUpExperience);
   }
   return out;
 }

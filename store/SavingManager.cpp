@@ -17,10 +17,11 @@
 #include "store/D64X.h"
 #include "store/DefaultState.h"
 #include "store/RaceTallyCheck.h"
+#include "store/RecordKeys.h"
+#include "store/Records.h"
 #include "store/StoreConfig.h"
 #include "store/RecordText.h"
 #include "store/StoredState.h"
-#include "store/intParse.h"
 
 namespace rb {
 
@@ -105,9 +106,9 @@ int levelFromScene(std::string_view scene) {
 
 std::string clampedText(long long v) { return std::to_string(std::clamp<long long>(v, 0, INT_MAX)); }
 
-void addTo(int obj, std::string_view key, long long amount) {
+void addTo(GameKey key, long long amount) {
   if (amount == 0) return;
-  SavingManager::setData(obj, key, clampedText(intParse::ParseFast(SavingManager::getData(obj, key)) + amount));
+  Records::setText(key, clampedText(Records::getInt(key) + amount));
 }
 
 std::string timestamp() {
@@ -159,11 +160,12 @@ void SavingManager::startUp() {
   if (!loadStoredState()) return;
   // 6. The menu scene recomputes the player level and gives back the player's own ball.
   if (s.activeScene == kMenuScene) {
-    s.level_apk = intParse::ParseFast(getData(1, "apk"));
-    s.level_exp = intParse::ParseFast(getData(1, "exp"));
-    s.level_count = intParse::ParseFast(getData(1, "lvl"));
+    s.level_apk = Records::getInt(key::profile::experienceStep);
+    s.level_exp = Records::getInt(key::profile::experience);
+    s.level_count = Records::getInt(key::profile::playerLevel);
     setLevel();
-    if (getData(6, "pl_ball1") == "27") setData(6, "pl_ball1", getData(6, "pl_ball2"));
+    if (Records::getText(key::flags::ballInUse) == std::to_string(record::kFixedBall))
+      Records::setText(key::flags::ballInUse, Records::getText(key::flags::ownBall));
   }
   // 7 to 9.
   runUpgrades();
@@ -234,23 +236,24 @@ void SavingManager::runUpgrades() {
   // 7. Data of the oldest versions. The counter is committed together with the data, so a
   //    crash between the two can never run an upgrade twice.
   if (count == 0) {
-    addDecData(0, "noteCnt=2;");
-    if (getDecData(0, "quality") == "1" && getDecData(0, "shadows") == "0") setDecData(0, "quality", "0");
+    addDecData(record::kSettings, Records::entry(key::settings::reminderDays, "2"));
+    if (Records::getText(key::settings::quality) == "1" && Records::getText(key::settings::shadows) == "0")
+      Records::setText(key::settings::quality, "0");
     prefs.setInt("updateCount", 1);
     saveData();
     count = 1;
   }
   // 8. Enemy times of levels 11 and 12.
   if (count == 1) {
-    addDecData(0, "updData=2;");
-    setData(18, "etme", "85.24");
-    setData(19, "etme", "120.48");
+    addDecData(record::kSettings, Records::entry(key::settings::dataUpgrade, "2"));
+    Records::setText(key::level::enemyTime.of(11), "85.24");
+    Records::setText(key::level::enemyTime.of(12), "120.48");
     prefs.setInt("updateCount", 2);
     saveData();
   }
   // 9. A copy uploaded at counter 2 gets the rewarded-video time once. Memory only.
-  if (getDecData(0, "updData") == "2") {
-    setDecData(0, "updData", "3");
+  if (Records::getText(key::settings::dataUpgrade) == "2") {
+    Records::setText(key::settings::dataUpgrade, "3");
     prefs.setString("adsVideoTime", Device::localDateTimeText());
   }
 }
@@ -420,8 +423,8 @@ void SavingManager::saveIngameData() {
   if (state().outcomeProvider) {
     outcome = state().outcomeProvider();
   } else {
-    outcome.enemyRace = getDecData(0, "isEnmOn") == "1";
-    outcome.specialMission = getDecData(0, "isSpecOn") == "1";
+    outcome.enemyRace = Records::getFlag(key::settings::enemyRaceOn);
+    outcome.specialMission = Records::getFlag(key::settings::specialMissionOn);
   }
   saveIngameData(outcome);
 }
@@ -429,8 +432,8 @@ void SavingManager::saveIngameData() {
 void SavingManager::saveIngameData(const RaceOutcome& outcome) {
   StoreState& s = state();
   if (s.gameData.empty()) return;
-  const std::string race = gameRecord(0);
-  const RaceTallies t = checkRaceTallies(race, gameRecord(1), s.initialRace, s.config.raceLimits);
+  const std::string race = gameRecord(record::kRace);
+  const RaceTallies t = checkRaceTallies(race, gameRecord(record::kProfile), s.initialRace, s.config.raceLimits);
   for (const auto& rejection : t.rejections) {
     if (s.tamperReporter) {
       s.tamperReporter(kTamperEvent, rejection);
@@ -440,51 +443,52 @@ void SavingManager::saveIngameData(const RaceOutcome& outcome) {
   }
   const long long m = t.multiplier;
   long long exp = 0;
-  if (t.gold.accepted) addTo(1, "gold", t.gold.value);
+  if (t.gold.accepted) addTo(key::profile::gold, t.gold.value);
   if (t.airTime.accepted) {
-    addTo(1, "all_trees", t.airTime.value * m);
+    addTo(key::profile::airTime, t.airTime.value * m);
     exp += t.airTime.value * m;
   }
   if (t.trapJumps.accepted) {
-    addTo(1, "trap_jump", t.trapJumps.value);
+    addTo(key::profile::trapJumps, t.trapJumps.value);
     exp += t.trapJumps.value * t.trapJumps.perUnit * m;
   }
   if (t.powerUps.accepted) {
-    addTo(1, "pk_gr", t.pkGr);
-    addTo(1, "pk_ye", t.pkYe);
-    addTo(1, "pk_bl", t.pkBl);
+    addTo(key::profile::protectionPowerUps, t.pkGr);
+    addTo(key::profile::jumpPowerUps, t.pkYe);
+    addTo(key::profile::speedPowerUps, t.pkBl);
     exp += t.powerUps.value * t.powerUps.perUnit * m;
   }
   if (t.stars.accepted) {
-    addTo(1, "all_stars", t.stars.value);
+    addTo(key::profile::stars, t.stars.value);
     exp += t.stars.value * t.stars.perUnit * m;
   }
   if (outcome.finished) {
     const int level = outcome.level >= 0 ? outcome.level : levelFromScene(s.activeScene);
-    std::string key;
-    if (level < 0 || level > 19) {
+    std::string_view reward;
+    if (level < 0 || level >= record::kLevelCount) {
       warn("record store: no result reward outside a level scene");
     } else if (outcome.enemyRace) {
-      key = outcome.enemyFinishedFirst ? "ex2" : "ex1";
+      reward = outcome.enemyFinishedFirst ? key::level::silverExperience : key::level::goldExperience;
     } else if (outcome.specialMission) {
-      key = outcome.collectMission && outcome.specGoal >= outcome.specCount ? "" : "ex1";
+      const bool collectedTooFew = outcome.collectMission && outcome.specGoal >= outcome.specCount;
+      reward = collectedTooFew ? std::string_view() : key::level::goldExperience;
     } else {
-      const auto time = number(record::lookup(race, "time").value_or(""));
-      const int lr = 7 + level;
-      auto limit = [&](std::string_view k) { return number(getData(lr, k)).value_or(-1.0); };
+      const auto raceTime = record::lookup(race, key::race::time).value_or("");
+      const auto time = number(raceTime);
+      auto limit = [&](LevelKey k) { return number(Records::getText(k.of(level))).value_or(-1.0); };
       if (!time || *time <= 0) {
-        warn("record store: race time \"" + std::string(record::lookup(race, "time").value_or("")) + "\" is not a time");
-      } else if (*time <= limit("t1")) {
-        key = "ex1";
-      } else if (*time <= limit("t2")) {
-        key = "ex2";
-      } else if (*time <= limit("t3")) {
-        key = "ex3";
+        warn("record store: race time \"" + std::string(raceTime) + "\" is not a time");
+      } else if (*time <= limit(key::level::goldTime)) {
+        reward = key::level::goldExperience;
+      } else if (*time <= limit(key::level::silverTime)) {
+        reward = key::level::silverExperience;
+      } else if (*time <= limit(key::level::bronzeTime)) {
+        reward = key::level::bronzeExperience;
       }
     }
-    if (!key.empty()) exp += static_cast<long long>(intParse::ParseFast(getData(7 + level, key))) * m;
+    if (!reward.empty()) exp += static_cast<long long>(Records::getInt(GameKey{record::level(level), reward})) * m;
   }
-  addTo(1, "exp", exp);
+  addTo(key::profile::experience, exp);
 }
 
 // ---- player level ------------------------------------------------------------------------
@@ -508,8 +512,8 @@ void SavingManager::setLevel() {
   constexpr int kHighestLevel = 100000;
   while (s.level_count < kHighestLevel && s.level_exp >= getLevelExp(s.level_count)) {
     ++s.level_count;
-    setData(6, "lvl_new", "1");
-    setData(1, "lvl", std::to_string(s.level_count));
+    Records::setFlag(key::flags::levelGained, true);
+    Records::setInt(key::profile::playerLevel, s.level_count);
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The record-store values the ball and its steering read and write, in one place.
+// The record-store values the ball and its steering read and write, in one place. Record
+// numbers and keys are those of store/RecordKeys.h.
 #include <string>
 #include <string_view>
+
+#include "store/RecordKeys.h"
 
 namespace rb::ballrec {
 
@@ -12,14 +15,5 @@ std::string plain(int record, std::string_view key);
 float gameNumber(int record, std::string_view key);
 // An integer value read digit by digit, as every integer of the store is.
 int gameInteger(int record, std::string_view key);
-
-// Ball parameter records: the fixed ball of training and special missions, and the player's.
-inline constexpr int kFixedBallRecord = 27;
-inline constexpr int kPlayerBallRecord = 28;
-inline constexpr int kSlowTimeBallRecord = 31;
-inline constexpr int kRaceRecord = 0;
-inline constexpr int kProfileRecord = 1;
-inline constexpr int kFlagsRecord = 6;
-inline constexpr int kSettingsRecord = 0;  // plain
 
 }  // namespace rb::ballrec

@@ -35,7 +35,7 @@ constexpr float kFadeInSeconds = 0.5f;
 // A setting of plain record 0, or empty when the scene runs without the record store.
 std::string setting(std::string_view key) {
   try {
-    return ballrec::plain(ballrec::kSettingsRecord, key);
+    return ballrec::plain(record::kSettings, key);
   } catch (const std::exception&) {
     return {};
   }
@@ -223,7 +223,7 @@ void CameraFollow::stepEffect() {
 void CameraFollow::setTimeBoolAbil(float scale, float delay) {
   cancelInvoke("setEffectAbil");
   setPitches(scale);
-  musicVolume = settingNumber("vol_msc");
+  musicVolume = settingNumber(key::settings::musicVolume);
   if (musicVolume > 0.0f && snd5 != nullptr) {
     snd5->setPitch(scale);
     snd5->setVolume(0.0f);
@@ -399,13 +399,13 @@ void CameraFollow::fadeIn() {
 // Graphics settings.
 
 void CameraFollow::updateQuality() {
-  const std::string quality = setting("quality");
+  const std::string quality = setting(key::settings::quality);
   if (colorCorrection != nullptr) colorCorrection->setEnabled(quality == "2");
   if (bloomEffect != nullptr) bloomEffect->setEnabled(quality == "2" || quality == "1");
 }
 
 void CameraFollow::updateVision() {
-  const std::string shadows = setting("shadows");
+  const std::string shadows = setting(key::settings::shadows);
   if (GraphicsQuality* level = engine().services().find<GraphicsQuality>())
     level->setLevel(shadows == "2" ? 2 : shadows == "1" ? 1 : 0);
 }

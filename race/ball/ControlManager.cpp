@@ -45,7 +45,7 @@ void ControlManager::awake() {
 // The tutorial holds the ability button back on the courses that introduce it.
 void ControlManager::start() {
   const int level = race::levelIndex(scene());
-  const std::string first = ballrec::plain(ballrec::kSettingsRecord, "first");
+  const std::string first = ballrec::plain(record::kSettings, key::settings::tutorialStage);
   abilHelp = (level == 1 && first == "2") || (level == 7 && first == "3");
   if (keyHint == nullptr) keyHint = scene().find("RaceCanvas/Hud/KeyHint");
   const Input* input = engine().services().find<Input>();
@@ -109,7 +109,7 @@ void ControlManager::pressAbility() {
       // Slow time: half-speed game time, a wide view, a stronger steering force and the
       // speed push, all for the ball's ability time.
       isAbilTimeActive = true;
-      const float t = ballrec::gameNumber(ballrec::kSlowTimeBallRecord, "abil_time");
+      const float t = ballrec::gameNumber(record::kSlowTimeBall, key::ball::abilityTime);
       race::send(scene(), "CameraFollow", "setTimeBoolAbil", race::args({0.5, t}));
       race::send(scene(), "CameraFollow", "setTimeFov", race::args({t}));
       if (player_control* ball = player_control::Instance()) ball->setSlowMo(t);
@@ -119,8 +119,8 @@ void ControlManager::pressAbility() {
       break;
     }
   }
-  const double coolDown = ballrec::gameNumber(ballrec::kProfileRecord, "abl_tm") *
-                          ballrec::gameNumber(ballrec::kProfileRecord, "mul3");
+  const double coolDown = ballrec::gameNumber(record::kProfile, key::profile::rechargeTime) *
+                          ballrec::gameNumber(record::kProfile, key::profile::rechargeMultiplier);
   invoke("enableAbility", coolDown);
 }
 

@@ -40,12 +40,12 @@ int levelIndex(const Scene& scene) { return levelIndex(scene.name()); }
 
 bool enemyRaceOn(const Scene& scene) {
   if (const auto* mode = find<RaceModeSource>(scene)) return mode->getEnmOn();
-  return ballrec::plain(ballrec::kSettingsRecord, "isEnmOn") == "1";
+  return ballrec::plain(record::kSettings, key::settings::enemyRaceOn) == "1";
 }
 
 bool specialMissionOn(const Scene& scene) {
   if (const auto* mode = find<RaceModeSource>(scene)) return mode->getSpecOn();
-  return ballrec::plain(ballrec::kSettingsRecord, "isSpecOn") == "1";
+  return ballrec::plain(record::kSettings, key::settings::specialMissionOn) == "1";
 }
 
 int missionType(const Scene& scene) {

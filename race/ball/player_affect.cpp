@@ -22,8 +22,8 @@ void player_affect::start() {
 void player_affect::setPlayerStart() {
   setEnabled(false);
   const bool fixedBall = race::levelIndex(scene()) == 0 || race::specialMissionOn(scene());
-  const int record = fixedBall ? ballrec::kFixedBallRecord : ballrec::kPlayerBallRecord;
-  push = glm::vec3(0.0f, 0.0f, -ballrec::gameNumber(record, "speed_start"));
+  const int ballRecord = fixedBall ? record::kFixedBall : record::kPlayerBall;
+  push = glm::vec3(0.0f, 0.0f, -ballrec::gameNumber(ballRecord, key::ball::startPush));
   setEnabled(true);
 }
 

@@ -31,6 +31,13 @@ float breakFactor(const std::string& tag) {
   return 0.0f;
 }
 
+// Ball 1-4 of a ball parameter record's number ("28"-"31"); 0 for the fixed ball's.
+int ballNumberOf(std::string_view ballRecord) {
+  for (int n = 1; n <= record::kBallCount; ++n)
+    if (ballRecord == std::to_string(record::ball(n))) return n;
+  return 0;
+}
+
 }  // namespace
 
 player_control::player_control() { trails.resize(1); }
@@ -95,7 +102,7 @@ void player_control::start() {
   setEnabled(false);  // the steering force acts only while a button is held
   invoke("setSpeed", 1.0);
   showControls();
-  if (ballrec::game(ballrec::kProfileRecord, "crtv5") == "1") isUnbreak = true;
+  if (ballrec::game(record::kProfile, key::profile::unbreakableCardHeld) == "1") isUnbreak = true;
   // The rolling, turning and wind loops run from the start, silent until their fades.
   for (BallSound* sound : {&rollingSound, &turningSound, &windSound}) {
     sound->setVolume(sound->volume);
@@ -105,14 +112,10 @@ void player_control::start() {
 
 // The selected ball's look, break pieces and ability button.
 void player_control::showControls() {
-  const bool special = ballrec::plain(ballrec::kSettingsRecord, "isSpecOn") == "1";
-  ball_index = ballrec::game(ballrec::kFlagsRecord, special ? "pl_ball2" : "pl_ball1");
-  int ballNumber = 0;
-  if (ball_index == "28") ballNumber = 1;
-  else if (ball_index == "29") ballNumber = 2;
-  else if (ball_index == "30") ballNumber = 3;
-  else if (ball_index == "31") ballNumber = 4;
-  else return;  // the fixed ball: default look, no ability button
+  const bool special = ballrec::plain(record::kSettings, key::settings::specialMissionOn) == "1";
+  ball_index = ballrec::game(record::kFlags, special ? key::flags::ownBall : key::flags::ballInUse);
+  const int ballNumber = ballNumberOf(ball_index);
+  if (ballNumber == 0) return;  // the fixed ball: default look, no ability button
   if (ControlManager* controls = ControlManager::Instance()) controls->setAbil(ballNumber - 1);
   if (special) return;
   const auto look = static_cast<std::size_t>(ballNumber - 1);
@@ -124,20 +127,20 @@ void player_control::showControls() {
 void player_control::setSpeed() {
   const int level = race::levelIndex(scene());
   const bool special = race::specialMissionOn(scene());
-  const float mul1 = ballrec::gameNumber(ballrec::kProfileRecord, "mul1");
+  const float mul1 = ballrec::gameNumber(record::kProfile, key::profile::steeringMultiplier);
   float drag = 0.0f;
   if ((level == 0 || special) && race::reactiveMission(scene())) {
     speed = mul1 * 11000.0f;
     drag = 0.015f;
   } else if (special) {
-    speed = ballrec::gameNumber(ballrec::kFixedBallRecord, "speed_rot") * mul1;
-    drag = ballrec::gameNumber(ballrec::kFixedBallRecord, "drag");
+    speed = ballrec::gameNumber(record::kFixedBall, key::ball::steering) * mul1;
+    drag = ballrec::gameNumber(record::kFixedBall, key::ball::drag);
   } else if (level == 0) {
     speed = mul1 * 6000.0f;
-    drag = ballrec::gameNumber(ballrec::kFixedBallRecord, "drag");
+    drag = ballrec::gameNumber(record::kFixedBall, key::ball::drag);
   } else {
-    speed = ballrec::gameNumber(ballrec::kPlayerBallRecord, "speed_rot") * mul1;
-    drag = ballrec::gameNumber(ballrec::kPlayerBallRecord, "drag");
+    speed = ballrec::gameNumber(record::kPlayerBall, key::ball::steering) * mul1;
+    drag = ballrec::gameNumber(record::kPlayerBall, key::ball::drag);
   }
   if (body_ != nullptr) body_->drag = drag;
   expectedDrag_ = drag;
@@ -238,13 +241,13 @@ void player_control::onCollisionEnter(const Collision& collision) {
 
 void player_control::landed() {
   if (inAirCount > 0) {
-    mul4 = ballrec::gameInteger(ballrec::kProfileRecord, "mul4");
+    mul4 = ballrec::gameInteger(record::kProfile, key::profile::experienceMultiplier);
     const int earned = inAirCount * mul4;
     race::send(scene(), "IngameScoresShow", "setExp", CallArgs({std::to_string(earned)}));
-    const int exp = ballrec::gameInteger(ballrec::kRaceRecord, "exp") + earned;
-    ballrec::setGame(ballrec::kRaceRecord, "exp", std::to_string(exp));
-    const int trees = ballrec::gameInteger(ballrec::kRaceRecord, "all_trees") + inAirCount;
-    ballrec::setGame(ballrec::kRaceRecord, "all_trees", std::to_string(trees));
+    const int exp = ballrec::gameInteger(record::kRace, key::race::experience) + earned;
+    ballrec::setGame(record::kRace, key::race::experience, std::to_string(exp));
+    const int trees = ballrec::gameInteger(record::kRace, key::race::airTime) + inAirCount;
+    ballrec::setGame(record::kRace, key::race::airTime, std::to_string(trees));
     race::send(scene(), "IngameScores", "updateEx");
     landingSound.playOneShot(inAirCount < 2 ? 0.5f : 1.0f);
     inAirCount = 0;
@@ -468,10 +471,8 @@ void player_control::unMute_snd() {
 }
 
 int player_control::lookIndex() const {
-  if (ball_index == "28") return 0;
-  if (ball_index == "29") return 1;
-  if (ball_index == "30") return 2;
-  return 3;
+  const int ballNumber = ballNumberOf(ball_index);
+  return ballNumber >= 1 && ballNumber <= 3 ? ballNumber - 1 : 3;
 }
 
 const Material& player_control::getShaderMat() const { return ballMaterials[static_cast<std::size_t>(lookIndex())]; }

@@ -36,10 +36,10 @@ void player_control_mobile::setSpeed() {
   const int level = race::levelIndex(scene());
   const bool special = race::specialMissionOn(scene());
   float x = 6000.0f;
-  if (level != 0 && !special) x = ballrec::gameNumber(ballrec::kPlayerBallRecord, "speed_rot");
+  if (level != 0 && !special) x = ballrec::gameNumber(record::kPlayerBall, key::ball::steering);
   else if (race::reactiveMission(scene())) x = 11000.0f;
-  else if (level != 0) x = ballrec::gameNumber(ballrec::kFixedBallRecord, "speed_rot");
-  speed = x * ballrec::gameNumber(ballrec::kProfileRecord, "mul1");
+  else if (level != 0) x = ballrec::gameNumber(record::kFixedBall, key::ball::steering);
+  speed = x * ballrec::gameNumber(record::kProfile, key::profile::steeringMultiplier);
 }
 
 float player_control_mobile::accelerationX() const {

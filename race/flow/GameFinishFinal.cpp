@@ -16,7 +16,6 @@ namespace rb {
 
 namespace {
 
-constexpr int kLastLevelRecord = 26;  // level_19's record
 constexpr int kHudPage = 0;
 constexpr int kInfoPage = 4;
 constexpr int kNoPage = 99;
@@ -55,7 +54,7 @@ void GameFinishFinal::onTriggerEnter(GameObject&) {
   started_ = true;
   RaceLinks& l = *links_;
   if (lastScene != nullptr) lastScene->setActive(true);
-  const bool finishedBefore = records_->game(kLastLevelRecord, "time") != "999";
+  const bool finishedBefore = records_->game(record::kLastLevel, key::level::bestTime) != "999";
   if (finishedBefore) {
     if (MenuInGame* m = MenuInGame::Instance()) m->setupEvent(true);
   }

@@ -32,8 +32,6 @@ constexpr int kInfoPage = 4;
 constexpr int kResultsPage = 5;
 constexpr int kBannerPage = 6;
 constexpr int kNoPage = 99;
-constexpr int kLeaderboardFlags = 2;  // plain record 2: "0" a best time waits for its report
-constexpr int kFlagsRecord = 6;
 
 void setShown(UiImage* image, bool shown) {
   if (image != nullptr) image->gameObject().setActive(shown);
@@ -100,7 +98,7 @@ RaceOutcome GameScores::outcome() const {
 
 void GameScores::start() {
   time().setTimeScale(1.0);
-  setText(total_time, getStringTime(parseNumber(records_->game(record::kRace, "time"))));
+  setText(total_time, getStringTime(parseNumber(records_->game(key::race::time))));
 }
 
 std::string GameScores::getStringTime(double time) { return raceTimeText(time); }
@@ -123,10 +121,10 @@ long long GameScores::leaderboardScore(std::string_view storedTime) {
 
 std::string GameScores::getSceneIndex() const { return MenuInGame::getDoubleInt(rc::levelIndex(*this)); }
 
-int GameScores::levelRecord() const { return record::kFirstLevel + rc::levelIndex(*this); }
+int GameScores::levelRecord() const { return record::level(rc::levelIndex(*this)); }
 
-void GameScores::addOne(int recordNumber, std::string_view key) {
-  records_->setGame(recordNumber, key, std::to_string(RaceRecords::parseInt(records_->game(recordNumber, key)) + 1));
+void GameScores::addOne(GameKey key) {
+  records_->setGame(key, std::to_string(RaceRecords::parseInt(records_->game(key)) + 1));
 }
 
 void GameScores::switchPage(int from, int to) {
@@ -146,16 +144,16 @@ void GameScores::plainRaceMedal(bool countGold) {
   if (medalIndex > 2) return;  // slower than bronze: the medal images keep their sprites
   for (UiImage* image : {medals_image, medals_image2})
     if (image != nullptr) image->sprite = medals[static_cast<std::size_t>(medalIndex)];
-  if (medalIndex == 0 && countGold && records_->game(levelRecord(), "enm") == "0") {
-    records_->setGame(levelRecord(), "enm", "1");
-    addOne(record::kProfile, "all_mdl");
+  if (medalIndex == 0 && countGold && records_->game(levelRecord(), key::level::enemyRace) == "0") {
+    records_->setGame(levelRecord(), key::level::enemyRace, "1");
+    addOne(key::profile::goldMedalLevels);
   }
 }
 
 void GameScores::takeArtifact() {
-  if (records_->game(record::kRace, "getArt") != "1") return;
-  records_->setGame(levelRecord(), "artfct", "1");
-  addOne(record::kProfile, "artfct");
+  if (records_->game(key::race::artifactTaken) != "1") return;
+  records_->setGame(levelRecord(), key::level::artifact, "1");
+  addOne(key::profile::artifacts);
 }
 
 void GameScores::hideRaceButtons() {
@@ -174,14 +172,14 @@ void GameScores::setFinish() {
   l.call("CameraFollow", "setGameCamDampFinish");
   if (rc::enemyRace(*this)) {
     if (timer != nullptr) timer->finishTimer();
-    float_current_time = parseNumber(records_->game(record::kRace, "time"));
+    float_current_time = parseNumber(records_->game(key::race::time));
     l.call("PlayerRecording", "lastRecord");
     const std::string& sprite = medals[isEnmFinished ? 1 : 0];
     for (UiImage* image : {medals_image, medals_image2})
       if (image != nullptr) image->sprite = sprite;
-    if (!isEnmFinished && records_->game(levelRecord(), "enm") == "1") {
-      records_->setGame(levelRecord(), "enm", "2");
-      addOne(record::kProfile, "all_ens");
+    if (!isEnmFinished && records_->game(levelRecord(), key::level::enemyRace) == "1") {
+      records_->setGame(levelRecord(), key::level::enemyRace, "2");
+      addOne(key::profile::enemyWinLevels);
     }
   } else if (rc::specialMission(*this)) {
     setShown(medals_image, false);
@@ -190,13 +188,13 @@ void GameScores::setFinish() {
     const bool done = missionDone();
     for (UiText* text : {spec_text_text, spec_text2_text}) setResultColor(text, done);
     for (UiText* text : {spec_text, spec_text2}) setId(text, done ? "Done" : "Not_done");
-    if (done && records_->game(levelRecord(), "spec") == "0") {
-      records_->setGame(levelRecord(), "spec", "1");
-      addOne(record::kProfile, "all_spc");
+    if (done && records_->game(levelRecord(), key::level::specialMission) == "0") {
+      records_->setGame(levelRecord(), key::level::specialMission, "1");
+      addOne(key::profile::specialMissionLevels);
     }
   } else {
     if (timer != nullptr) timer->finishTimer();
-    float_current_time = parseNumber(records_->game(record::kRace, "time"));
+    float_current_time = parseNumber(records_->game(key::race::time));
     l.call("PlayerRecording", "lastRecord");
     plainRaceMedal(true);
   }
@@ -247,23 +245,25 @@ void GameScores::setWin(bool showBut) {
   if (GameTimer* timer = GameTimer::Instance()) timer->cancelTimer();
 
   const RaceRecords& r = *records_;
-  auto race = [&r](std::string_view key) { return RaceRecords::parseInt(r.game(record::kRace, key)); };
-  const int mul4 = RaceRecords::parseInt(r.game(record::kProfile, "mul4"));
-  int_broken_trees = race("all_trees") * mul4;
-  int_jump = race("all_trap_jump") * race("ex_trap_jump") * mul4;
-  int_pick_act = race("ex_pk_act") * (race("pk_gr") + race("pk_ye") + race("pk_bl")) * mul4;
-  int_stars = race("all_stars") * race("ex_stars") * mul4;
-  int_total_gold = race("gold");
+  auto race = [&r](GameKey key) { return RaceRecords::parseInt(r.game(key)); };
+  namespace rk = key::race;
+  const int mul4 = RaceRecords::parseInt(r.game(key::profile::experienceMultiplier));
+  int_broken_trees = race(rk::airTime) * mul4;
+  int_jump = race(rk::trapJumps) * race(rk::trapJumpExperience) * mul4;
+  int_pick_act =
+      race(rk::powerUpExperience) * (race(rk::protectionPowerUps) + race(rk::jumpPowerUps) + race(rk::speedPowerUps)) * mul4;
+  int_stars = race(rk::stars) * race(rk::starExperience) * mul4;
+  int_total_gold = race(rk::gold);
   setText(broken_trees, std::to_string(int_broken_trees));
   setText(jump, std::to_string(int_jump));
   setText(speed, std::to_string(int_pick_act));
   setText(stars, std::to_string(int_stars));
-  if (r.game(record::kProfile, "crtv4") == "1") setShown(x2_exp, true);
+  if (r.game(key::profile::experienceCardHeld) == "1") setShown(x2_exp, true);
 
-  const std::string raceTime = r.game(record::kRace, "time");
+  const std::string raceTime = r.game(key::race::time);
   float_current_time = parseNumber(raceTime);
   const int level = levelRecord();
-  auto levelExp = [&](std::string_view key) {
+  auto levelExp = [&](LevelKey key) {
     return std::to_string(RaceRecords::parseInt(r.game(level, key)) * mul4);
   };
   const bool enemy = rc::enemyRace(*this);
@@ -273,7 +273,7 @@ void GameScores::setWin(bool showBut) {
     l.call("AudioEnemyManager", "pauseSound");
     setShown(enm_image, true);
     // The race record's time starts at a placeholder: only a finish earns the enemy medal.
-    if (isFinished) medalText = levelExp(isEnmFinished ? "ex2" : "ex1");
+    if (isFinished) medalText = levelExp(isEnmFinished ? key::level::silverExperience : key::level::goldExperience);
   } else if (special) {
     setShown(medals_image2, false);
     setShown(total_time, false);
@@ -281,7 +281,7 @@ void GameScores::setWin(bool showBut) {
     if (best_time_box != nullptr) best_time_box->setActive(false);
     setId(spec_medal_text, "SpecMis");
     if (isFinished && missionDone()) {
-      medalText = levelExp("ex1");
+      medalText = levelExp(key::level::goldExperience);
     } else {
       setResultColor(spec_text2_text, false);
       setId(spec_text2, "Not_done");
@@ -290,15 +290,19 @@ void GameScores::setWin(bool showBut) {
     if (const GameTimer* timer = GameTimer::Instance()) {
       const int medalIndex =
           GameTimer::medalIndex(float_current_time, timer->time_gold, timer->time_silver, timer->time_bronze);
-      if (medalIndex <= 2) medalText = levelExp(medalIndex == 0 ? "ex1" : medalIndex == 1 ? "ex2" : "ex3");
+      namespace lk = key::level;
+      if (medalIndex <= 2)
+        medalText = levelExp(medalIndex == 0   ? lk::goldExperience
+                             : medalIndex == 1 ? lk::silverExperience
+                                               : lk::bronzeExperience);
     }
   }
   setText(medal, medalText);
-  r.setPlain(record::kSettings, "gpExp", "0");
+  r.setPlain(key::settings::experienceReported, "0");
   int_medal = RaceRecords::parseInt(medalText);
 
   setText(total_time, getStringTime(float_current_time));
-  setText(best_time, getStringTime(parseNumber(r.game(level, "time"))));
+  setText(best_time, getStringTime(parseNumber(r.game(level, key::level::bestTime))));
 
   int_total_exp = int_broken_trees + int_jump + int_pick_act + int_stars + int_medal;
   setText(total_exp, std::to_string(int_total_exp));
@@ -316,7 +320,7 @@ void GameScores::setWin(bool showBut) {
 
   if (medalText != "0" && !isEnmFinished) setId(but_continue_lang, "Continue");
   sendLevelEvent();
-  level_upd = r.game(kFlagsRecord, "lvl_upd");
+  level_upd = r.game(key::flags::mapUpdate);
   isRecordExists = level_upd != "no";
   updateLevelMap();
 }
@@ -338,30 +342,30 @@ void GameScores::updateLevelMap() {
   } else {
     update = index + "3";
   }
-  update += r.game(level, "artfct") == "1" ? '1' : '0';
-  update += r.game(level, "enm") == "2" ? '2' : '0';
+  update += r.game(level, key::level::artifact) == "1" ? '1' : '0';
+  update += r.game(level, key::level::enemyRace) == "2" ? '2' : '0';
   if (timer != nullptr && timer->shouldRecord() && !rc::specialMission(*this)) {
     update += '1';
     setShown(new_best_time, true);
-    r.setPlain(kLeaderboardFlags, index, "0");
+    r.setPlain(record::kLeaderboardFlags, index, "0");
     reportTimeScores();
   } else {
     update += earlier(5, '0');
   }
-  update += r.game(level, "spec") == "1" ? '1' : '0';
-  r.setGame(kFlagsRecord, "lvl_upd", update);
+  update += r.game(level, key::level::specialMission) == "1" ? '1' : '0';
+  r.setGame(key::flags::mapUpdate, update);
 }
 
 void GameScores::reportTimeScores() {
   GamesService* games = engine().services().find<GamesService>();
   const std::string index = getSceneIndex();
-  if (games == nullptr || !games->isSignedIn() || records_->plain(kLeaderboardFlags, index) != "0") return;
-  const long long score = leaderboardScore(records_->game(levelRecord(), "time"));
+  if (games == nullptr || !games->isSignedIn() || records_->plain(record::kLeaderboardFlags, index) != "0") return;
+  const long long score = leaderboardScore(records_->game(levelRecord(), key::level::bestTime));
   const std::string& board = ServicesConfig::game().levelLeaderboard(rc::levelIndex(*this));
   // The completion may arrive after this scene is gone: it reaches the store through the engine.
   Engine* eng = &engine();
   games->reportScore(board, score, [eng, index](bool accepted) {
-    if (accepted) RaceRecords(*eng).setPlain(kLeaderboardFlags, index, "1");
+    if (accepted) RaceRecords(*eng).setPlain(record::kLeaderboardFlags, index, "1");
   });
 }
 
@@ -400,7 +404,7 @@ void GameScores::setFinishTitres() {
   RaceLinks& l = *links_;
   l.call("player_control", "setUnbreakable");
   if (GameTimer* timer = GameTimer::Instance()) timer->finishTimer();
-  float_current_time = parseNumber(records_->game(record::kRace, "time"));
+  float_current_time = parseNumber(records_->game(key::race::time));
   l.call("PlayerRecording", "lastRecord");
   plainRaceMedal(true);
   takeArtifact();

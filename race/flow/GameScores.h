@@ -115,7 +115,7 @@ class GameScores : public Component, public SingleInstance<GameScores> {
   void switchPage(int from, int to);
   bool missionDone() const;
   int levelRecord() const;
-  void addOne(int record, std::string_view key);
+  void addOne(GameKey key);  // an integer value + 1
 
   std::optional<RaceRecords> records_;
   std::optional<RaceLinks> links_;

@@ -23,8 +23,6 @@ constexpr double kTickPeriod = 0.25;
 constexpr double kLastSeconds = 3.0;
 constexpr int kLastWarnings = 3;
 
-int recordingRecord(int levelIndex, bool special) { return (special ? 23 : 3) + levelIndex; }
-
 void setDigit(UiImage* image, int digit) {
   if (image == nullptr) return;
   if (const NumbersManager* numbers = NumbersManager::Instance()) image->sprite = numbers->getSprite(digit);
@@ -91,14 +89,14 @@ void GameTimer::start() { invoke("invokeStart", 0.1); }
 double GameTimer::levelTime() const { return time().timeSinceLevelLoad(); }
 
 void GameTimer::invokeStart() {
-  const int level = record::kFirstLevel + rc::levelIndex(*this);
+  const int level = record::level(rc::levelIndex(*this));
   if (rc::enemyRace(*this)) {
-    time_player = parseNumber(records_->game(level, "time"));
+    time_player = parseNumber(records_->game(level, key::level::bestTime));
     goal_time = time_player;
     updateGoal();
   } else if (rc::specialMission(*this)) {
     if (rc::missionType(*this) == rc::kMissionTeleport) {
-      time_bronze = parseNumber(records_->game(level, "t2"));  // the mission's time limit
+      time_bronze = parseNumber(records_->game(level, key::level::silverTime));  // the mission's time limit
       goal_time = time_bronze;
       setGoalColor(color_enemy);
       updateGoal();
@@ -107,10 +105,10 @@ void GameTimer::invokeStart() {
       for (UiImage* image : {min, sec1, sec2, dot}) setShown(image, false);
     }
   } else {
-    time_player = parseNumber(records_->game(level, "time"));
-    time_gold = parseNumber(records_->game(level, "t1"));
-    time_silver = parseNumber(records_->game(level, "t2"));
-    time_bronze = parseNumber(records_->game(level, "t3"));
+    time_player = parseNumber(records_->game(level, key::level::bestTime));
+    time_gold = parseNumber(records_->game(level, key::level::goldTime));
+    time_silver = parseNumber(records_->game(level, key::level::silverTime));
+    time_bronze = parseNumber(records_->game(level, key::level::bronzeTime));
     if (time_player < time_gold) {
       goal_time = time_player;
       updateGoal();
@@ -138,8 +136,8 @@ void GameTimer::StartTimer() {
     invokeRepeating("setLastSeconds", time_bronze - kLastSeconds, 1.0);
   }
   // The stored text is the reference: the finish subtracts exactly what was written.
-  records_->setGame(record::kRace, "delta", formatNumber(levelTime()));
-  delta = parseNumber(records_->game(record::kRace, "delta"));
+  records_->setGame(key::race::delta, formatNumber(levelTime()));
+  delta = parseNumber(records_->game(key::race::delta));
   if (!special || teleport) invokeRepeating("updateTimer", 0.0, kTickPeriod);
 }
 
@@ -185,16 +183,16 @@ std::string GameTimer::storedRaceTime(double seconds) {
 }
 
 void GameTimer::finishTimer() {
-  const double raceTime = levelTime() - parseNumber(records_->game(record::kRace, "delta"));
-  records_->setGame(record::kRace, "time", storedRaceTime(raceTime));
-  const int level = record::kFirstLevel + rc::levelIndex(*this);
-  const std::string stored = records_->game(record::kRace, "time");
-  const std::string oldBest = records_->game(level, "time");
+  const double raceTime = levelTime() - parseNumber(records_->game(key::race::delta));
+  records_->setGame(key::race::time, storedRaceTime(raceTime));
+  const int level = record::level(rc::levelIndex(*this));
+  const std::string stored = records_->game(key::race::time);
+  const std::string oldBest = records_->game(level, key::level::bestTime);
   if (parseNumber(stored) < parseNumber(oldBest)) {
     isNewTime = true;
     const int oldMedal = getMedalIndex();
-    records_->setPlain(record::kSettings, "lvl_time_old", oldBest);
-    records_->setGame(level, "time", stored);
+    records_->setPlain(key::settings::previousBestTime, oldBest);
+    records_->setGame(level, key::level::bestTime, stored);
     if (getMedalIndex() < oldMedal) isNewMedal = true;
   }
   cancelTimer();
@@ -228,25 +226,26 @@ int GameTimer::medalIndex(double time, double gold, double silver, double bronze
 }
 
 int GameTimer::getMedalIndex() const {
-  const double best = parseNumber(records_->game(record::kFirstLevel + race_context::levelIndex(*this), "time"));
+  const double best = parseNumber(records_->game(record::level(race_context::levelIndex(*this)), key::level::bestTime));
   return medalIndex(best, time_gold, time_silver, time_bronze);
 }
 
 bool GameTimer::shouldRecord() const {
   const int levelIndex = rc::levelIndex(*this);
-  const int level = record::kFirstLevel + levelIndex;
+  const int level = record::level(levelIndex);
   const bool special = !rc::enemyRace(*this) && rc::specialMission(*this);
   if (isGameOver) {
-    const bool qualifies = special ? records_->game(level, "spec") == "0" : records_->game(level, "time") == "999";
+    const bool qualifies = special ? records_->game(level, key::level::specialMission) == "0"
+                                   : records_->game(level, key::level::bestTime) == "999";
     if (!qualifies) return false;
-    const bool noRecording = records_->plain(recordingRecord(levelIndex, special), "time") == "999";
+    const bool noRecording = records_->plain(record::recording(levelIndex, special), key::recording::time) == "999";
     return noRecording || isBreakPointDone;
   }
   if (!special) return isNewTime;
   if (rc::missionType(*this) != rc::kMissionCollect) return true;
   const IngameScores* scores = IngameScores::Instance();
   const int count = scores != nullptr ? scores->getSpecCount() : 0;
-  return count > rc::specGoal(*this) || records_->game(level, "spec") == "0";
+  return count > rc::specGoal(*this) || records_->game(level, key::level::specialMission) == "0";
 }
 
 }  // namespace rb

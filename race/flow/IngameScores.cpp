@@ -41,12 +41,12 @@ void IngameScores::start() { updateStars(); }
 
 void IngameScores::updateStars() {
   if (stars_count != nullptr)
-    stars_count->text = std::to_string(RaceRecords::parseInt(records_->game(record::kRace, "all_stars")));
+    stars_count->text = std::to_string(RaceRecords::parseInt(records_->game(key::race::stars)));
 }
 
 void IngameScores::updateEx() {
   updateStars();
-  const int n = RaceRecords::parseInt(records_->game(record::kRace, "exp"));
+  const int n = RaceRecords::parseInt(records_->game(key::race::experience));
   const std::string digits = std::to_string(n);
   UiImage* images[] = {ex1, ex2, ex3, ex4};
   const std::size_t used = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
@@ -60,7 +60,7 @@ void IngameScores::updateEx() {
 }
 
 void IngameScores::updateGold() {
-  const int n = RaceRecords::parseInt(records_->game(record::kRace, "gold"));
+  const int n = RaceRecords::parseInt(records_->game(key::race::gold));
   const std::string digits = std::to_string(n);
   if (n >= 100) {
     setImageShown(gld2, true);

@@ -26,8 +26,6 @@ void setShown(UiText* text, bool shown) {
   if (text != nullptr) text->gameObject().setActive(shown);
 }
 
-std::string cardKey(const char* prefix, int card) { return prefix + std::to_string(card); }
-
 }  // namespace
 
 MenuInGame::MenuInGame() { bindOperations(); }
@@ -57,7 +55,7 @@ void MenuInGame::bindOperations() {
   bindWithArgs("setGameOver", [this](const CallArgs& a) { setGameOver(a.empty() ? false : a.flag(0)); });
   bind("setStart", [this] {
     cart_show();
-    if (records_->plain(record::kSettings, "control") == "1") setupControl1();
+    if (records_->plain(key::settings::control) == "1") setupControl1();
   });
   bind("stopControlAnim", [this] {
     if (animControls != nullptr) animControls->setTrigger("hide");
@@ -79,7 +77,7 @@ void MenuInGame::awake() {
 }
 
 void MenuInGame::start() {
-  links_->call("LangManager", "setLanguage", records_->plain(record::kSettings, "lang"));
+  links_->call("LangManager", "setLanguage", records_->plain(key::settings::language));
   switchPage(kNone, kInfo);  // the race information is up from the scene start
   setEnabled(false);  // the per-frame step runs only while a restart or return waits
 }
@@ -129,27 +127,28 @@ void MenuInGame::cart_show() {
   bool anyOn = false;
   for (int card = 1; card <= kCountedCards; ++card) {
     const auto i = static_cast<std::size_t>(card - 1);
-    const int count = RaceRecords::parseInt(records_->game(record::kProfile, cardKey("crtv", card)));
+    const int count = RaceRecords::parseInt(records_->game(record::kProfile, key::profile::cardStock(card)));
     if (count <= 0) {
-      records_->setGame(record::kProfile, cardKey("mul", card), "1");
+      records_->setGame(record::kProfile, key::profile::multiplierInForce(card), "1");
       continue;
     }
     cartOn_[i] = true;
     anyOn = true;
     if (cartPanel[i] != nullptr) cartPanel[i]->color = white;
-    records_->setGame(record::kProfile, cardKey("mul", card), records_->game(record::kProfile, cardKey("cml", card)));
+    records_->setGame(record::kProfile, key::profile::multiplierInForce(card),
+                      records_->game(record::kProfile, key::profile::cardMultiplier(card)));
     showCount(cartPanelCount[i], count);
     if (card == 2 && mission) setShown(cartNotAvailable, true);
   }
   for (int card = 4; card <= kCards; ++card) {
     const auto i = static_cast<std::size_t>(card - 1);
-    if (records_->game(record::kProfile, cardKey("crtv", card)) != "1") continue;
+    if (records_->game(record::kProfile, key::profile::cardStock(card)) != "1") continue;
     cartOn_[i] = true;
     anyOn = true;
     if (cartPanel[i] != nullptr) cartPanel[i]->color = white;
   }
   // Without card 4 the experience multiplier of an earlier race must not carry over.
-  if (!cartOn_[3]) records_->setGame(record::kProfile, "mul4", "1");
+  if (!cartOn_[3]) records_->setGame(key::profile::experienceMultiplier, "1");
   setShown(cartEmpty, !anyOn);
 }
 
@@ -158,16 +157,16 @@ void MenuInGame::cart_update() {
   for (int card = 1; card <= kCountedCards; ++card) {
     const auto i = static_cast<std::size_t>(card - 1);
     if (card == 2 && mission) continue;
-    const std::string key = cardKey("crtv", card);
-    const int count = RaceRecords::parseInt(records_->game(record::kProfile, key));
+    const std::string stock = key::profile::cardStock(card);
+    const int count = RaceRecords::parseInt(records_->game(record::kProfile, stock));
     if (count <= 0) continue;
-    records_->setGame(record::kProfile, key, std::to_string(count - 1));
+    records_->setGame(record::kProfile, stock, std::to_string(count - 1));
     setShown(cart[i], true);
     showCount(cartCount[i], count - 1);
     if (card == 1) links_->call("player_control", "setCart1spr");  // the ball's card-1 effect is available
   }
   if (cartOn_[3]) {
-    records_->setGame(record::kProfile, "mul4", records_->game(record::kProfile, "cml4"));
+    records_->setGame(key::profile::experienceMultiplier, records_->game(key::profile::cardMultiplier4));
     setShown(cart[3], true);
   }
   if (cartOn_[4]) setShown(cart[4], true);
@@ -184,7 +183,7 @@ void MenuInGame::setControl1() {
   links_->call("AudioManager", "playSelect");
   links_->call("canv_control", "selectBut1");
   setupControl1();
-  records_->setPlain(record::kSettings, "control", "1");
+  records_->setPlain(key::settings::control, "1");
   if (auto* gate = start_place::Instance()) gate->checkControl();
 }
 
@@ -193,12 +192,12 @@ void MenuInGame::setControl2() {
   links_->call("canv_control", "selectBut2");
   links_->call("ControlManager", "changeState", CallArgs({"1"}));
   links_->call("player_control_mobile", "setDisable");
-  records_->setPlain(record::kSettings, "control", "2");
+  records_->setPlain(key::settings::control, "2");
   isControlRot_ = false;
 }
 
-void MenuInGame::setControl1_menu() { records_->setPlain(record::kSettings, "control", "1"); }
-void MenuInGame::setControl2_menu() { records_->setPlain(record::kSettings, "control", "2"); }
+void MenuInGame::setControl1_menu() { records_->setPlain(key::settings::control, "1"); }
+void MenuInGame::setControl2_menu() { records_->setPlain(key::settings::control, "2"); }
 
 void MenuInGame::showControlAnim() {
   if (animControls != nullptr) {
@@ -221,7 +220,7 @@ void MenuInGame::setMenu() {
   l.call("ControlManager", "menuVisibility", CallArgs({"0"}));
   l.call("ControlManager", "hideAbil");
   setupEvent(true);
-  if (records_->plain(record::kSettings, "isEnmOn") == "1") l.call("AudioEnemyManager", "pauseSound");
+  if (records_->plain(key::settings::enemyRaceOn) == "1") l.call("AudioEnemyManager", "pauseSound");
   switchPage(kNone, kPause);
   menuPage_ = kPause;
   timeScaleFloat_ = time().timeScale();
@@ -252,7 +251,7 @@ void MenuInGame::closeMenu() {
   }
   l.call("AudioManager", "unPauseMusic");
   l.call("AudioManager", "unPauseSound");
-  if (records_->plain(record::kSettings, "isEnmOn") == "1") l.call("AudioEnemyManager", "unPauseSound");
+  if (records_->plain(key::settings::enemyRaceOn) == "1") l.call("AudioEnemyManager", "unPauseSound");
   switchPage(kPause, kHud);
   time().setTimeScale(timeScaleFloat_);
   l.call("player_control", "unMute_snd");
@@ -377,7 +376,7 @@ void MenuInGame::setGameOver(bool isBreakBall) {
     for (const char* stop : {"Stop1", "Stop2", "Stop3", "Stop4", "stopWater"}) l.call("player_boom", stop);
     l.call("AudioManager", "stopWater");
     l.call("AudioManager", "pauseSound");
-    if (records_->plain(record::kSettings, "isEnmOn") == "1") l.call("AudioEnemyManager", "pauseSound");
+    if (records_->plain(key::settings::enemyRaceOn) == "1") l.call("AudioEnemyManager", "pauseSound");
   } else {
     if (bannerText != nullptr) setTextId(*bannerText, "hud_game_over");
     switchPage(kHud, kBanner);

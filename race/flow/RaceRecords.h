@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "store/RaceOutcome.h"
+#include "store/RecordKeys.h"
 #include "store/intParse.h"
 
 namespace rb {
@@ -34,6 +35,11 @@ class RaceRecords {
   void setGame(int record, std::string_view key, std::string_view value) const;
   std::string plain(int record, std::string_view key) const;
   void setPlain(int record, std::string_view key, std::string_view value) const;
+  // The same with a key that names its record (store/RecordKeys.h).
+  std::string game(GameKey key) const { return game(key.record, key.name); }
+  void setGame(GameKey key, std::string_view value) const { setGame(key.record, key.name, value); }
+  std::string plain(PlainKey key) const { return plain(key.record, key.name); }
+  void setPlain(PlainKey key, std::string_view value) const { setPlain(key.record, key.name, value); }
   // Appends complete entries ("hlp3=0;") to a plain record.
   void addPlain(int record, std::string_view entries) const;
   // The race-end commit of game record 0 into the profile (save() follows it), with how the
@@ -49,14 +55,5 @@ class RaceRecords {
   RaceRecordStore* standIn() const;
   Engine* engine_;
 };
-
-// Record numbers the race flow reads.
-namespace record {
-constexpr int kRace = 0;         // game record 0
-constexpr int kProfile = 1;      // game record 1
-constexpr int kFirstLevel = 7;   // game record 7 + level index
-constexpr int kSettings = 0;     // plain record 0
-constexpr int kHints = 23;       // plain record 23
-}  // namespace record
 
 }  // namespace rb

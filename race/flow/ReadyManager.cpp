@@ -49,13 +49,13 @@ void ReadyManager::switchPage(int from, int to) {
 
 void ReadyManager::start() {
   links_->call("CameraFollow", "setStartCamDamp", 0.0);
-  isEnmOn_ = records_->plain(record::kSettings, "isEnmOn") == "1";
-  if (records_->plain(record::kSettings, "isSpecOn") == "1") {
+  isEnmOn_ = records_->plain(key::settings::enemyRaceOn) == "1";
+  if (records_->plain(key::settings::specialMissionOn) == "1") {
     isSpecOn_ = true;
     links_->call("SpecialMission", "setActive");
   }
   if (scene().name() == kTrainingScene) {
-    if (RaceRecords::parseInt(records_->plain(record::kSettings, "first")) > 1) {
+    if (RaceRecords::parseInt(records_->plain(key::settings::tutorialStage)) > 1) {
       if (auto* gate = start_place::Instance()) gate->setTrainingReady();
       return;
     }
@@ -74,8 +74,8 @@ void ReadyManager::showTime() {
   // The label as the scene-start localization left it; the value goes after it.
   if (best_time != nullptr && !labelTaken_) bestLabel_ = best_time->text;
   labelTaken_ = true;
-  const int levelRecord = record::kFirstLevel + MenuInGame::levelIndexOf(scene().name());
-  const std::string best = raceTimeText(parseTime(records_->game(levelRecord, "time")));
+  const int levelRecord = record::level(MenuInGame::levelIndexOf(scene().name()));
+  const std::string best = raceTimeText(parseTime(records_->game(levelRecord, key::level::bestTime)));
   if (isEnmOn_) {
     fillEnemyLayout(best);
   } else if (isSpecOn_) {
@@ -143,14 +143,14 @@ double ReadyManager::bronzeTime() {
 }
 
 void ReadyManager::fillRaceLayout(const std::string& bestTime, int levelRecord) {
-  const std::string stored = records_->game(levelRecord, "time");
+  const std::string stored = records_->game(levelRecord, key::level::bestTime);
   if (best_time != nullptr) best_time->text = bestLabel_ + (stored != "999" ? " " + bestTime : " --:--.--");
-  const auto goal = [&](UiText* widget, const char* key) {
+  const auto goal = [&](UiText* widget, LevelKey key) {
     if (widget != nullptr) widget->text = raceTimeText(parseTime(records_->game(levelRecord, key)));
   };
-  goal(gold_time, "t1");
-  goal(silver_time, "t2");
-  goal(bronze_time, "t3");
+  goal(gold_time, key::level::goldTime);
+  goal(silver_time, key::level::silverTime);
+  goal(bronze_time, key::level::bronzeTime);
 }
 
 void ReadyManager::setReady() {
@@ -285,7 +285,7 @@ void ReadyManager::tutorialStep(int step) {
       clock.setTimeScale(1);
       l.call("canv_control", "hideControls");
       l.call("training_start_intro", "train9");
-      records_->setPlain(record::kSettings, "first", "2");
+      records_->setPlain(key::settings::tutorialStage, "2");
       if (auto* gate = start_place::Instance()) gate->setTrainingReady();
       l.call("ControlManager", "menuVisibility", CallArgs({"1"}));
       invoke("butTextBack", 1.0);

@@ -38,7 +38,7 @@ void start_place::awake() {
 void start_place::start() { checkControl(); }
 
 void start_place::checkControl() {
-  if (records_->plain(record::kSettings, "control") == "1") isControl1_ = true;
+  if (records_->plain(key::settings::control) == "1") isControl1_ = true;
 }
 
 void start_place::beginCountdown() {
