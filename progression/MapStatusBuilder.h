@@ -1,0 +1,29 @@
+#pragma once
+// Builds the world map from the stored progress at the start of the menu: which markers, paths
+// and arrows show, each level's medal, collected artifact, won enemy race and done mission, its
+// best time, and the levels the stage tasks point at. A pending post-race update is left out,
+// so that the update sequence can show it. Best times not yet on the leaderboards are reported.
+namespace rb {
+
+class Component;
+class MapProgress;
+class WorldMapParts;
+
+class MapStatusBuilder {
+ public:
+  MapStatusBuilder(Component& owner, WorldMapParts& parts, MapProgress& progress)
+      : owner_(owner), parts_(parts), progress_(progress) {}
+
+  void build();
+
+ private:
+  void buildLevel(int level);
+  void chooseTaskLevels(int level, int medal);
+  void reportTimeScores(int level);
+
+  Component& owner_;
+  WorldMapParts& parts_;
+  MapProgress& progress_;
+};
+
+}  // namespace rb

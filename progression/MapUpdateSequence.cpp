@@ -1,0 +1,241 @@
+#include "progression/MapUpdateSequence.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "pages/MenuHost.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
+#include "progression/MapStages.h"
+#include "progression/MapsManager.h"
+#include "progression/StageVisibilityDetail.h"
+#include "race/flow/RaceNumbers.h"
+#include "race/flow/RaceText.h"
+#include "store/SavingManager.h"
+#include "store/intParse.h"
+
+namespace rb {
+
+namespace {
+
+constexpr int kSettings = 0;  // plain record 0
+constexpr int kMedals = 1;    // plain record 1
+constexpr int kFlags = 6;     // game record 6
+constexpr int kFirstLevelRecord = 7;
+constexpr double kDetailDelay = 0.15;
+constexpr double kCaptionDelay = 0.125;
+constexpr double kTrailsOffDelay = 1.0;
+
+void play(Animator* anim, std::string_view state) {
+  if (anim == nullptr) return;
+  anim->setEnabled(true);
+  anim->play(state);
+}
+
+void caption(UiText* text, std::string_view id) {
+  if (text != nullptr) setTextId(*text, id);
+}
+
+void playUnlockSound() {
+  if (AudioManager* a = AudioManager::Instance()) a->playUnlockArtifact();
+}
+
+StageVisibilityDetail* markers() { return StageVisibilityDetail::Instance(); }
+
+void blockMenuInput(const Scene& scene) {
+  if (MenuHost* menu = MenuHost::of(scene)) menu->setupEvent(false);
+}
+
+void releaseMenuInput(const Scene& scene) {
+  if (MenuHost* menu = MenuHost::of(scene)) menu->setupEventDelay();
+}
+
+}  // namespace
+
+MapUpdateSequence::MapUpdateSequence(MapsManager& maps) : maps_(maps), steps_(maps, table()) { bindDetails(); }
+
+std::vector<DelayedSteps::Step> MapUpdateSequence::table() {
+  auto when = [this](bool (MapUpdateSequence::*test)() const) { return [this, test] { return (this->*test)(); }; };
+  auto does = [this](void (MapUpdateSequence::*step)()) { return [this, step] { (this->*step)(); }; };
+  return {
+      {.name = "update02_medal", .delay = 0.6, .condition = when(&MapUpdateSequence::medalArrives), .action = does(&MapUpdateSequence::showMedal)},
+      {.name = "update02_time", .delay = 0.6, .condition = when(&MapUpdateSequence::newTime), .action = does(&MapUpdateSequence::showNewTime),
+       .joinsPrevious = true},
+      {.name = "update03_artifact", .delay = 0.6, .condition = [this] { return maps_.updateChar(3) == '1'; },
+       .action = does(&MapUpdateSequence::showArtifact)},
+      {.name = "update04_enemy", .delay = 0.6, .condition = [this] { return stepAppliesHere(4, '2'); },
+       .action = does(&MapUpdateSequence::showEnemyWin)},
+      {.name = "update05_spec", .delay = 0.6, .condition = [this] { return stepAppliesHere(6, '1'); },
+       .action = does(&MapUpdateSequence::showMission)},
+      {.name = "update06_buttons", .delay = 0.6, .condition = [this] { return maps_.butEnm || maps_.butSpec; },
+       .action = does(&MapUpdateSequence::openButtons)},
+      {.name = "update07_stagelevel", .delay = 0.5, .condition = when(&MapUpdateSequence::opensNext),
+       .action = does(&MapUpdateSequence::backToMap), .decidedWhenScheduled = true},
+      {.name = "playStageUnlock", .delay = 0.0, .condition = [this] { return opensNext() && MapStages::opensStage(maps_.level_update); },
+       .action = does(&MapUpdateSequence::unlockStage), .decidedWhenScheduled = true},
+      {.name = "playLevelUnlock", .delay = 0.0, .condition = [this] { return opensNext() && !MapStages::opensStage(maps_.level_update); },
+       .action = does(&MapUpdateSequence::unlockLevel), .decidedWhenScheduled = true},
+      {.name = "update08_finish", .delay = 0.0, .condition = {}, .action = does(&MapUpdateSequence::finish)},
+  };
+}
+
+// The details of the steps, each a named delayed call of its own.
+void MapUpdateSequence::bindDetails() {
+  MapsManager& m = maps_;
+  m.bind("update02_medal_upd", [&m, this] { m.showMedal(m.level_update, newMedal_); });
+  m.bind("setNewTime", [&m] {
+    if (UiText* text = MapsManager::at(m.map_detail_time_text, m.level_update))
+      text->text = MapsManager::getStringTime(parseNumber(SavingManager::getData(kFirstLevelRecord + m.level_update, "time")));
+  });
+  m.bind("update03_artifact_text", [&m] { caption(MapsManager::at(m.map_detail_artifact_text, m.level_update), "collected"); });
+  m.bind("update04_enemy_text", [&m] { caption(MapsManager::at(m.map_detail_enemy_text, m.level_update), "Done"); });
+  m.bind("update05_spec_text", [&m] { caption(MapsManager::at(m.map_detail_spec_text, m.level_update), "Done"); });
+  m.bind("animReplayTime", [&m] { caption(MapsManager::at(m.but_play_text, m.level_update), "improve_time"); });
+}
+
+void MapUpdateSequence::start() {
+  const int L = maps_.level_update;
+  if (!MapsManager::validLevel(L)) {
+    maps_.log().warning("MapsManager: no map update pending (\"" + maps_.level_upd + "\")");
+    return;
+  }
+  // One sequence at a time: a second start while it plays would run every step twice.
+  if (running_) return;
+  running_ = true;
+  maps_.shouldUpdateStageLevel = maps_.butEnm = maps_.butSpec = false;
+  maps_.openMapDetails(L);
+  if (UiButton* leaders = MapsManager::at(maps_.but_leaders, L)) leaders->interactable = maps_.signedIn();
+  blockMenuInput(maps_.scene());
+  if (newTime())
+    if (UiText* text = MapsManager::at(maps_.map_detail_time_text, L))
+      text->text = MapsManager::getStringTime(parseNumber(SavingManager::getDecData(kSettings, "lvl_time_old")));
+  steps_.start(kFirstStepDelay);
+}
+
+bool MapUpdateSequence::medalArrives() const {
+  const char medal = maps_.updateChar(2);
+  return medal >= '0' && medal <= '2';
+}
+
+bool MapUpdateSequence::newTime() const { return maps_.updateChar(5) == '1'; }
+
+// The race modes are shown neither on the training nor on the last level.
+bool MapUpdateSequence::stepAppliesHere(std::size_t k, char value) const {
+  const int L = maps_.level_update;
+  return maps_.updateChar(k) == value && L != 0 && L != MapsManager::kLevels - 1;
+}
+
+bool MapUpdateSequence::opensNext() const { return maps_.shouldUpdateStageLevel && maps_.level_update != MapsManager::kLevels - 1; }
+
+void MapUpdateSequence::showMedal() {
+  const int L = maps_.level_update;
+  const char medal = maps_.updateChar(2);
+  newMedal_ = medal - '0';
+  if (AudioManager* a = AudioManager::Instance()) a->playLevelMedal();
+  const std::string key = MenuHost::getDoubleInt(L);
+  if (SavingManager::getDecData(kMedals, key) == "3") {
+    maps_.shouldUpdateStageLevel = true;
+    maps_.butSpec = true;
+    if (StageVisibilityDetail* vis = markers()) {
+      vis->setShowMap(L);
+      vis->setShowMedal(L);
+    }
+  }
+  SavingManager::setDecData(kMedals, key, std::string(1, medal));
+  Animator* panel = MapsManager::at(maps_.map_detail_time, L);
+  if (medal == '0') maps_.butEnm = true;
+  if (panel != nullptr) panel->setTrigger(medal == '0' ? "green" : "yellow");
+  maps_.invoke("update02_medal_upd", kDetailDelay);
+}
+
+void MapUpdateSequence::showNewTime() {
+  if (!medalArrives()) playUnlockSound();  // a new time alone is announced like a find
+  play(MapsManager::at(maps_.map_detail_time_text_anim, maps_.level_update), "new");
+  maps_.invoke("setNewTime", kDetailDelay);
+}
+
+void MapUpdateSequence::showArtifact() {
+  const int L = maps_.level_update;
+  playUnlockSound();
+  play(MapsManager::at(maps_.map_detail_artifact, L), "show");
+  if (StageVisibilityDetail* vis = markers()) vis->setShowArtifact(L);
+  SavingManager::setData(kFirstLevelRecord + L, "artfct", "2");
+  maps_.invoke("update03_artifact_text", kDetailDelay);
+}
+
+void MapUpdateSequence::showEnemyWin() {
+  const int L = maps_.level_update;
+  playUnlockSound();
+  play(MapsManager::at(maps_.map_detail_enemy, L), "show");
+  if (StageVisibilityDetail* vis = markers()) vis->setShowEnemy(L);
+  SavingManager::setData(kFirstLevelRecord + L, "enm", "3");
+  maps_.invoke("update04_enemy_text", kDetailDelay);
+}
+
+void MapUpdateSequence::showMission() {
+  const int L = maps_.level_update;
+  playUnlockSound();
+  play(MapsManager::at(maps_.map_detail_spec, L), "show");
+  if (StageVisibilityDetail* vis = markers()) vis->setShowSpec(L);
+  SavingManager::setData(kFirstLevelRecord + L, "spec", "2");
+  maps_.invoke("update05_spec_text", kDetailDelay);
+}
+
+void MapUpdateSequence::openButtons() {
+  const int L = maps_.level_update;
+  playUnlockSound();
+  UiButton* enemy = MapsManager::at(maps_.but_enemy, L);
+  if (enemy != nullptr && !enemy->interactable && maps_.butEnm) enemy->interactable = true;
+  UiButton* spec = MapsManager::at(maps_.but_spec, L);
+  if (spec != nullptr && !spec->interactable) {
+    play(MapsManager::at(maps_.but_play_text_anim, L), "update");
+    maps_.invoke("animReplayTime", kCaptionDelay);
+    if (maps_.butSpec) spec->interactable = true;
+  }
+}
+
+void MapUpdateSequence::backToMap() {
+  const int L = maps_.level_update;
+  maps_.hideMapDetails(L);
+  maps_.showWorldMap();
+  maps_.lineGo(L);
+  if (MapStages::opensStage(L)) maps_.stage = L / 3 + 1;
+}
+
+void MapUpdateSequence::unlockStage() {
+  if (AudioManager* a = AudioManager::Instance()) a->playNewStage();
+  const int stage = maps_.stage;
+  if (stage < 1 || stage >= MapStages::kStages) return;
+  if (StageVisibilityDetail* vis = markers()) {
+    vis->setShowArrow(stage - 1);
+    vis->showNew(stage - 1);
+  }
+  SavingManager::setData(kFlags, "stgs_unlck", std::to_string(stage));
+}
+
+void MapUpdateSequence::unlockLevel() {
+  if (AudioManager* a = AudioManager::Instance()) a->playNewLevel();
+  const int next = maps_.level_update + 1;
+  // Only a level that exists opens, and the highest level shown never goes down.
+  if (next < 1 || next >= MapsManager::kLevels) return;
+  if (StageVisibilityDetail* vis = markers()) {
+    vis->setShowMap(next);
+    vis->setShowParticle(next);
+    vis->show(next);
+  }
+  const int shown = intParse::ParseFast(SavingManager::getData(kFlags, "lvls_unlck"));
+  SavingManager::setData(kFlags, "lvls_unlck", std::to_string(std::max(shown, next)));
+}
+
+void MapUpdateSequence::finish() {
+  running_ = false;
+  // The update has been played: a later goals walk in this scene does not play it again.
+  maps_.clearPendingUpdate();
+  maps_.invoke("setTrailDisable", kTrailsOffDelay);
+  releaseMenuInput(maps_.scene());
+}
+
+}  // namespace rb
