@@ -58,27 +58,33 @@ void releaseMenuInput(const Scene& scene) {
 MapUpdateSequence::MapUpdateSequence(MapsManager& maps) : maps_(maps), steps_(maps, table()) { bindDetails(); }
 
 std::vector<DelayedSteps::Step> MapUpdateSequence::table() {
-  auto when = [this](bool (MapUpdateSequence::*test)() const) { return [this, test] { return (this->*test)(); }; };
-  auto does = [this](void (MapUpdateSequence::*step)()) { return [this, step] { (this->*step)(); }; };
+  using Self = MapUpdateSequence;
+  auto step = [this](std::string_view name, double delay, bool (Self::*condition)() const, void (Self::*action)()) {
+    return DelayedSteps::Step{.name = name,
+                              .delay = delay,
+                              .condition = [this, condition] { return (this->*condition)(); },
+                              .action = [this, action] { (this->*action)(); }};
+  };
+  // The new time comes with the medal; the way back to the map and its unlocks are branches.
+  auto joined = [](DelayedSteps::Step s) {
+    s.joinsPrevious = true;
+    return s;
+  };
+  auto branch = [](DelayedSteps::Step s) {
+    s.decidedWhenScheduled = true;
+    return s;
+  };
   return {
-      {.name = "update02_medal", .delay = 0.6, .condition = when(&MapUpdateSequence::medalArrives), .action = does(&MapUpdateSequence::showMedal)},
-      {.name = "update02_time", .delay = 0.6, .condition = when(&MapUpdateSequence::newTime), .action = does(&MapUpdateSequence::showNewTime),
-       .joinsPrevious = true},
-      {.name = "update03_artifact", .delay = 0.6, .condition = [this] { return maps_.updateChar(3) == '1'; },
-       .action = does(&MapUpdateSequence::showArtifact)},
-      {.name = "update04_enemy", .delay = 0.6, .condition = [this] { return stepAppliesHere(4, '2'); },
-       .action = does(&MapUpdateSequence::showEnemyWin)},
-      {.name = "update05_spec", .delay = 0.6, .condition = [this] { return stepAppliesHere(6, '1'); },
-       .action = does(&MapUpdateSequence::showMission)},
-      {.name = "update06_buttons", .delay = 0.6, .condition = [this] { return maps_.butEnm || maps_.butSpec; },
-       .action = does(&MapUpdateSequence::openButtons)},
-      {.name = "update07_stagelevel", .delay = 0.5, .condition = when(&MapUpdateSequence::opensNext),
-       .action = does(&MapUpdateSequence::backToMap), .decidedWhenScheduled = true},
-      {.name = "playStageUnlock", .delay = 0.0, .condition = [this] { return opensNext() && MapStages::opensStage(maps_.level_update); },
-       .action = does(&MapUpdateSequence::unlockStage), .decidedWhenScheduled = true},
-      {.name = "playLevelUnlock", .delay = 0.0, .condition = [this] { return opensNext() && !MapStages::opensStage(maps_.level_update); },
-       .action = does(&MapUpdateSequence::unlockLevel), .decidedWhenScheduled = true},
-      {.name = "update08_finish", .delay = 0.0, .condition = {}, .action = does(&MapUpdateSequence::finish)},
+      step("update02_medal", 0.6, &Self::medalArrives, &Self::showMedal),
+      joined(step("update02_time", 0.6, &Self::newTime, &Self::showNewTime)),
+      step("update03_artifact", 0.6, &Self::artifactFound, &Self::showArtifact),
+      step("update04_enemy", 0.6, &Self::enemyBeaten, &Self::showEnemyWin),
+      step("update05_spec", 0.6, &Self::missionDone, &Self::showMission),
+      step("update06_buttons", 0.6, &Self::buttonsOpen, &Self::openButtons),
+      branch(step("update07_stagelevel", 0.5, &Self::opensNext, &Self::backToMap)),
+      branch(step("playStageUnlock", 0.0, &Self::opensStage, &Self::unlockStage)),
+      branch(step("playLevelUnlock", 0.0, &Self::opensLevel, &Self::unlockLevel)),
+      step("update08_finish", 0.0, &Self::always, &Self::finish),
   };
 }
 
@@ -121,14 +127,25 @@ bool MapUpdateSequence::medalArrives() const {
 }
 
 bool MapUpdateSequence::newTime() const { return maps_.updateChar(5) == '1'; }
+bool MapUpdateSequence::artifactFound() const { return maps_.updateChar(3) == '1'; }
+bool MapUpdateSequence::enemyBeaten() const { return maps_.updateChar(4) == '2' && raceModesHere(); }
+bool MapUpdateSequence::missionDone() const { return maps_.updateChar(6) == '1' && raceModesHere(); }
+bool MapUpdateSequence::buttonsOpen() const { return maps_.butEnm || maps_.butSpec; }
 
-// The race modes are shown neither on the training nor on the last level.
-bool MapUpdateSequence::stepAppliesHere(std::size_t k, char value) const {
+// The race modes are neither on the training nor on the last level.
+bool MapUpdateSequence::raceModesHere() const {
   const int L = maps_.level_update;
-  return maps_.updateChar(k) == value && L != 0 && L != MapsManager::kLevels - 1;
+  return L != 0 && L != MapsManager::kLevels - 1;
 }
 
-bool MapUpdateSequence::opensNext() const { return maps_.shouldUpdateStageLevel && maps_.level_update != MapsManager::kLevels - 1; }
+// A first medal opens what comes after the level; nothing comes after the last level.
+bool MapUpdateSequence::opensNext() const {
+  return maps_.shouldUpdateStageLevel && maps_.level_update != MapsManager::kLevels - 1;
+}
+
+bool MapUpdateSequence::opensStage() const { return opensNext() && MapStages::opensStage(maps_.level_update); }
+bool MapUpdateSequence::opensLevel() const { return opensNext() && !MapStages::opensStage(maps_.level_update); }
+bool MapUpdateSequence::always() const { return true; }
 
 void MapUpdateSequence::showMedal() {
   const int L = maps_.level_update;
