@@ -46,6 +46,16 @@ void caption(UiText* text, std::string_view id) {
 
 }  // namespace
 
+void MapStatusBuilder::ensureBuilt() {
+  if (built_) return;
+  built_ = true;
+  // The race modes hold for exactly one race: every menu start clears them.
+  SavingManager::setDecData(0, "isEnmOn", "0");
+  SavingManager::setDecData(0, "isSpecOn", "0");
+  build();
+  owner_.setEnabled(false);
+}
+
 void MapStatusBuilder::build() {
   StageVisibilityDetail* vis = StageVisibilityDetail::Instance();
   const int stages = intParse::ParseFast(SavingManager::getData(kFlags, "stgs_unlck"));

@@ -14,6 +14,10 @@ class MapStatusBuilder {
   MapStatusBuilder(Component& owner, WorldMapParts& parts, MapProgress& progress)
       : owner_(owner), parts_(parts), progress_(progress) {}
 
+  // The scene-start work, once, at the map's first frame or when the hub asks for the map
+  // before it (the goals walk at the menu's own start): the race modes of the last race are
+  // cleared, the map is built and the map's frame work is switched off.
+  void ensureBuilt();
   void build();
 
  private:
@@ -24,6 +28,7 @@ class MapStatusBuilder {
   Component& owner_;
   WorldMapParts& parts_;
   MapProgress& progress_;
+  bool built_ = false;
 };
 
 }  // namespace rb

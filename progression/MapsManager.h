@@ -4,20 +4,24 @@
 // modes, and the post-race update sequence that the race results leave in game record 6
 // "lvl_upd". The scene's single instance, holding the map's parts and progress and every
 // operation bound by name; its duties are collaborators:
-//   MapStatusBuilder   the map built from the records
+//   MapStatusBuilder   the map built from the records, once per scene
+//   WorldMapStages     the world map page and the stage selection
+//   LevelDetailsPages  the level details pages and the races started from them
 //   MapUpdateSequence  the post-race update, a table of named delayed calls (see its header)
 //   MapStages          which levels and arrows belong to which stage
-// Stage selection and the level details pages are small enough to stay here.
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "progression/LevelDetailsPages.h"
+#include "progression/MapActions.h"
 #include "progression/MapProgress.h"
 #include "progression/MapStages.h"
 #include "progression/MapStatusBuilder.h"
 #include "progression/MapUpdateSequence.h"
 #include "progression/WorldMapParts.h"
+#include "progression/WorldMapStages.h"
 
 namespace rb {
 
@@ -60,7 +64,7 @@ class MapsManager : public Component,
   // Builds the map from the records (the scene start does it).
   void updateStatuses();
   // Whether the games service has a signed-in player (the leaderboard buttons).
-  bool signedIn() const;
+  bool signedIn() const { return actions_.signedIn(); }
 
   // A best time as minutes:seconds.hundredths ("01:25.24"); 999 is "--:--.--", 0 "00:00.00".
   static std::string getStringTime(double time);
@@ -72,15 +76,11 @@ class MapsManager : public Component,
 
  private:
   void bindOperations();
-  void ensureBuilt();
-  void blockInput();
-  void releaseInput();
-  void switchPage(int from, int to);
-  void cameraPose(const std::string& pose);
-  int selectedStage() const;
 
-  bool firstFrame_ = true;
+  MapActions actions_{*this, pages};
   MapStatusBuilder status_{*this, *this, *this};
+  WorldMapStages stages_{actions_, status_};
+  LevelDetailsPages details_{actions_, status_, stages_, *this};
   MapUpdateSequence sequence_{*this};
 };
 
