@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
+#include "progression/MapActions.h"
 #include "progression/MapStages.h"
 #include "progression/MapsManager.h"
 #include "progression/StageVisibilityDetail.h"
@@ -45,17 +46,12 @@ void playUnlockSound() {
 
 StageVisibilityDetail* markers() { return StageVisibilityDetail::Instance(); }
 
-void blockMenuInput(const Scene& scene) {
-  if (MenuHost* menu = MenuHost::of(scene)) menu->setupEvent(false);
-}
-
-void releaseMenuInput(const Scene& scene) {
-  if (MenuHost* menu = MenuHost::of(scene)) menu->setupEventDelay();
-}
-
 }  // namespace
 
-MapUpdateSequence::MapUpdateSequence(MapsManager& maps) : maps_(maps), steps_(maps, table()) { bindDetails(); }
+MapUpdateSequence::MapUpdateSequence(MapsManager& maps, MapActions& actions)
+    : maps_(maps), actions_(actions), steps_(maps, table()) {
+  bindDetails();
+}
 
 std::vector<DelayedSteps::Step> MapUpdateSequence::table() {
   using Self = MapUpdateSequence;
@@ -113,8 +109,8 @@ void MapUpdateSequence::start() {
   running_ = true;
   maps_.shouldUpdateStageLevel = maps_.butEnm = maps_.butSpec = false;
   maps_.openMapDetails(L);
-  if (UiButton* leaders = MapsManager::at(maps_.but_leaders, L)) leaders->interactable = maps_.signedIn();
-  blockMenuInput(maps_.scene());
+  if (UiButton* leaders = MapsManager::at(maps_.but_leaders, L)) leaders->interactable = actions_.signedIn();
+  actions_.blockInput();
   if (newTime())
     if (UiText* text = MapsManager::at(maps_.map_detail_time_text, L))
       text->text = MapsManager::getStringTime(parseNumber(SavingManager::getDecData(kSettings, "lvl_time_old")));
@@ -252,7 +248,7 @@ void MapUpdateSequence::finish() {
   // The update has been played: a later goals walk in this scene does not play it again.
   maps_.clearPendingUpdate();
   maps_.invoke("setTrailDisable", kTrailsOffDelay);
-  releaseMenuInput(maps_.scene());
+  actions_.releaseInput();
 }
 
 }  // namespace rb

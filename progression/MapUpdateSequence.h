@@ -24,13 +24,14 @@
 
 namespace rb {
 
+class MapActions;
 class MapsManager;
 
 class MapUpdateSequence {
  public:
   static constexpr double kFirstStepDelay = 0.75;
 
-  explicit MapUpdateSequence(MapsManager& maps);
+  MapUpdateSequence(MapsManager& maps, MapActions& actions);
 
   // Plays the pending update, if there is one and none plays yet.
   void start();
@@ -65,6 +66,7 @@ class MapUpdateSequence {
   void finish();
 
   MapsManager& maps_;
+  MapActions& actions_;
   bool running_ = false;
   int newMedal_ = 3;
   DelayedSteps steps_;

@@ -81,7 +81,7 @@ class MapsManager : public Component,
   MapStatusBuilder status_{*this, *this, *this};
   WorldMapStages stages_{actions_, status_};
   LevelDetailsPages details_{actions_, status_, stages_, *this};
-  MapUpdateSequence sequence_{*this};
+  MapUpdateSequence sequence_{*this, actions_};
 };
 
 }  // namespace rb
