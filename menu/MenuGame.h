@@ -1,20 +1,37 @@
 #pragma once
-// The controller of the menu scene "start_game": the first page, races started from the title
-// page and the world map, the hub's sub-pages, the rewarded video and follow-us rewards, the
-// settings setters, the back key with its quit confirmation, the reminder notification and
-// the input blocking other menu components use while page animations run.
+// The controller of the menu scene "start_game": the scene's single menu instance, holding the
+// scene set-up and every operation bound by name (buttons, animator events, the console and
+// other components call "MenuGame.xxx"). Each duty is its own collaborator:
+//   FirstPage        which page comes first, entering the hub, the first start's language
+//   RaceLoading      the training from the title page, a level from the world map, the intro
+//   HubSubPages      goals, upgrades, cards, colours and cloud save in place of the world map
+//   RewardedVideo    the video's gold and its 15-minute wait
+//   FollowUs         the follow-us pages and their one-time reward
+//   SettingsSetters  the options pages' stored settings
+//   MenuBackKey      the back key and the quit question
+//   MenuReminder     the reminder notification
+//   FreeOfferBadges  the "try for free" badges
+//   MenuInputBlock   input blocking while page animations run
 //
 // Scene set-up (all optional; what is missing is skipped): the sliders, the touch blocker, the
 // badges and the buttons they highlight, the rewarded-video button, the colour page's ball.
 // The UI input system is the engine's UiInput service.
 #include <ctime>
 #include <functional>
-#include <memory>
-#include <random>
-#include <set>
 #include <string>
 #include <string_view>
 
+#include "menu/FirstPage.h"
+#include "menu/FollowUs.h"
+#include "menu/FreeOfferBadges.h"
+#include "menu/HubSubPages.h"
+#include "menu/MenuActions.h"
+#include "menu/MenuBackKey.h"
+#include "menu/MenuInputBlock.h"
+#include "menu/MenuReminder.h"
+#include "menu/RaceLoading.h"
+#include "menu/RewardedVideo.h"
+#include "menu/SettingsSetters.h"
 #include "pages/MenuHost.h"
 #include "platform/anim/AnimController.h"
 #include "platform/core/Component.h"
@@ -27,7 +44,6 @@ class GameObject;
 class UiButton;
 class UiSlider;
 class UiTouchBlocker;
-struct UiInput;
 
 class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuHost {
   RB_COMPONENT(MenuGame)
@@ -35,17 +51,17 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
  public:
   static constexpr const char* kSceneName = "start_game";
 
-  static constexpr double kFirstPageDelay = 0.15;     // s after the scene start
-  static constexpr double kReturnAfterSeconds = 15.0;  // real time since the application started
-  static constexpr double kInputBlockSeconds = 0.6;
-  static constexpr double kTrainingLoadDelay = 2.0;
-  static constexpr double kLevelLoadDelay = 1.0;
-  static constexpr int kVideoGoldMin = 25;
-  static constexpr int kVideoGoldMax = 74;
-  static constexpr int kVideoWaitSeconds = 15 * 60;
-  static constexpr const char* kFixedBall = "27";
-  static constexpr const char* kAdsTimeKey = "adsVideoTime";
-  static constexpr std::string_view kVideoPlacement = "rewardedVideo";
+  static constexpr double kFirstPageDelay = 0.15;  // s after the scene start
+  static constexpr double kReturnAfterSeconds = FirstPage::kReturnAfterSeconds;
+  static constexpr double kInputBlockSeconds = MenuInputBlock::kBlockSeconds;
+  static constexpr double kTrainingLoadDelay = RaceLoading::kTrainingLoadDelay;
+  static constexpr double kLevelLoadDelay = RaceLoading::kLevelLoadDelay;
+  static constexpr int kVideoGoldMin = RewardedVideo::kGoldMin;
+  static constexpr int kVideoGoldMax = RewardedVideo::kGoldMax;
+  static constexpr int kVideoWaitSeconds = RewardedVideo::kWaitSeconds;
+  static constexpr const char* kFixedBall = RaceLoading::kFixedBall;
+  static constexpr const char* kAdsTimeKey = RewardedVideo::kAdsTimeKey;
+  static constexpr std::string_view kVideoPlacement = RewardedVideo::kPlacement;
 
   // Scene set-up.
   std::string level_name;
@@ -113,7 +129,7 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
   // Whether the rewarded-video button is usable now.
   bool videoUsable() const;
   // A race is about to be loaded (the loading page is up).
-  bool loading() const { return loading_; }
+  bool loading() const { return races_.loading(); }
 
   void awake() override;
   void start() override;
@@ -121,34 +137,21 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
   void onDestroy() override;
 
  private:
-  void goToHub(bool fromStartPage);
-  void updateVideoButton();
-  void setVideoUsable(bool usable);
-  void blockInputBriefly();
-  void setupEventDelayAction();
-  void setLoading();
-  void useFixedBall();
-  void openFollowUs(bool english);
-  void hideFollowUsBadges();
-  void decideBadges();
-  void scheduleReminder();
-  // Presses the close button of the page on top, if one is reachable now.
-  bool pressCloseButton();
-  void switchPage(int from, int to);
-  void sound(std::string_view operation);
-  // Runs CLASS.OPERATION of the scene by name; a missing one is logged once.
-  bool callByName(std::string_view cls, std::string_view operation, const CallArgs& args = {});
-  void logOnce(const std::string& line);
-  UiInput* uiInput() const;
+  void bindPagesAndRaces();
+  void bindRewardsAndSettings();
+  void bindInputAndQuit();
 
-  std::set<std::string, std::less<>> reported_;
-  AnimControllerRef normalImprove_;  // each highlighted button keeps its own controller
-  AnimControllerRef normalUpgrade_;
-  Animator* tryForFreeAnim_ = nullptr;
-  Animator* tryForFreeUpgAnim_ = nullptr;
-  bool loading_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::mt19937 random_{std::random_device{}()};
+  MenuActions actions_{*this};
+  MenuInputBlock input_{actions_, blockInput};
+  RewardedVideo video_{actions_, but_video, clock};
+  FirstPage firstPage_{actions_, video_};
+  RaceLoading races_{actions_, level_name};
+  HubSubPages subPages_{actions_, input_, player_enemy_color};
+  FollowUs followUs_{actions_, followUsEng_text, followUsRus_text};
+  SettingsSetters settings_{actions_, volume_sound, volume_music};
+  FreeOfferBadges badges_{{try_for_free, try_for_free_upg, but_improve, but_upgrade, animContHighlight}};
+  MenuReminder reminder_{actions_};
+  MenuBackKey backKey_{actions_, input_, {isQuit, boolEvent, boolBlockImg}};
 };
 
 }  // namespace rb

@@ -1,0 +1,61 @@
+#include "menu/FollowUs.h"
+
+#include <string>
+
+#include "menu/MenuActions.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiText.h"
+#include "race/flow/gold_scores.h"
+#include "services/Analytics.h"
+#include "services/Browser.h"
+#include "services/ServicesConfig.h"
+#include "store/SavingManager.h"
+#include "store/intParse.h"
+
+namespace rb {
+
+namespace {
+
+bool rewardPaid() { return SavingManager::getData(6, "followUs") != "0"; }
+
+int rewardGold() { return intParse::ParseFast(SavingManager::getData(6, "flUsCost")); }
+
+}  // namespace
+
+void FollowUs::showBadges() {
+  const std::string reward = "+" + std::to_string(rewardGold());
+  for (GameObject* badge : {englishBadge_, russianBadge_})
+    if (GameObject* amount = badge != nullptr ? badge->findChild("Amount") : nullptr)
+      if (auto* text = amount->getComponent<UiText>()) text->text = reward;
+  if (rewardPaid()) hideBadges();
+}
+
+void FollowUs::open(bool english) {
+  actions_.sound("playSelect");
+  openUrl(english ? ServicesConfig::game().followUsEnglishUrl : ServicesConfig::game().followUsRussianUrl);
+  if (!rewardPaid()) {
+    actions_.sound("playPresent");
+    hideBadges();
+    SavingManager::setData(6, "followUs", "1");
+    const int reward = rewardGold();
+    if (auto* popup = gold_scores::Instance()) popup->getGold(std::to_string(reward));
+    SavingManager::setData(1, "gold", std::to_string(intParse::ParseFast(SavingManager::getData(1, "gold")) + reward));
+  }
+  if (auto* analytics = actions_.service<Analytics>()) analytics->customEvent(english ? "openFacebook" : "openVK");
+}
+
+void FollowUs::hideBadges() {
+  for (GameObject* badge : {englishBadge_, russianBadge_})
+    if (badge != nullptr) badge->setActive(false);
+}
+
+void FollowUs::openUrl(std::string_view url) {
+  auto* browser = actions_.service<Browser>();
+  if (browser == nullptr) {
+    actions_.logOnce("menu: no browser service; cannot open " + std::string(url));
+    return;
+  }
+  if (!browser->open(url)) actions_.owner().log().warning("menu: the browser did not open " + std::string(url));
+}
+
+}  // namespace rb

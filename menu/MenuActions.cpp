@@ -1,0 +1,38 @@
+#include "menu/MenuActions.h"
+
+#include "pages/CanvSwitch.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UiInput.h"
+
+namespace rb {
+
+UiInput* MenuActions::uiInput() const { return service<UiInput>(); }
+
+void MenuActions::switchPage(int from, int to) {
+  auto* pages = owner_.scene().findComponent<CanvSwitch>();
+  if (pages == nullptr) return;
+  const int count = pages->pageCount();
+  const bool fromOk = from == PageSwitcher::kNoPage || (from >= 0 && from < count && pages->page(from).anim != nullptr);
+  const bool toOk = to == PageSwitcher::kNoPage || (to >= 0 && to < count && pages->page(to).anim != nullptr);
+  if (fromOk && toOk) pages->switch_page_go_fast(from, to);
+  else logOnce("menu: page " + std::to_string(fromOk ? to : from) + " is not in this scene");
+}
+
+void MenuActions::sound(std::string_view operation) { callByName("AudioManager", operation); }
+
+bool MenuActions::callByName(std::string_view cls, std::string_view operation, const CallArgs& args) {
+  Component* target = owner_.scene().findComponentByTypeName(cls);
+  if (target == nullptr || !target->hasOperation(operation)) {
+    logOnce("menu: " + std::string(cls) + "." + std::string(operation) + " is not in this scene");
+    return false;
+  }
+  target->call(operation, args);
+  return true;
+}
+
+void MenuActions::logOnce(const std::string& line) {
+  if (reported_.insert(line).second) owner_.log().info(line);
+}
+
+}  // namespace rb

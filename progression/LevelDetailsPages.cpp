@@ -1,0 +1,74 @@
+#include "progression/LevelDetailsPages.h"
+
+#include "audio/AudioManager.h"
+#include "pages/CanvSwitch.h"
+#include "pages/MenuHost.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UiButton.h"
+#include "progression/MapActions.h"
+#include "progression/MapStatusBuilder.h"
+#include "progression/WorldMapParts.h"
+#include "progression/WorldMapStages.h"
+#include "services/GamesService.h"
+#include "services/ServicesConfig.h"
+#include "store/SavingManager.h"
+
+namespace rb {
+
+void LevelDetailsPages::open(int level) {
+  if (!WorldMapParts::validLevel(level)) return;
+  actions_.switchPage(CanvSwitch::kNoPage, MenuHost::kFirstLevelPage + level);
+  actions_.cameraPose("lvl" + MenuHost::getDoubleInt(level));
+}
+
+void LevelDetailsPages::hide(int level) {
+  if (!WorldMapParts::validLevel(level)) return;
+  actions_.switchPage(MenuHost::kFirstLevelPage + level, CanvSwitch::kNoPage);
+}
+
+void LevelDetailsPages::select(int level) {
+  status_.ensureBuilt();
+  if (!WorldMapParts::validLevel(level)) return;
+  actions_.blockInput();
+  actions_.releaseInput();
+  if (AudioManager* a = AudioManager::Instance()) a->playSelect();
+  stages_.hideWorldMap();
+  open(level);
+  if (UiButton* leaders = WorldMapParts::at(parts_.but_leaders, level)) leaders->interactable = actions_.signedIn();
+}
+
+void LevelDetailsPages::close(int level) {
+  if (!WorldMapParts::validLevel(level)) return;
+  actions_.blockInput();
+  actions_.releaseInput();
+  if (AudioManager* a = AudioManager::Instance()) a->playCancel();
+  hide(level);
+  stages_.showWorldMap();
+}
+
+void LevelDetailsPages::load(int level) {
+  if (!WorldMapParts::validLevel(level)) return;
+  hide(level);
+  if (MenuHost* menu = MenuHost::of(actions_.owner().scene())) menu->load(level);
+}
+
+// The race modes hold for one race: the map clears them at every menu start.
+void LevelDetailsPages::loadEnemyRace(int level) {
+  if (!WorldMapParts::validLevel(level)) return;
+  SavingManager::setDecData(0, "isEnmOn", "1");
+  load(level);
+}
+
+void LevelDetailsPages::loadMission(int level) {
+  if (!WorldMapParts::validLevel(level)) return;
+  SavingManager::setDecData(0, "isSpecOn", "1");
+  load(level);
+}
+
+void LevelDetailsPages::showLeaderboard(int level) {
+  if (GamesService* games = actions_.owner().engine().services().find<GamesService>())
+    games->showLeaderboard(ServicesConfig::game().levelLeaderboard(level));
+}
+
+}  // namespace rb
