@@ -56,9 +56,9 @@ struct GlRenderer::Impl {
 
   // The view's passes, in the order they draw.
   GlShadowFrame drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize, int width, int height);
-  void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadow);
+  void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadowFrame);
   void drawOpaque(const std::vector<MeshItem>& items);
-  void drawSky(const GlView& view, const SkyMaterial& sky, const RenderSettings& settings);
+  void drawSky(const GlView& view, const SkyMaterial& skyMaterial, const RenderSettings& settings);
   void drawBlended(const std::vector<MeshItem>& items);
   void drawEffects(const GlView& view, const RenderSettings& settings, const std::vector<EffectItem>& effects);
   void drawMesh(const MeshItem& item);

@@ -12,20 +12,20 @@
 
 namespace rb {
 
-void GlRenderer::Impl::drawSky(const GlView& view, const SkyMaterial& s, const RenderSettings& settings) {
+void GlRenderer::Impl::drawSky(const GlView& view, const SkyMaterial& skyMaterial, const RenderSettings& settings) {
   const float tanHalf = std::tan(glm::radians(view.camera->fieldOfView) * 0.5f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   sky.use();
   sky.set("uCameraToWorld", glm::mat3(view.right, view.up, -view.forward));
   sky.set("uTanHalf", glm::vec2(tanHalf * view.aspect, tanHalf));
-  sky.set("uZenith", s.zenithColor);
-  sky.set("uHorizon", s.horizonColor);
-  sky.set("uGround", s.groundColor);
-  sky.set("uSunColor", s.sunColor);
+  sky.set("uZenith", skyMaterial.zenithColor);
+  sky.set("uHorizon", skyMaterial.horizonColor);
+  sky.set("uGround", skyMaterial.groundColor);
+  sky.set("uSunColor", skyMaterial.sunColor);
   sky.set("uSunDir", -view.sun.direction);
-  sky.set("uSunSize", s.sunSize);
-  sky.set("uIntensity", s.intensity);
+  sky.set("uSunSize", skyMaterial.sunSize);
+  sky.set("uIntensity", skyMaterial.intensity);
   sky.set("uFogColor", settings.fogColor);
   sky.set("uHaze", settings.fog ? 0.65f : 0.0f);
   glDepthMask(GL_FALSE);

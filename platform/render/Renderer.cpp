@@ -16,7 +16,9 @@ void Renderer::setVisible(bool visible) {
   }
 }
 
-void Renderer::onEnable() { registration_ = RenderList::of(scene()).add(*this); }
+void Renderer::onEnable() {
+  if (!registration_.listed()) registration_ = RenderList::of(scene()).add(*this);
+}
 
 void Renderer::onDisable() {
   registration_ = {};

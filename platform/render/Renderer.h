@@ -33,8 +33,6 @@ class Renderer : public Component {
   void onEnable() final;
   void onDisable() final;
 
-  bool listed() const { return registration_.listed(); }
-
  private:
   bool visible_ = false;
   RenderList::Registration registration_;
