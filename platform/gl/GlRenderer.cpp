@@ -1,49 +1,25 @@
 #include "platform/gl/GlRenderer.h"
 
-#include "platform/render/GlyphSprites.h"
-#include "platform/render/ProceduralTextures.h"
-
 #include <algorithm>
-#include <cstring>
-#include <glm/gtc/matrix_transform.hpp>
-#include <stdexcept>
-#include <set>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 
 #include "platform/core/Engine.h"
-#include "platform/render/Bloom.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ColorCorrection.h"
-#include "platform/render/GraphicsQuality.h"
-#include "platform/render/Image.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/Screen.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/render/Visibility.h"
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/gl/GlShaders.h"
+#include "platform/gl/GlView.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Visibility.h"
 
 namespace rb {
 
 namespace {
-
-// RB_GL_PROFILE=1 prints how long each pass of every frame took (each waits for the GPU).
-void mark(const char* what) {
-  static bool on = std::getenv("RB_GL_PROFILE") != nullptr;
-  if (!on) return;
-  static auto last = std::chrono::steady_clock::now();
-  glFinish();
-  auto now = std::chrono::steady_clock::now();
-  std::fprintf(stderr, "%s %.2f  ", what, std::chrono::duration<double, std::milli>(now - last).count());
-  last = now;
-}
 
 std::string versionHeader() {
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -76,28 +52,6 @@ GlTarget makeTarget(int width, int height, bool withDepth, GLint filter) {
     throw std::runtime_error("the render target is incomplete");
   return t;
 }
-
-glm::vec4 fogParams(const RenderSettings& s, float drawDistance) {
-  if (!s.fog) return glm::vec4(0.0f);
-  const float end = std::min(s.fogEndDistance, drawDistance * 0.95f);
-  const float start = std::min(s.fogStartDistance, end * 0.9f);
-  return {static_cast<float>(s.fogMode) + 1.0f, start, end, s.fogDensity};
-}
-
-// A flat picture or text faces its object's +z; seen from there, in this left-handed world,
-// its right runs along the object's -x.
-glm::vec3 facingRight(const glm::mat4& world) { return -glm::vec3(world[0]); }
-
-struct MeshItem {
-  MeshRenderer* renderer;
-  glm::mat4 world;
-  float distance;
-};
-
-struct EffectItem {
-  Renderer* renderer;
-  float distance;
-};
 
 }  // namespace
 
@@ -188,7 +142,7 @@ void GlRenderer::Impl::fullscreen() const {
 void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int height) {
   const GraphicsQuality* qualityService = engine.services().find<GraphicsQuality>();
   const QualityPreset preset = qualityService ? qualityService->preset() : GraphicsQuality::presetFor(2);
-  RenderSettings& settings = RenderSettings::of(scene);
+  const RenderSettings& settings = RenderSettings::of(scene);
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
   updateVisibility(scene, aspect, visibleDistance(settings, preset));
 
@@ -196,272 +150,32 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   glViewport(0, 0, width, height);
   glClearColor(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  RenderList& renderers = RenderList::of(scene);
   const std::vector<Camera*> cameras = Camera::allEnabled(scene);
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // later cameras draw over the world
-    renderView(*cameras[i], i == 0, preset, settings, width, height);
+    renderView(GlView::of(*cameras[i], i == 0, preset, settings, aspect), renderers.entries(), preset, settings, width, height);
   }
 }
 
-void GlRenderer::Impl::renderView(Camera& cameraRef, bool worldView, const QualityPreset& preset, RenderSettings& settings,
-                                  int width, int height) {
-  Camera* camera = &cameraRef;
-  Scene& scene = camera->gameObject().scene();
-  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
-
-  const glm::mat4 view = camera->view();
-  const float farClip = std::min(camera->farClip, preset.drawDistance);
-  const glm::mat4 projection = camera->projection(farClip);
-  const glm::mat4 viewProj = projection * view;
-  const glm::mat4 cameraWorld = camera->gameObject().worldMatrix();
-  const glm::vec3 eye = glm::vec3(cameraWorld[3]);
-  const glm::vec3 forward = -glm::normalize(glm::vec3(cameraWorld[2]));
-  const glm::vec3 camRight = camera->screenRight();
-  const glm::vec3 camUp = glm::normalize(glm::vec3(cameraWorld[1]));
-  const glm::vec4 fog = worldView ? fogParams(settings, farClip) : glm::vec4(0.0f);
-
-  // The sun: the scene's Light, else the settings' default sun.
-  const Light* light = Light::main(scene);
-  const glm::vec3 lightDir = light ? light->direction() : glm::normalize(settings.defaultSunDirection);
-  const glm::vec3 lightColor = light ? light->color * light->intensity : settings.defaultSunColor * settings.defaultSunIntensity;
-  const bool shadows = worldView && (light ? light->shadows != ShadowMode::None : settings.defaultSunShadows) && preset.shadowMapSize > 0;
-  const float shadowStrength = light ? light->shadowStrength : 0.75f;
-
-  // Collect the frame's draw lists.
-  std::vector<MeshItem> opaque, blended, casters;
-  std::vector<EffectItem> effects;
-  const float shadowRadius = preset.shadowDistance * 0.6f;
-  const glm::vec3 shadowCentre = eye + forward * (preset.shadowDistance * 0.4f);
-  scene.forEachObject([&](GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    const bool drawn = camera->drawsLayer(object.layer());
-    for (const auto& c : object.components()) {
-      if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
-        if (!mr->isShown() || !mr->mesh) continue;
-        const glm::mat4 world = object.worldMatrix();
-        BoundingSphere b;
-        if (!mr->worldBounds(b)) continue;
-        const float d = glm::length(b.centre - eye);
-        if (shadows && mr->castShadows && mr->material.alpha > 0.5f &&
-            glm::length(b.centre - shadowCentre) < shadowRadius + b.radius)
-          casters.push_back({mr, world, d});
-        if (!drawn || !mr->isVisible() || !camera->seesSphere(b.centre, b.radius)) continue;
-        const float alpha = mr->material.alpha * mr->material.color.a;
-        if (alpha <= 0.0f) continue;
-        // Sprite textures cut their shape out with their alpha: those surfaces blend.
-        const bool cutOut = isSpriteTexture(spriteAlias(mr->material.texture));
-        (alpha < 0.999f || cutOut ? blended : opaque).push_back({mr, world, d});
-      } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-        BoundingSphere b;
-        if (!drawn || !r->isVisible() || !r->worldBounds(b) || !camera->seesSphere(b.centre, b.radius)) continue;
-        effects.push_back({r, glm::length(b.centre - eye)});
-      }
-    }
-  });
-
-  // Shadow map: an orthographic box around the part of the view nearest the camera, its
-  // centre snapped to whole texels so shadows do not shimmer as the camera moves.
-  glm::mat4 lightViewProj(1.0f);
-  float texel = 0.0f;
-  if (shadows) {
-    ensureShadowMap(preset.shadowMapSize);
-    const glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 lightView = glm::lookAt(shadowCentre - lightDir * shadowRadius * 3.0f, shadowCentre, up);
-    const float worldTexel = 2.0f * shadowRadius / static_cast<float>(preset.shadowMapSize);
-    glm::vec4 origin = lightView * glm::vec4(shadowCentre, 1.0f);
-    const glm::vec2 snapped = glm::floor(glm::vec2(origin) / worldTexel) * worldTexel;
-    lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * lightView;
-    lightViewProj = glm::ortho(-shadowRadius, shadowRadius, -shadowRadius, shadowRadius, 0.0f, shadowRadius * 6.0f) * lightView;
-    texel = 1.0f / static_cast<float>(preset.shadowMapSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
-    glViewport(0, 0, shadowMap.width, shadowMap.height);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    shadow.use();
-    shadow.set("uLightViewProj", lightViewProj);
-    for (const MeshItem& item : casters) {
-      const GlMesh* m = resources.mesh(item.renderer->mesh);
-      if (m == nullptr || m->indexCount == 0) continue;
-      shadow.set("uModel", item.world);
-      glBindVertexArray(m->vao);
-      glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget.fbo);
-    glViewport(0, 0, width, height);
-  }
-
-  mark("shadow");
-  // Meshes.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  lit.use();
-  lit.set("uViewProj", viewProj);
-  lit.set("uLightViewProj", lightViewProj);
-  lit.set("uLightDir", lightDir);
-  lit.set("uLightColor", lightColor);
-  const float ambient = settings.ambientIntensity;
-  lit.set("uAmbSky", settings.ambientSkyColor * ambient);
-  lit.set("uAmbEq", settings.ambientEquatorColor * ambient);
-  lit.set("uAmbGround", settings.ambientGroundColor * ambient);
-  lit.set("uFogColor", settings.fogColor);
-  lit.set("uFog", fog);
-  lit.set("uEye", eye);
-  lit.set("uShadowOn", shadows ? 1.0f : 0.0f);
-  lit.set("uShadowStrength", shadowStrength);
-  lit.set("uShadowTexel", texel);
-  lit.set("uTaps", light && light->shadows == ShadowMode::Hard ? 1 : preset.shadowFilterTaps);
-  lit.set("uNormalBias", shadows ? 3.0f * 2.0f * shadowRadius * texel : 0.0f);
-  lit.set("uTex", 0);
-  lit.set("uShadowMap", 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.depth : 0);
-  glActiveTexture(GL_TEXTURE0);
-
-  auto drawMesh = [&](const MeshItem& item) {
-    const GlMesh* m = resources.mesh(item.renderer->mesh);
-    if (m == nullptr || m->indexCount == 0) return;
-    const Material& mat = item.renderer->material;
-    lit.set("uModel", item.world);
-    lit.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(item.world))));
-    lit.set("uColor", mat.color);
-    lit.set("uAlpha", mat.alpha);
-    lit.set("uUseUv", m->hasUv && !mat.texture.empty() ? 1.0f : 0.0f);
-    lit.set("uTexScale", mat.textureScale);
-    lit.set("uGloss", mat.glossiness);
-    lit.set("uEmission", mat.emission);
-    lit.set("uUnlit", mat.unlit ? 1.0f : 0.0f);
-    lit.set("uReceive", item.renderer->receiveShadows ? 1.0f : 0.0f);
-    lit.set("uBroad", mat.texture.empty() && !mat.unlit ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
-    glBindVertexArray(m->vao);
-    glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
-  };
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // the mirrored projection turns front faces clockwise
-  std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) { return a.distance < b.distance; });
-  for (const MeshItem& item : opaque) drawMesh(item);
-  glBindVertexArray(0);
-  glDisable(GL_CULL_FACE);
-  // Sky.
-  if (worldView && settings.skybox) {
-    const SkyMaterial& s = *settings.skybox;
-    const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
-    sky.use();
-    sky.set("uCameraToWorld", glm::mat3(camRight, camUp, -forward));
-    sky.set("uTanHalf", glm::vec2(tanHalf * aspect, tanHalf));
-    sky.set("uZenith", s.zenithColor);
-    sky.set("uHorizon", s.horizonColor);
-    sky.set("uGround", s.groundColor);
-    sky.set("uSunColor", s.sunColor);
-    sky.set("uSunDir", -lightDir);
-    sky.set("uSunSize", s.sunSize);
-    sky.set("uIntensity", s.intensity);
-    sky.set("uFogColor", settings.fogColor);
-    sky.set("uHaze", settings.fog ? 0.65f : 0.0f);
-    glDepthMask(GL_FALSE);
-    fullscreen();
-    glDepthMask(GL_TRUE);
-  }
-
-  mark("sky");
-  lit.use();
-  glEnable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  std::sort(blended.begin(), blended.end(), [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
-  for (const MeshItem& item : blended) drawMesh(item);
-  glBindVertexArray(0);
-  glDisable(GL_CULL_FACE);
-  mark("meshes");
-
-  // Effects, back to front.
-  std::sort(effects.begin(), effects.end(), [](const EffectItem& a, const EffectItem& b) { return a.distance > b.distance; });
-  effect.use();
-  effect.set("uViewProj", viewProj);
-  effect.set("uEye", eye);
-  effect.set("uFogColor", settings.fogColor);
-  effect.set("uFog", fog);
-  effect.set("uTex", 0);
-  auto& batch = resources.batch();
-  auto flush = [&](GLuint texture, bool additive) {
-    if (batch.empty()) return;
-    effect.set("uAdditive", additive ? 1.0f : 0.0f);
-    if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    resources.drawBatch();
-  };
-  auto quadAt = [&](const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up, const glm::vec4& color) {
-    const glm::vec3 corners[4] = {centre - right + up, centre + right + up, centre + right - up, centre - right - up};
-    appendQuad(batch, corners, color);
-  };
-  for (const EffectItem& item : effects) {
-    Renderer* r = item.renderer;
-    const glm::mat4 world = r->gameObject().worldMatrix();
-    if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
-      for (const Particle& p : ps->particles()) {
-        const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        const glm::vec4 color = p.color * glm::mix(glm::vec4(1.0f), ps->endColor, t);
-        const float half = 0.5f * p.size * glm::mix(1.0f, ps->endSizeFactor, t);
-        const glm::vec3 pos = ps->worldSpace ? p.position : glm::vec3(world * glm::vec4(p.position, 1.0f));
-        quadAt(pos, camRight * half, camUp * half, color);
-      }
-      flush(resources.texture(ps->additive ? "spark" : "glow"), ps->additive);
-    } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
-      std::vector<TrailPoint> points = trail->points();
-      points.push_back(TrailPoint{glm::vec3(world[3]), trail->now()});
-      for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const TrailPoint& a = points[i];
-        const TrailPoint& b = points[i + 1];
-        const float fa = std::clamp((trail->now() - a.born) / trail->time, 0.0f, 1.0f);
-        const float fb = std::clamp((trail->now() - b.born) / trail->time, 0.0f, 1.0f);
-        glm::vec3 along = b.position - a.position;
-        if (glm::length(along) < 1e-4f) continue;
-        along = glm::normalize(along);
-        glm::vec3 side = glm::cross(along, glm::normalize(eye - a.position));
-        if (glm::length(side) < 1e-4f) continue;
-        side = glm::normalize(side);
-        const glm::vec3 sa = side * (0.5f * trail->widthAt(fa));
-        const glm::vec3 sb = side * (0.5f * trail->widthAt(fb));
-        const glm::vec4 ca = trail->colorAt(fa);
-        const glm::vec4 cb = trail->colorAt(fb);
-        batch.insert(batch.end(), {BatchVertex{a.position - sa, ca, {0.5f, 0.0f}}, BatchVertex{a.position + sa, ca, {0.5f, 1.0f}},
-                                   BatchVertex{b.position + sb, cb, {0.5f, 1.0f}}, BatchVertex{a.position - sa, ca, {0.5f, 0.0f}},
-                                   BatchVertex{b.position + sb, cb, {0.5f, 1.0f}}, BatchVertex{b.position - sb, cb, {0.5f, 0.0f}}});
-      }
-      flush(resources.white(), trail->additive);
-    } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
-      const glm::vec3 right = sprite->billboard ? camRight * glm::length(glm::vec3(world[0])) : facingRight(world);
-      const glm::vec3 up = sprite->billboard ? camUp * glm::length(glm::vec3(world[1])) : glm::vec3(world[1]);
-      quadAt(glm::vec3(world[3]), right * (0.5f * sprite->size.x), up * (0.5f * sprite->size.y), sprite->color);
-      flush(resources.texture(sprite->sprite), sprite->additive);
-    } else if (auto* text = dynamic_cast<TextMesh*>(r)) {
-      const GlText* t = resources.text(text->text, 64, text->bold);
-      if (t == nullptr) continue;
-      const float h = text->characterSize;
-      const float w = h * static_cast<float>(t->width) / static_cast<float>(t->height);
-      glm::vec3 right = text->billboard ? camRight * glm::length(glm::vec3(world[0])) : facingRight(world);
-      glm::vec3 up = text->billboard ? camUp * glm::length(glm::vec3(world[1])) : glm::vec3(world[1]);
-      const float shift = text->anchor == TextAnchor::Left ? 0.5f : text->anchor == TextAnchor::Right ? -0.5f : 0.0f;
-      const glm::vec3 centre = glm::vec3(world[3]) + right * (shift * w);
-      quadAt(centre, right * (0.5f * w), up * (0.5f * h), text->color);
-      flush(t->texture, false);
-    }
-  }
+void GlRenderer::Impl::renderView(const GlView& view, const std::vector<RenderList::Entry>& renderers,
+                                  const QualityPreset& preset, const RenderSettings& settings, int width, int height) {
+  const GlDrawLists lists = collectDrawLists(view, renderers);
+  const GlShadowFrame shadowFrame = drawShadowMap(view, lists.casters, preset.shadowMapSize, width, height);
+  timer.mark("shadow");
+  beginLit(view, settings, preset, shadowFrame);
+  drawOpaque(lists.opaque);
+  if (view.worldView && settings.skybox) drawSky(view, *settings.skybox, settings);
+  timer.mark("sky");
+  drawBlended(lists.blended);
+  timer.mark("meshes");
+  drawEffects(view, settings, lists.effects);
+  // Back to the state the screen passes start from.
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glFrontFace(GL_CCW);
-  mark("effects");
+  timer.mark("effects");
 }
 
 GlRenderer::GlRenderer(Log& log, std::vector<std::filesystem::path> fontDirs)
@@ -503,63 +217,15 @@ void GlRenderer::renderFrame(Engine& engine) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  // Post effects from the main camera: bloom on a quarter-size blur, then colour grading.
-  Camera* camera = scene ? Camera::main(*scene) : nullptr;
-  const Bloom* bloom = camera ? camera->gameObject().getComponent<Bloom>() : nullptr;
-  const ColorCorrection* grade = camera ? camera->gameObject().getComponent<ColorCorrection>() : nullptr;
-  const bool bloomOn = bloom != nullptr && bloom->enabled() && bloom->intensity > 0.0f;
-  const bool gradeOn = grade != nullptr && grade->enabled();
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  if (bloomOn) {
-    glBindFramebuffer(GL_FRAMEBUFFER, g.bloomA.fbo);
-    glViewport(0, 0, g.bloomA.width, g.bloomA.height);
-    g.bright.use();
-    g.bright.set("uScene", 0);
-    g.bright.set("uThreshold", bloom->threshold);
-    glBindTexture(GL_TEXTURE_2D, g.sceneTarget.color);
-    g.fullscreen();
-    g.blur.use();
-    g.blur.set("uSource", 0);
-    for (int pass = 0; pass < 1; ++pass) {
-      glBindFramebuffer(GL_FRAMEBUFFER, g.bloomB.fbo);
-      g.blur.set("uStep", glm::vec2(1.0f / static_cast<float>(g.bloomA.width), 0.0f) * (1.0f + pass));
-      glBindTexture(GL_TEXTURE_2D, g.bloomA.color);
-      g.fullscreen();
-      glBindFramebuffer(GL_FRAMEBUFFER, g.bloomA.fbo);
-      g.blur.set("uStep", glm::vec2(0.0f, 1.0f / static_cast<float>(g.bloomA.height)) * (1.0f + pass));
-      glBindTexture(GL_TEXTURE_2D, g.bloomB.color);
-      g.fullscreen();
-    }
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, g.finalTarget.fbo);
-  glViewport(0, 0, width, height);
-  g.composite.use();
-  g.composite.set("uScene", 0);
-  g.composite.set("uBloom", 1);
-  g.composite.set("uBloomIntensity", bloomOn ? bloom->intensity : 0.0f);
-  g.composite.set("uGrade", gradeOn ? 1.0f : 0.0f);
-  if (gradeOn) {
-    g.composite.set("uSaturation", grade->saturation);
-    g.composite.set("uContrast", grade->contrast);
-    g.composite.set("uBrightness", grade->brightness);
-    g.composite.set("uTint", grade->tint);
-    g.composite.set("uVignette", grade->vignette);
-  }
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, bloomOn ? g.bloomA.color : g.resources.white());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, g.sceneTarget.color);
-  g.fullscreen();
-
-  mark("post");
+  g.drawPost(scene, width, height);
+  g.timer.mark("post");
   if (scene != nullptr) {
     g.drawUi(engine, *scene, width, height);
     g.drawFade(*scene, width, height);
   }
   g.drawOverlay(width, height);
-  mark("ui");
-  if (std::getenv("RB_GL_PROFILE")) std::fprintf(stderr, "\n");
+  g.timer.mark("ui");
+  g.timer.endFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (g.frame % 60 == 0) g.resources.collect(g.frame);
   // A GL error means a pass drew wrongly: said once per kind, with the frame it happened in.

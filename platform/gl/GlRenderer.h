@@ -1,8 +1,9 @@
 #pragma once
-// The OpenGL back end. Per frame: the visibility pass, the sun's shadow map, the sky, opaque
-// meshes, blended meshes back to front, trails, particles, sprites and 3D text into an offscreen
-// target; bloom and colour correction when the camera has them on; the UI, the screen fade and
-// the overlay on top. The finished frame stays in its own target until the next one, so a
+// The OpenGL back end. Per frame: the visibility pass, then for each camera, from the scene's
+// render list, the sun's shadow map, opaque meshes, the sky, blended meshes back to front, and
+// trails, particles, sprites and 3D text back to front, into an offscreen target; bloom and
+// colour correction when the main camera has them on; the UI, the screen fade and the overlay on
+// top. The finished frame stays in its own target until the next one, so a
 // screenshot can be taken at any time and present() copies it to the window.
 // Needs a current GL 3.3 core (or GLES 3.0) context for its whole life.
 #include <filesystem>

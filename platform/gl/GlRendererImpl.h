@@ -1,6 +1,9 @@
 #pragma once
-// The GL renderer's state, shared by its scene pass (GlRenderer.cpp) and its UI pass
-// (GlUiPass.cpp). Private to platform/render/gl.
+// The GL renderer's state, shared by its passes, each in its own file: the frame and its
+// targets (GlRenderer.cpp); per camera the collect and cull pass (GlDrawLists), the shadow map
+// (GlShadowPass), opaque and blended meshes (GlMeshPass), the sky (GlSkyPass), and sprites,
+// particles, trails and 3D text (GlEffectsPass); then bloom and the composite (GlPostPass) and
+// the UI, the fade and the overlay (GlUiPass). Private to platform/gl.
 #include <epoxy/gl.h>
 
 #include <glm/glm.hpp>
@@ -8,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/GlDrawLists.h"
+#include "platform/gl/GlPassTimer.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlResources.h"
@@ -18,7 +23,9 @@ class Camera;
 class Engine;
 class RenderSettings;
 class Scene;
+struct GlView;
 struct QualityPreset;
+struct SkyMaterial;
 
 struct GlTarget {
   GLuint fbo = 0;
@@ -29,6 +36,13 @@ struct GlTarget {
   void release();
 };
 
+// What the shadow pass leaves for the lit meshes.
+struct GlShadowFrame {
+  bool on = false;
+  glm::mat4 lightViewProj{1.0f};
+  float texel = 0.0f;  // one texel of the shadow map, in its 0..1 coordinates
+};
+
 struct GlRenderer::Impl {
   Impl(Log& log, std::vector<std::filesystem::path> fontDirs);
   ~Impl();
@@ -36,8 +50,20 @@ struct GlRenderer::Impl {
   void ensureTargets(int width, int height, int sceneWidth, int sceneHeight);
   void ensureShadowMap(int size);
   void renderScene(Engine& engine, Scene& scene, int width, int height);
-  // One camera's view; worldView: the main camera (sky, fog, shadows), else an overlay camera.
-  void renderView(Camera& camera, bool worldView, const QualityPreset& preset, RenderSettings& settings, int width, int height);
+  // One camera's view of the listed renderers into the scene target, width x height.
+  void renderView(const GlView& view, const std::vector<RenderList::Entry>& renderers, const QualityPreset& preset,
+                  const RenderSettings& settings, int width, int height);
+
+  // The view's passes, in the order they draw.
+  GlShadowFrame drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize, int width, int height);
+  void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadowFrame);
+  void drawOpaque(const std::vector<MeshItem>& items);
+  void drawSky(const GlView& view, const SkyMaterial& skyMaterial, const RenderSettings& settings);
+  void drawBlended(const std::vector<MeshItem>& items);
+  void drawEffects(const GlView& view, const RenderSettings& settings, const std::vector<EffectItem>& effects);
+  void drawMesh(const MeshItem& item);
+  // Bloom and colour correction from the main camera's post effects, into the final target.
+  void drawPost(Scene* scene, int width, int height);
   void drawUi(Engine& engine, Scene& scene, int width, int height);
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
@@ -53,6 +79,7 @@ struct GlRenderer::Impl {
   Log& log;
   GlResources resources;
   GlProgram lit, shadow, sky, effect, ui, bright, blur, composite;
+  GlPassTimer timer;
   GLuint emptyVao = 0;
   GlTarget sceneTarget, finalTarget, bloomA, bloomB, shadowMap;
   int surfaceWidth = 0;

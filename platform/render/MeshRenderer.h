@@ -22,6 +22,7 @@ class MeshRenderer : public Renderer, public AnimatedProperties {
   bool isStatic = false;  // scenery that never moves: StaticBatch may merge it into a batch
 
   bool worldBounds(BoundingSphere& bounds) const override;
+  RenderItem renderItem() override { return this; }
   bool setAnimatedProperty(std::string_view property, float value) override;
 
  private:

@@ -71,6 +71,7 @@ class ParticleSystem : public Renderer {
   void simulate(float dt);
 
   bool worldBounds(BoundingSphere& bounds) const override;
+  RenderItem renderItem() override { return this; }
 
  private:
   template <class Visit>

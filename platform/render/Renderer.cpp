@@ -16,4 +16,13 @@ void Renderer::setVisible(bool visible) {
   }
 }
 
+void Renderer::onEnable() {
+  if (!registration_.listed()) registration_ = RenderList::of(scene()).add(*this);
+}
+
+void Renderer::onDisable() {
+  registration_ = {};
+  setVisible(false);  // a renderer switched off is seen by no one
+}
+
 }  // namespace rb

@@ -1,10 +1,12 @@
 #pragma once
 // The base of everything drawn in the 3D scene (meshes, sprites, particles, trails, 3D text).
-// The render pass marks each renderer visible or not for the main camera every frame (headless
-// too), and a change calls onBecameVisible / onBecameInvisible on every component of its object.
+// While switched on in the running scene it is on the scene's RenderList, where the passes find
+// it. The visibility pass marks each listed renderer visible or not every frame (headless too),
+// and a change calls onBecameVisible / onBecameInvisible on every component of its object.
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/render/RenderList.h"
 
 namespace rb {
 
@@ -24,11 +26,16 @@ class Renderer : public Component {
 
   // World-space bounds for the frustum test; false when there is nothing to draw.
   virtual bool worldBounds(BoundingSphere& bounds) const = 0;
+  // This renderer as the kind the passes draw it as (each kind returns `this`).
+  virtual RenderItem renderItem() = 0;
 
-  void onDisable() override { setVisible(false); }
+  // Final, so that no renderer can forget to join or leave the list.
+  void onEnable() final;
+  void onDisable() final;
 
  private:
   bool visible_ = false;
+  RenderList::Registration registration_;
 };
 
 }  // namespace rb

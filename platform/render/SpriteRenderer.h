@@ -25,6 +25,7 @@ class SpriteRenderer : public Renderer, public AnimatedProperties {
   void setAlpha(float a) { color.a = a; }
 
   bool worldBounds(BoundingSphere& bounds) const override;
+  RenderItem renderItem() override { return this; }
   bool setAnimatedProperty(std::string_view property, float value) override;
 };
 

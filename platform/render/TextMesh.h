@@ -25,6 +25,7 @@ class TextMesh : public Renderer, public AnimatedProperties {
   bool billboard = false;
 
   bool worldBounds(BoundingSphere& bounds) const override;
+  RenderItem renderItem() override { return this; }
   bool setAnimatedProperty(std::string_view property, float value) override;
 };
 

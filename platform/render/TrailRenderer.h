@@ -36,6 +36,7 @@ class TrailRenderer : public Renderer {
 
   void lateUpdate() override;
   bool worldBounds(BoundingSphere& bounds) const override;
+  RenderItem renderItem() override { return this; }
 
  private:
   std::vector<TrailPoint> points_;

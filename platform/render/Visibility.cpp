@@ -1,14 +1,14 @@
 #include "platform/render/Visibility.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Scene.h"
-#include <algorithm>
-#include <cmath>
-
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderList.h"
 #include "platform/render/Renderer.h"
 
 namespace rb {
@@ -26,33 +26,43 @@ float visibleDistance(const RenderSettings& settings, const QualityPreset& prese
   return std::min(preset.drawDistance, fogged);
 }
 
+namespace {
+
+bool seenByAny(const Renderer& r, const std::vector<Camera*>& cameras, float maxDistance) {
+  BoundingSphere bounds;
+  if (!r.isShown() || !r.worldBounds(bounds)) return false;
+  const int layer = r.gameObject().layer();
+  for (const Camera* camera : cameras) {
+    if (!camera->drawsLayer(layer)) continue;
+    const glm::vec3 eye = camera->gameObject().worldPosition();
+    if (glm::length(bounds.centre - eye) - bounds.radius <= maxDistance && camera->seesSphere(bounds.centre, bounds.radius))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int updateVisibility(Scene& scene, float screenAspect, float maxDistance) {
   const std::vector<Camera*> cameras = Camera::allEnabled(scene);
   for (Camera* camera : cameras)
     if (screenAspect > 0.0f) camera->aspect = screenAspect;
-  // Collected first: a visibility hook may switch objects on or off.
-  std::vector<Renderer*> renderers;
-  scene.forEachObject([&](GameObject& object) {
-    for (const auto& c : object.components())
-      if (auto* r = dynamic_cast<Renderer*>(c.get())) renderers.push_back(r);
-  });
+  RenderList& list = RenderList::of(scene);
+  // A copy: a visibility hook may switch renderers on or off. When one does, the pass goes on
+  // with the list as it is now, from the renderer it had reached, so a renderer switched on
+  // further down the scene is judged in this same pass.
+  std::vector<RenderList::Entry> pending = list.entries();
   int visible = 0;
-  for (Renderer* r : renderers) {
-    BoundingSphere bounds;
-    bool sees = false;
-    if (r->isShown() && r->worldBounds(bounds)) {
-      const int layer = r->gameObject().layer();
-      for (const Camera* camera : cameras) {
-        if (!camera->drawsLayer(layer)) continue;
-        const glm::vec3 eye = camera->gameObject().worldPosition();
-        if (glm::length(bounds.centre - eye) - bounds.radius <= maxDistance && camera->seesSphere(bounds.centre, bounds.radius)) {
-          sees = true;
-          break;
-        }
-      }
-    }
-    r->setVisible(sees);
+  for (std::size_t next = 0; next < pending.size();) {
+    Renderer& r = *pending[next++].renderer;
+    const std::uint64_t version = list.version();
+    const bool sees = seenByAny(r, cameras, maxDistance);
+    r.setVisible(sees);
     if (sees) ++visible;
+    if (list.version() != version) {
+      pending = list.entriesAfter(r);
+      next = 0;
+    }
   }
   return visible;
 }

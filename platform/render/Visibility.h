@@ -1,8 +1,8 @@
 #pragma once
-// The visibility pass both back ends run at the end of every frame: each renderer of the scene
-// is visible when it is shown and its bounds touch the view frustum of any enabled camera that
-// draws its layer (within maxDistance of that camera). Changes call the onBecameVisible /
-// onBecameInvisible hooks.
+// The visibility pass both back ends run at the end of every frame: each renderer on the scene's
+// RenderList is visible when its bounds touch the view frustum of any enabled camera that draws
+// its layer (within maxDistance of that camera); one switched off is invisible at once. Changes
+// call the onBecameVisible / onBecameInvisible hooks, in scene order.
 #include <limits>
 
 namespace rb {

@@ -2,6 +2,8 @@
 // effects keep (particles, trails, fades, materials) without drawing anything.
 #include <gtest/gtest.h>
 
+#include "HeadlessGame.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -28,21 +30,7 @@ class VisibilityProbe : public Component {
   void onBecameInvisible() override { ++hidden; }
 };
 
-// An engine whose end of frame is the null renderer, as in a headless run.
-struct HeadlessGame : EngineHook {
-  Engine engine;
-  NullRenderer renderer;
-  GraphicsQuality quality;
-  HeadlessGame() {
-    engine.addHook(*this);
-    engine.services().provide(quality);
-  }
-  ~HeadlessGame() override { engine.removeHook(*this); }
-  void endFrame(Engine& e) override { renderer.renderFrame(e); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.frame(20'000);
-  }
-};
+using test::HeadlessGame;
 
 void buildVisibilityScene(Scene& scene) {
   scene.createObject("Camera").addComponent<Camera>();  // at the origin, looking along -z

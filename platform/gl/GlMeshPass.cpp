@@ -1,0 +1,85 @@
+// Lit meshes: the sun with its shadow map, the ambient light from sky, horizon and ground, and
+// the fog. Opaque meshes are drawn near to far with depth writes; blended ones far to near over
+// them (after the sky), testing depth without writing it. The mirrored projection of the
+// left-handed world turns front faces clockwise, so back faces are culled as clockwise ones.
+#include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlView.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+
+namespace rb {
+
+void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset,
+                                const GlShadowFrame& shadowFrame) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  lit.use();
+  lit.set("uViewProj", view.viewProj);
+  lit.set("uLightViewProj", shadowFrame.lightViewProj);
+  lit.set("uLightDir", view.sun.direction);
+  lit.set("uLightColor", view.sun.color);
+  const float ambient = settings.ambientIntensity;
+  lit.set("uAmbSky", settings.ambientSkyColor * ambient);
+  lit.set("uAmbEq", settings.ambientEquatorColor * ambient);
+  lit.set("uAmbGround", settings.ambientGroundColor * ambient);
+  lit.set("uFogColor", settings.fogColor);
+  lit.set("uFog", view.fog);
+  lit.set("uEye", view.eye);
+  lit.set("uShadowOn", shadowFrame.on ? 1.0f : 0.0f);
+  lit.set("uShadowStrength", view.sun.shadowStrength);
+  lit.set("uShadowTexel", shadowFrame.texel);
+  lit.set("uTaps", view.sun.hardShadows ? 1 : preset.shadowFilterTaps);
+  lit.set("uNormalBias", shadowFrame.on ? 3.0f * 2.0f * view.shadowRadius * shadowFrame.texel : 0.0f);
+  lit.set("uTex", 0);
+  lit.set("uShadowMap", 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowFrame.on ? shadowMap.depth : 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::Impl::drawMesh(const MeshItem& item) {
+  const GlMesh* m = resources.mesh(item.renderer->mesh);
+  if (m == nullptr || m->indexCount == 0) return;
+  const Material& mat = item.renderer->material;
+  lit.set("uModel", item.world);
+  lit.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(item.world))));
+  lit.set("uColor", mat.color);
+  lit.set("uAlpha", mat.alpha);
+  lit.set("uUseUv", m->hasUv && !mat.texture.empty() ? 1.0f : 0.0f);
+  lit.set("uTexScale", mat.textureScale);
+  lit.set("uGloss", mat.glossiness);
+  lit.set("uEmission", mat.emission);
+  lit.set("uUnlit", mat.unlit ? 1.0f : 0.0f);
+  lit.set("uReceive", item.renderer->receiveShadows ? 1.0f : 0.0f);
+  lit.set("uBroad", mat.texture.empty() && !mat.unlit ? 1.0f : 0.0f);
+  glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
+  glBindVertexArray(m->vao);
+  glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {
+  lit.use();
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the mirrored projection turns front faces clockwise
+  for (const MeshItem& item : items) drawMesh(item);
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::Impl::drawBlended(const std::vector<MeshItem>& items) {
+  lit.use();
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const MeshItem& item : items) drawMesh(item);
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+}  // namespace rb

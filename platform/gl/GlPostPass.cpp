@@ -1,0 +1,72 @@
+// Post effects from the main camera, read every frame from its object: bloom from a quarter-size
+// copy of the bright parts blurred once each way, then the composite into the final target
+// (the scene scaled up to the screen, plus the bloom, then colour correction and vignette).
+#include "platform/core/GameObject.h"
+#include "platform/gl/GlRendererImpl.h"
+#include "platform/render/Bloom.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ColorCorrection.h"
+
+namespace rb {
+
+namespace {
+
+const Bloom* bloomOn(const Camera* camera) {
+  const Bloom* bloom = camera ? camera->gameObject().getComponent<Bloom>() : nullptr;
+  return bloom != nullptr && bloom->enabled() && bloom->intensity > 0.0f ? bloom : nullptr;
+}
+
+const ColorCorrection* gradeOn(const Camera* camera) {
+  const ColorCorrection* grade = camera ? camera->gameObject().getComponent<ColorCorrection>() : nullptr;
+  return grade != nullptr && grade->enabled() ? grade : nullptr;
+}
+
+}  // namespace
+
+void GlRenderer::Impl::drawPost(Scene* scene, int width, int height) {
+  const Camera* camera = scene ? Camera::main(*scene) : nullptr;
+  const Bloom* bloom = bloomOn(camera);
+  const ColorCorrection* grade = gradeOn(camera);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  if (bloom != nullptr) {
+    glBindFramebuffer(GL_FRAMEBUFFER, bloomA.fbo);
+    glViewport(0, 0, bloomA.width, bloomA.height);
+    bright.use();
+    bright.set("uScene", 0);
+    bright.set("uThreshold", bloom->threshold);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget.color);
+    fullscreen();
+    blur.use();
+    blur.set("uSource", 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, bloomB.fbo);
+    blur.set("uStep", glm::vec2(1.0f / static_cast<float>(bloomA.width), 0.0f));
+    glBindTexture(GL_TEXTURE_2D, bloomA.color);
+    fullscreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, bloomA.fbo);
+    blur.set("uStep", glm::vec2(0.0f, 1.0f / static_cast<float>(bloomA.height)));
+    glBindTexture(GL_TEXTURE_2D, bloomB.color);
+    fullscreen();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, finalTarget.fbo);
+  glViewport(0, 0, width, height);
+  composite.use();
+  composite.set("uScene", 0);
+  composite.set("uBloom", 1);
+  composite.set("uBloomIntensity", bloom ? bloom->intensity : 0.0f);
+  composite.set("uGrade", grade ? 1.0f : 0.0f);
+  if (grade != nullptr) {
+    composite.set("uSaturation", grade->saturation);
+    composite.set("uContrast", grade->contrast);
+    composite.set("uBrightness", grade->brightness);
+    composite.set("uTint", grade->tint);
+    composite.set("uVignette", grade->vignette);
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, bloom ? bloomA.color : resources.white());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneTarget.color);
+  fullscreen();
+}
+
+}  // namespace rb
