@@ -10,7 +10,9 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/PrefsStore.h"
+#include "store/RecordKeys.h"
 #include "store/RecordStoreScene.h"
+#include "store/Records.h"
 #include "store/SavingManager.h"
 #include "store/StoreConfig.h"
 #include "tests/support/TempFolder.h"
@@ -34,13 +36,15 @@ class BenchGame {
     // A ghost recording of 1500 points in every recording record, as after many races.
     std::string run;
     for (int i = 0; i < 1500; ++i) {
-      char point[64];
-      std::snprintf(point, sizeof point, "r%03d=%.2f,%.2f,%.2f;", i % 1000, -12.5 * i, 3.25 * i, -1234.5 - i);
-      run += point;
+      char position[64];
+      std::snprintf(position, sizeof position, "%.2f,%.2f,%.2f", -12.5 * i, 3.25 * i, -1234.5 - i);
+      run += Records::entry(key::recording::point(i % 1000), position);
     }
-    run += "count=1500;time=61.250;";
-    for (int r = 3; r <= 42; ++r)
-      if (r != 23) SavingManager::setRecording(r, run);
+    run += Records::entry(key::recording::pointCount, "1500") + Records::entry(key::recording::time, "61.250");
+    for (int level = 0; level < record::kLevelCount; ++level) {
+      SavingManager::setRecording(record::recording(level), run);
+      if (level >= 1) SavingManager::setRecording(record::recording(level, true), run);
+    }
   }
   SavingManager& store() { return *SavingManager::instance(); }
 
@@ -58,18 +62,22 @@ BenchGame& game() {
   return instance;
 }
 
+// A profile value near the record's end, so the lookup walks the whole record.
+constexpr GameKey kLateEntry = key::profile::popupLevel;
+
 void BM_getDataCached(benchmark::State& state) {
   game();
-  SavingManager::getData(1, "pop_l");
-  for (auto _ : state) benchmark::DoNotOptimize(SavingManager::getData(1, "pop_l"));
+  SavingManager::getData(kLateEntry.record, kLateEntry.name);
+  for (auto _ : state) benchmark::DoNotOptimize(SavingManager::getData(kLateEntry.record, kLateEntry.name));
 }
 BENCHMARK(BM_getDataCached);
 
 void BM_getDataUncached(benchmark::State& state) {
   SavingManager& store = game().store();
+  const std::string evict = "clear" + std::to_string(kLateEntry.record);  // what happens 3 s after the last read
   for (auto _ : state) {
-    store.call("clear1");  // what the eviction does 3 s after the last read
-    benchmark::DoNotOptimize(SavingManager::getData(1, "pop_l"));
+    store.call(evict);
+    benchmark::DoNotOptimize(SavingManager::getData(kLateEntry.record, kLateEntry.name));
   }
 }
 BENCHMARK(BM_getDataUncached);
@@ -77,7 +85,8 @@ BENCHMARK(BM_getDataUncached);
 void BM_setData(benchmark::State& state) {
   game();
   int gold = 0;
-  for (auto _ : state) SavingManager::setData(1, "gold", std::to_string(++gold % 100000));
+  const GameKey balance = key::profile::gold;
+  for (auto _ : state) SavingManager::setData(balance.record, balance.name, std::to_string(++gold % 100000));
 }
 BENCHMARK(BM_setData);
 

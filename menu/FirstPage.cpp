@@ -11,17 +11,16 @@
 #include "progression/GoalsManager.h"
 #include "progression/InfoPopup.h"
 #include "progression/NewLevel.h"
-#include "store/SavingManager.h"
+#include "store/Records.h"
 #include "store/StoreNotice.h"
-#include "store/intParse.h"
 
 namespace rb {
 
 void FirstPage::chooseLanguage() {
   auto* language = actions_.owner().scene().findComponent<LangSelection>();
-  if (intParse::ParseFast(SavingManager::getDecData(0, "first")) != 0) {
+  if (Records::getInt(key::settings::tutorialStage) != 0) {
     if (language != nullptr) language->selectedLanguage();
-    if (SavingManager::getDecData(0, "gp_log") == "1") actions_.logOnce("menu: games service sign-in at start is not available yet");
+    if (Records::getFlag(key::settings::signedIn)) actions_.logOnce("menu: games service sign-in at start is not available yet");
   } else {
     if (language != nullptr) language->systemLanguage();
     actions_.logOnce("menu: games service sign-in at start is not available yet");
@@ -48,7 +47,7 @@ void FirstPage::leaveTitleForHub() {
 void FirstPage::goToHub(bool fromStartPage) {
   actions_.switchPage(PageSwitcher::kNoPage, MenuHost::kHubPage);
   if (auto* camera = CameraFollowMenu::Instance(); camera != nullptr && camera->hasPose("main")) camera->setMenuAnim("main");
-  if (SavingManager::getData(6, "lvl_new") == "1") {
+  if (Records::getFlag(key::flags::levelGained)) {
     if (auto* present = NewLevel::Instance()) present->showNewLevel();
     return;
   }

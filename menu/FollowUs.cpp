@@ -9,16 +9,15 @@
 #include "services/Analytics.h"
 #include "services/Browser.h"
 #include "services/ServicesConfig.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/Records.h"
 
 namespace rb {
 
 namespace {
 
-bool rewardPaid() { return SavingManager::getData(6, "followUs") != "0"; }
+bool rewardPaid() { return Records::getText(key::flags::followUsPaid) != "0"; }
 
-int rewardGold() { return intParse::ParseFast(SavingManager::getData(6, "flUsCost")); }
+int rewardGold() { return Records::getInt(key::flags::followUsReward); }
 
 }  // namespace
 
@@ -36,10 +35,10 @@ void FollowUs::open(bool english) {
   if (!rewardPaid()) {
     actions_.sound("playPresent");
     hideBadges();
-    SavingManager::setData(6, "followUs", "1");
+    Records::setFlag(key::flags::followUsPaid, true);
     const int reward = rewardGold();
     if (auto* popup = gold_scores::Instance()) popup->getGold(std::to_string(reward));
-    SavingManager::setData(1, "gold", std::to_string(intParse::ParseFast(SavingManager::getData(1, "gold")) + reward));
+    Records::setInt(key::profile::gold, Records::getInt(key::profile::gold) + reward);
   }
   if (auto* analytics = actions_.service<Analytics>()) analytics->customEvent(english ? "openFacebook" : "openVK");
 }

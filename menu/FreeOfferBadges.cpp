@@ -2,8 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -13,10 +12,11 @@ void setShown(GameObject* object, bool shown) {
   if (object != nullptr) object->setActive(shown);
 }
 
-// Every upgrade of the upgrade shop (record 28) is bought.
+// Every upgrade of the upgrade shop (held in the player ball's record, shared by all balls) is bought.
 bool allUpgradesBought() {
-  for (const char* key : {"x_dr", "x_sp_rot", "x_st_sp", "x_sp_str"})
-    if (SavingManager::getData(28, key) != "1") return false;
+  using namespace key::ball;
+  for (const BallKey upgrade : {dragLevel, steeringLevel, guardRadiusLevel, startPushLevel})
+    if (Records::getText(upgrade.in(record::kPlayerBall)) != "1") return false;
   return true;
 }
 
@@ -28,13 +28,14 @@ void FreeOfferBadges::findAnimators() {
 }
 
 void FreeOfferBadges::decide() {
-  const int medals = intParse::ParseFast(SavingManager::getData(1, "all_mdl"));
-  const bool noFreeCard = SavingManager::getData(6, "freeImp") == "0";
-  const bool card = medals > 2 && SavingManager::getData(6, "imp_buy") == "0" && noFreeCard;
+  const int medals = Records::getInt(key::profile::goldMedalLevels);
+  const bool noFreeCard = Records::getText(key::flags::freeCardTaken) == "0";
+  const bool card = medals > 2 && Records::getText(key::flags::cardBought) == "0" && noFreeCard;
   setShown(parts_.cardsBadge, card);
   if (card) highlight(parts_.cardsButton, parts_.highlight, normalCards_);
-  const int ball = intParse::ParseFast(SavingManager::getData(6, "pl_ball1"));
-  const bool upgrade = noFreeCard && SavingManager::getData(ball, "x_abil") == "1" && medals >= 2 && allUpgradesBought();
+  const int ball = Records::getInt(key::flags::ballInUse);
+  const bool upgrade = noFreeCard && Records::getText(key::ball::abilityLevel.in(ball)) == "1" && medals >= 2 &&
+                       allUpgradesBought();
   setShown(parts_.upgradeBadge, upgrade);
   if (upgrade) highlight(parts_.upgradeButton, parts_.highlight, normalUpgrade_);
 }

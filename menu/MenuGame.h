@@ -59,7 +59,6 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
   static constexpr int kVideoGoldMin = RewardedVideo::kGoldMin;
   static constexpr int kVideoGoldMax = RewardedVideo::kGoldMax;
   static constexpr int kVideoWaitSeconds = RewardedVideo::kWaitSeconds;
-  static constexpr const char* kFixedBall = RaceLoading::kFixedBall;
   static constexpr const char* kAdsTimeKey = RewardedVideo::kAdsTimeKey;
   static constexpr std::string_view kVideoPlacement = RewardedVideo::kPlacement;
 

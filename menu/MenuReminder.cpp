@@ -7,7 +7,7 @@
 #include "menu/BestTime.h"
 #include "menu/MenuActions.h"
 #include "services/ReminderNotifications.h"
-#include "store/SavingManager.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -18,8 +18,9 @@ void MenuReminder::schedule() {
     return;
   }
   notifications->cancelAll();
-  if (BestTime::exists(SavingManager::getData(26, "time"))) return;  // the last level is finished
-  const double days = std::atof(SavingManager::getDecData(0, "noteCnt").c_str());
+  const GameKey lastLevelTime = key::level::bestTime.of(record::kLevelCount - 1);
+  if (BestTime::exists(Records::getText(lastLevelTime))) return;  // the last level is finished
+  const double days = std::atof(Records::getText(key::settings::reminderDays).c_str());
   Reminder reminder;
   reminder.title = LocalizationSupport::text("allert_head");
   reminder.body = LocalizationSupport::text("allert_body");

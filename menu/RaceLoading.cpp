@@ -8,6 +8,7 @@
 #include "pages/MenuHost.h"
 #include "pages/PageSwitcher.h"
 #include "progression/MapsManager.h"
+#include "store/Records.h"
 #include "store/SavingManager.h"
 
 namespace rb {
@@ -32,13 +33,13 @@ void cameraToLoading() {
 
 }  // namespace
 
-bool RaceLoading::trainingDone() { return BestTime::exists(SavingManager::getData(7, "time")); }
+bool RaceLoading::trainingDone() { return BestTime::exists(Records::getText(key::level::bestTime.of(0))); }
 
 std::string RaceLoading::levelSceneName(int level_number) { return "level_" + MenuHost::getDoubleInt(level_number); }
 
 void RaceLoading::startTraining() {
   loading_ = true;
-  if (SavingManager::getDecData(0, "first") == "0") SavingManager::setDecData(0, "first", "1");
+  if (Records::getText(key::settings::tutorialStage) == "0") Records::setText(key::settings::tutorialStage, "1");
   if (auto* tips = LoadingInfo::Instance()) tips->showHelp();
   actions_.switchPage(MenuHost::kTitlePage, MenuHost::kLoadingPage);
   cameraToLoading();
@@ -60,7 +61,7 @@ void RaceLoading::load(int level_number) {
   actions_.switchPage(MenuHost::kHubPage, PageSwitcher::kNoPage);
   cameraToLoading();
   sceneName_ = levelSceneName(level_number);
-  if (level_number == 0 || SavingManager::getDecData(0, "isSpecOn") == "1") useFixedBall();
+  if (level_number == 0 || Records::getFlag(key::settings::specialMissionOn)) useFixedBall();
   actions_.owner().invoke(kLoadCall, kLevelLoadDelay);
 }
 
@@ -76,8 +77,10 @@ void RaceLoading::showLevelTip(int level_number) {
 // record store when the menu starts again. A ball already swapped is not swapped twice, which
 // would lose the player's choice.
 void RaceLoading::useFixedBall() {
-  if (SavingManager::getData(6, "pl_ball1") != kFixedBall) SavingManager::setData(6, "pl_ball2", SavingManager::getData(6, "pl_ball1"));
-  SavingManager::setData(6, "pl_ball1", kFixedBall);
+  const std::string fixedBall = std::to_string(record::kFixedBall);
+  const std::string inUse = Records::getText(key::flags::ballInUse);
+  if (inUse != fixedBall) Records::setText(key::flags::ownBall, inUse);
+  Records::setText(key::flags::ballInUse, fixedBall);
 }
 
 void RaceLoading::loadNow() {

@@ -15,8 +15,6 @@ class RaceLoading {
   static constexpr double kTrainingLoadDelay = 2.0;
   static constexpr double kLevelLoadDelay = 1.0;
   static constexpr std::string_view kLoadCall = "setLoading";
-  // The ball every training race and every special mission is driven with.
-  static constexpr const char* kFixedBall = "27";
 
   // `sceneName` is the menu's level_name field: the scene about to load.
   RaceLoading(MenuActions& actions, std::string& sceneName) : actions_(actions), sceneName_(sceneName) {}

@@ -10,9 +10,8 @@
 #include "services/Analytics.h"
 #include "services/RewardedAds.h"
 #include "services/ServicesConfig.h"
-#include "store/SavingManager.h"
+#include "store/Records.h"
 #include "store/ValueSeparator.h"
-#include "store/intParse.h"
 
 namespace rb {
 
@@ -20,7 +19,7 @@ namespace {
 
 // Gold in the profile and the next time a video may be watched.
 void payReward(Engine& engine, int gold, std::time_t now) {
-  SavingManager::setData(1, "gold", std::to_string(intParse::ParseFast(SavingManager::getData(1, "gold")) + gold));
+  Records::setInt(key::profile::gold, Records::getInt(key::profile::gold) + gold);
   if (auto* prefs = engine.services().find<PrefsStore>())
     prefs->setString(RewardedVideo::kAdsTimeKey, Device::dateTimeText(now + RewardedVideo::kWaitSeconds));
   if (auto* analytics = engine.services().find<Analytics>()) analytics->customEvent("adsVideoFinished");

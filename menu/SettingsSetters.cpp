@@ -6,7 +6,7 @@
 #include "audio/AudioManager.h"
 #include "menu/MenuActions.h"
 #include "platform/ui/UiSlider.h"
-#include "store/SavingManager.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -20,46 +20,46 @@ std::string decimalText(float value) {
   return text;
 }
 
-void showStored(UiSlider* slider, std::string_view key) {
-  if (slider != nullptr) slider->setValue(static_cast<float>(std::atof(SavingManager::getDecData(0, key).c_str())));
+void showStored(UiSlider* slider, PlainKey key) {
+  if (slider != nullptr) slider->setValue(static_cast<float>(std::atof(Records::getText(key).c_str())));
 }
 
 }  // namespace
 
 void SettingsSetters::showStoredVolumes() {
-  showStored(soundSlider_, "vol_snd");
-  showStored(musicSlider_, "vol_msc");
+  showStored(soundSlider_, key::settings::soundVolume);
+  showStored(musicSlider_, key::settings::musicVolume);
 }
 
 void SettingsSetters::setQuality(std::string_view level) {
   actions_.sound("playSelect");
-  SavingManager::setDecData(0, "quality", level);
+  Records::setText(key::settings::quality, level);
   actions_.callByName("CameraFollowMenu", "updateQuality");
   actions_.callByName("SettingsSelection", "updateLighting", CallArgs({std::string(level)}));
 }
 
 void SettingsSetters::setVision(std::string_view level) {
   actions_.sound("playSelect");
-  SavingManager::setDecData(0, "shadows", level);
+  Records::setText(key::settings::shadows, level);
   actions_.callByName("CameraFollowMenu", "updateVision");
   actions_.callByName("SettingsSelection", "updateVisibility", CallArgs({std::string(level)}));
 }
 
 void SettingsSetters::setControl(std::string_view scheme) {
   actions_.sound("playSelect");
-  SavingManager::setDecData(0, "control", scheme);
+  Records::setText(key::settings::control, scheme);
   actions_.callByName("SettingsSelection", "updateControl", CallArgs({std::string(scheme)}));
 }
 
 void SettingsSetters::storeSoundVolume() {
   if (soundSlider_ == nullptr) return;
-  SavingManager::setDecData(0, "vol_snd", decimalText(soundSlider_->value()));
+  Records::setText(key::settings::soundVolume, decimalText(soundSlider_->value()));
   if (auto* audio = AudioManager::Instance()) audio->changeVolumeSound();
 }
 
 void SettingsSetters::storeMusicVolume() {
   if (musicSlider_ == nullptr) return;
-  SavingManager::setDecData(0, "vol_msc", decimalText(musicSlider_->value()));
+  Records::setText(key::settings::musicVolume, decimalText(musicSlider_->value()));
   if (auto* audio = AudioManager::Instance()) audio->changeVolumeMusic();
 }
 

@@ -12,7 +12,7 @@
 #include "progression/WorldMapStages.h"
 #include "services/GamesService.h"
 #include "services/ServicesConfig.h"
-#include "store/SavingManager.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -56,13 +56,13 @@ void LevelDetailsPages::load(int level) {
 // The race modes hold for one race: the map clears them at every menu start.
 void LevelDetailsPages::loadEnemyRace(int level) {
   if (!WorldMapParts::validLevel(level)) return;
-  SavingManager::setDecData(0, "isEnmOn", "1");
+  Records::setFlag(key::settings::enemyRaceOn, true);
   load(level);
 }
 
 void LevelDetailsPages::loadMission(int level) {
   if (!WorldMapParts::validLevel(level)) return;
-  SavingManager::setDecData(0, "isSpecOn", "1");
+  Records::setFlag(key::settings::specialMissionOn, true);
   load(level);
 }
 

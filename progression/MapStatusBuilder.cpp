@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "pages/MenuHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -20,19 +19,13 @@
 #include "race/flow/RaceText.h"
 #include "services/GamesService.h"
 #include "services/ServicesConfig.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/Records.h"
 
 namespace rb {
 
 namespace {
 
-constexpr int kMedals = 1;        // plain record 1
-constexpr int kLeaderboards = 2;  // plain record 2
-constexpr int kFlags = 6;         // game record 6
-constexpr int kFirstLevelRecord = 7;
-
-std::string levelData(int level, std::string_view key) { return SavingManager::getData(kFirstLevelRecord + level, key); }
+std::string levelData(int level, LevelKey entry) { return Records::getText(entry.of(level)); }
 
 void play(Animator* anim, std::string_view state) {
   if (anim == nullptr) return;
@@ -50,16 +43,16 @@ void MapStatusBuilder::ensureBuilt() {
   if (built_) return;
   built_ = true;
   // The race modes hold for exactly one race: every menu start clears them.
-  SavingManager::setDecData(0, "isEnmOn", "0");
-  SavingManager::setDecData(0, "isSpecOn", "0");
+  Records::setFlag(key::settings::enemyRaceOn, false);
+  Records::setFlag(key::settings::specialMissionOn, false);
   build();
   owner_.setEnabled(false);
 }
 
 void MapStatusBuilder::build() {
   StageVisibilityDetail* vis = StageVisibilityDetail::Instance();
-  const int stages = intParse::ParseFast(SavingManager::getData(kFlags, "stgs_unlck"));
-  const int unlocked = intParse::ParseFast(SavingManager::getData(kFlags, "lvls_unlck"));
+  const int stages = Records::getInt(key::flags::stagesUnlocked);
+  const int unlocked = Records::getInt(key::flags::levelsUnlocked);
   progress_.readPendingUpdate();
 
   for (int i = 0; i < std::min(stages, StageVisibilityDetail::kArrows); ++i)
@@ -81,7 +74,7 @@ void MapStatusBuilder::build() {
 void MapStatusBuilder::buildLevel(int i) {
   StageVisibilityDetail* vis = StageVisibilityDetail::Instance();
   const auto k = static_cast<std::size_t>(i);
-  const int medal = intParse::ParseFast(SavingManager::getDecData(kMedals, MenuHost::getDoubleInt(i)));
+  const int medal = Records::getInt(PlainKey{record::kMedals, key::levelEntry(i)});
   chooseTaskLevels(i, medal);
   if (medal == 3) return;  // no medal yet: the level shows as new
   caption(parts_.but_play_text[k], "improve_time");
@@ -95,23 +88,23 @@ void MapStatusBuilder::buildLevel(int i) {
   if (vis != nullptr) vis->setShowMedal(i);
   parts_.showMedal(i, medal);
 
-  if (levelData(i, "artfct") == "2") {
+  if (levelData(i, key::level::artifact) == "2") {
     play(parts_.map_detail_artifact[k], "done");
     if (vis != nullptr) vis->setShowArtifact(i);
     caption(parts_.map_detail_artifact_text[k], "collected");
   }
-  if (levelData(i, "enm") == "3") {
+  if (levelData(i, key::level::enemyRace) == "3") {
     play(parts_.map_detail_enemy[k], "done");
     if (vis != nullptr) vis->setShowEnemy(i);
     caption(parts_.map_detail_enemy_text[k], "Done");
   }
-  if (levelData(i, "spec") == "2") {
+  if (levelData(i, key::level::specialMission) == "2") {
     play(parts_.map_detail_spec[k], "done");
     if (vis != nullptr) vis->setShowSpec(i);
     caption(parts_.map_detail_spec_text[k], "Done");
   }
-  progress_.lvl_time = static_cast<float>(parseNumber(levelData(i, "time")));
-  if (UiText* text = parts_.map_detail_time_text[k]) text->text = MapsManager::getStringTime(parseNumber(levelData(i, "time")));
+  progress_.lvl_time = static_cast<float>(parseNumber(levelData(i, key::level::bestTime)));
+  if (UiText* text = parts_.map_detail_time_text[k]) text->text = MapsManager::getStringTime(parseNumber(levelData(i, key::level::bestTime)));
   reportTimeScores(i);
 }
 
@@ -132,14 +125,14 @@ void MapStatusBuilder::chooseTaskLevels(int i, int medal) {
     }
     return;
   }
-  if (levelData(i, "enm") != "3" && i != 0 && !p.isNotEnmFirst) {
+  if (levelData(i, key::level::enemyRace) != "3" && i != 0 && !p.isNotEnmFirst) {
     const bool qualifies = !pending ? medal == 0 : p.updateChar(4) != '2' && (medal == 0 || p.updateChar(2) == '0');
     if (qualifies) {
       p.isNotEnmFirst = true;
       p.task2Enm_level = i;
     }
   }
-  if (levelData(i, "spec") != "2" && i != 0 && !p.isNotSpecFirst && !(pending && p.updateChar(6) == '1')) {
+  if (levelData(i, key::level::specialMission) != "2" && i != 0 && !p.isNotSpecFirst && !(pending && p.updateChar(6) == '1')) {
     p.isNotSpecFirst = true;
     p.task2Spec_level = i;
   }
@@ -147,12 +140,13 @@ void MapStatusBuilder::chooseTaskLevels(int i, int medal) {
 
 void MapStatusBuilder::reportTimeScores(int level) {
   GamesService* games = owner_.engine().services().find<GamesService>();
-  const std::string key = MenuHost::getDoubleInt(level);
-  if (games == nullptr || !games->isSignedIn() || SavingManager::getDecData(kLeaderboards, key) != "0") return;
-  const long long score = GameScores::leaderboardScore(levelData(level, "time"));
+  const std::string entry = key::levelEntry(level);
+  if (games == nullptr || !games->isSignedIn()) return;
+  if (Records::getText(PlainKey{record::kLeaderboardFlags, entry}) != "0") return;
+  const long long score = GameScores::leaderboardScore(levelData(level, key::level::bestTime));
   // The answer may come after the menu is gone: the records are process-wide.
-  games->reportScore(ServicesConfig::game().levelLeaderboard(level), score, [key](bool accepted) {
-    if (accepted) SavingManager::setDecData(kLeaderboards, key, "1");
+  games->reportScore(ServicesConfig::game().levelLeaderboard(level), score, [entry](bool accepted) {
+    if (accepted) Records::setFlag(PlainKey{record::kLeaderboardFlags, entry}, true);
   });
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "pages/MenuHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UiButton.h"
@@ -15,17 +14,12 @@
 #include "progression/StageVisibilityDetail.h"
 #include "race/flow/RaceNumbers.h"
 #include "race/flow/RaceText.h"
-#include "store/SavingManager.h"
-#include "store/intParse.h"
+#include "store/Records.h"
 
 namespace rb {
 
 namespace {
 
-constexpr int kSettings = 0;  // plain record 0
-constexpr int kMedals = 1;    // plain record 1
-constexpr int kFlags = 6;     // game record 6
-constexpr int kFirstLevelRecord = 7;
 constexpr double kDetailDelay = 0.15;
 constexpr double kCaptionDelay = 0.125;
 constexpr double kTrailsOffDelay = 1.0;
@@ -90,7 +84,7 @@ void MapUpdateSequence::bindDetails() {
   m.bind("update02_medal_upd", [&m, this] { m.showMedal(m.level_update, newMedal_); });
   m.bind("setNewTime", [&m] {
     if (UiText* text = MapsManager::at(m.map_detail_time_text, m.level_update))
-      text->text = MapsManager::getStringTime(parseNumber(SavingManager::getData(kFirstLevelRecord + m.level_update, "time")));
+      text->text = MapsManager::getStringTime(parseNumber(Records::getText(key::level::bestTime.of(m.level_update))));
   });
   m.bind("update03_artifact_text", [&m] { caption(MapsManager::at(m.map_detail_artifact_text, m.level_update), "collected"); });
   m.bind("update04_enemy_text", [&m] { caption(MapsManager::at(m.map_detail_enemy_text, m.level_update), "Done"); });
@@ -113,7 +107,7 @@ void MapUpdateSequence::start() {
   actions_.blockInput();
   if (newTime())
     if (UiText* text = MapsManager::at(maps_.map_detail_time_text, L))
-      text->text = MapsManager::getStringTime(parseNumber(SavingManager::getDecData(kSettings, "lvl_time_old")));
+      text->text = MapsManager::getStringTime(parseNumber(Records::getText(key::settings::previousBestTime)));
   steps_.start(kFirstStepDelay);
 }
 
@@ -148,8 +142,9 @@ void MapUpdateSequence::showMedal() {
   const char medal = maps_.updateChar(2);
   newMedal_ = medal - '0';
   if (AudioManager* a = AudioManager::Instance()) a->playLevelMedal();
-  const std::string key = MenuHost::getDoubleInt(L);
-  if (SavingManager::getDecData(kMedals, key) == "3") {
+  const std::string entry = key::levelEntry(L);
+  const PlainKey bestMedal{record::kMedals, entry};
+  if (Records::getText(bestMedal) == "3") {
     maps_.shouldUpdateStageLevel = true;
     maps_.butSpec = true;
     if (StageVisibilityDetail* vis = markers()) {
@@ -157,7 +152,7 @@ void MapUpdateSequence::showMedal() {
       vis->setShowMedal(L);
     }
   }
-  SavingManager::setDecData(kMedals, key, std::string(1, medal));
+  Records::setText(bestMedal, std::string(1, medal));
   Animator* panel = MapsManager::at(maps_.map_detail_time, L);
   if (medal == '0') maps_.butEnm = true;
   if (panel != nullptr) panel->setTrigger(medal == '0' ? "green" : "yellow");
@@ -175,7 +170,7 @@ void MapUpdateSequence::showArtifact() {
   playUnlockSound();
   play(MapsManager::at(maps_.map_detail_artifact, L), "show");
   if (StageVisibilityDetail* vis = markers()) vis->setShowArtifact(L);
-  SavingManager::setData(kFirstLevelRecord + L, "artfct", "2");
+  Records::setText(key::level::artifact.of(L), "2");
   maps_.invoke("update03_artifact_text", kDetailDelay);
 }
 
@@ -184,7 +179,7 @@ void MapUpdateSequence::showEnemyWin() {
   playUnlockSound();
   play(MapsManager::at(maps_.map_detail_enemy, L), "show");
   if (StageVisibilityDetail* vis = markers()) vis->setShowEnemy(L);
-  SavingManager::setData(kFirstLevelRecord + L, "enm", "3");
+  Records::setText(key::level::enemyRace.of(L), "3");
   maps_.invoke("update04_enemy_text", kDetailDelay);
 }
 
@@ -193,7 +188,7 @@ void MapUpdateSequence::showMission() {
   playUnlockSound();
   play(MapsManager::at(maps_.map_detail_spec, L), "show");
   if (StageVisibilityDetail* vis = markers()) vis->setShowSpec(L);
-  SavingManager::setData(kFirstLevelRecord + L, "spec", "2");
+  Records::setText(key::level::specialMission.of(L), "2");
   maps_.invoke("update05_spec_text", kDetailDelay);
 }
 
@@ -226,7 +221,7 @@ void MapUpdateSequence::unlockStage() {
     vis->setShowArrow(stage - 1);
     vis->showNew(stage - 1);
   }
-  SavingManager::setData(kFlags, "stgs_unlck", std::to_string(stage));
+  Records::setInt(key::flags::stagesUnlocked, stage);
 }
 
 void MapUpdateSequence::unlockLevel() {
@@ -239,8 +234,8 @@ void MapUpdateSequence::unlockLevel() {
     vis->setShowParticle(next);
     vis->show(next);
   }
-  const int shown = intParse::ParseFast(SavingManager::getData(kFlags, "lvls_unlck"));
-  SavingManager::setData(kFlags, "lvls_unlck", std::to_string(std::max(shown, next)));
+  const int shown = Records::getInt(key::flags::levelsUnlocked);
+  Records::setInt(key::flags::levelsUnlocked, std::max(shown, next));
 }
 
 void MapUpdateSequence::finish() {

@@ -10,7 +10,7 @@
 #include "progression/MapStatusBuilder.h"
 #include "progression/StageTasksManager.h"
 #include "progression/StageVisibilityDetail.h"
-#include "store/SavingManager.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -25,12 +25,12 @@ std::string stagePose(int stage_number) { return "stage" + std::to_string(stage_
 }  // namespace
 
 int WorldMapStages::selectedStage() {
-  const std::string text = SavingManager::getDecData(0, "sel_stage");
+  const std::string text = Records::getText(key::settings::selectedStage);
   if (text.size() != 1 || text[0] < '0' || text[0] > '7') return -1;
   return text[0] - '0';
 }
 
-void WorldMapStages::storeSelected(int stage_number) { SavingManager::setDecData(0, "sel_stage", std::to_string(stage_number)); }
+void WorldMapStages::storeSelected(int stage_number) { Records::setInt(key::settings::selectedStage, stage_number); }
 
 void WorldMapStages::showSelectedStage() {
   status_.ensureBuilt();
