@@ -12,10 +12,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/RaceClockSounds.h"
 
 namespace rb {
 
-class AudioManager : public Component, public SingleInstance<AudioManager> {
+class AudioManager : public Component, public SingleInstance<AudioManager>, public RaceClockSounds {
   RB_COMPONENT(AudioManager)
 
  public:
@@ -69,9 +70,9 @@ class AudioManager : public Component, public SingleInstance<AudioManager> {
   void playBuySmth() { playMenu(kBuySmth); }
   void playCamSwitch() { playSource(cameraSwitch); }
   void playColor() { playSource(newColor); }
-  void playTimeChange() { playClock(kTimeChange); }
-  void playTimeLast() { playClock(kTimeLast); }
-  void playTimeLeft() { playClock(kTimeLeft); }
+  void playTimeChange() override { playClock(kTimeChange); }
+  void playTimeLast() override { playClock(kTimeLast); }
+  void playTimeLeft() override { playClock(kTimeLeft); }
   void playItemJump() { playSource(item_jump); }
   void playItemStar() { playSource(item_star); }
   void playItemArtifact() { playSource(item_artifact); }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/GoldStatus.h"
 
 namespace rb {
 
@@ -13,7 +14,7 @@ class Animator;
 class UiImage;
 class UiText;
 
-class UpdateStatus : public Component, public SingleInstance<UpdateStatus> {
+class UpdateStatus : public Component, public SingleInstance<UpdateStatus>, public GoldStatus {
   RB_COMPONENT(UpdateStatus)
 
  public:
@@ -39,8 +40,8 @@ class UpdateStatus : public Component, public SingleInstance<UpdateStatus> {
   void updateCart3();
   void updateCart4();
   void updateCart5();
-  void updateGoldDeduct();
-  void updateGoldGet();
+  void updateGoldDeduct() override;
+  void updateGoldGet() override;
   // The gold and level icons, tapped.
   void openGold();
   void openLevel();

@@ -1,13 +1,14 @@
 #include "race/ball/TriggerGameOver.h"
 
 #include "platform/core/GameObject.h"
-#include "race/ball/RaceLinks.h"
+#include "race/shared/RaceMenu.h"
+#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
 void TriggerGameOver::onTriggerEnter(GameObject& other) {
   if (other.tag() != "Player") return;
-  race::send(scene(), "MenuInGame", "setGameOver", CallArgs({"0"}));
+  if (auto* menu = race::find<RaceMenu>(scene())) menu->setGameOver(false);
 }
 
 }  // namespace rb

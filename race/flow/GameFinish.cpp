@@ -3,7 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "race/flow/GameScores.h"
-#include "race/flow/RaceLinks.h"
+#include "race/shared/EnemyTrail.h"
+#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -18,7 +19,7 @@ void GameFinish::onTriggerEnter(GameObject& other) {
     if (scores != nullptr) scores->setFinish();
   } else if (other.tag() == "Enemy") {
     if (scores != nullptr) scores->setFinishEnemy();
-    RaceLinks(scene()).call("player_EnemyBoom", "stopSpr");
+    if (auto* trail = race::find<EnemyTrail>(scene())) trail->stopSpr();
   }
 }
 

@@ -19,7 +19,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 #include "store/RaceOutcome.h"
 
@@ -118,7 +117,6 @@ class GameScores : public Component, public SingleInstance<GameScores> {
   void addOne(int record, std::string_view key);
 
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
 };
 
 }  // namespace rb

@@ -8,10 +8,13 @@
 #include "platform/core/Time.h"
 #include "platform/ui/UiImage.h"
 #include "race/flow/IngameScores.h"
+#include "race/flow/MenuInGame.h"
 #include "race/flow/NumbersManager.h"
 #include "race/flow/RaceContext.h"
 #include "race/flow/RaceNumbers.h"
 #include "race/flow/RaceRecords.h"
+#include "race/shared/RaceClockSounds.h"
+#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -52,32 +55,31 @@ ClockDigits clockDigits(double time) {
 void GameTimer::awake() {
   registerInstance(*this);
   records_.emplace(engine());
-  links_.emplace(scene());
   bind("invokeStart", [this] { invokeStart(); });
   bind("updateTimer", [this] { updateTimer(); });
   bind("timePlayerEnd", [this] { enterStage(time_gold, color_gold, !timeChange); });
   bind("timeGoldEnd", [this] { enterStage(time_silver, color_silver, true); });
   bind("timeSilverEnd", [this] { enterStage(time_bronze, color_bronze, true); });
   bind("gameEnd", [this] {
-    links_->call("AudioManager", "playTimeLeft");
+    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeLeft();
     if (anim_timer != nullptr) anim_timer->play("timer_hide");
     invoke("timeGoalHide", 1.0);
   });
   bind("timeEnemyEnd", [this] {
-    links_->call("AudioManager", "playTimeChange");
+    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeChange();
     if (anim_timer != nullptr) anim_timer->play("timer_hide");
     invoke("timeGoalHide", 1.0);
   });
   bind("timeGoalHide", [this] { showGoal(false); });
   bind("setLastSeconds", [this] {
-    links_->call("AudioManager", "playTimeLast");
+    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeLast();
     if (anim_timer != nullptr) anim_timer->play("last_time");
     if (++lastCount >= kLastWarnings) cancelInvoke("setLastSeconds");
   });
   bind("gameEndOver", [this] {
-    links_->call("AudioManager", "playTimeLeft");
+    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeLeft();
     showGoal(false);
-    links_->call("MenuInGame", "setGameOver", CallArgs({"0"}));  // the mission failed on time
+    if (auto* menu = race::find<MenuInGame>(scene())) menu->setGameOver(false);  // the mission failed on time
   });
   bind("StartTimer", [this] { StartTimer(); });
   bind("finishTimer", [this] { finishTimer(); });
@@ -175,7 +177,9 @@ void GameTimer::enterStage(double goal, const glm::vec4& color, bool sound) {
   goal_time = goal;
   setGoalColor(color);
   updateGoal();
-  if (sound) links_->call("AudioManager", "playTimeChange");
+  if (sound) {
+    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeChange();
+  }
 }
 
 std::string GameTimer::storedRaceTime(double seconds) {

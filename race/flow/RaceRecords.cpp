@@ -6,6 +6,7 @@
 #include "race/flow/MenuInGame.h"
 #include "race/shared/RaceQueries.h"
 #include "race/flow/ReadyManager.h"
+#include "race/shared/SceneLinks.h"
 #include "store/SavingManager.h"
 
 namespace rb {
@@ -60,7 +61,7 @@ RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
     outcome.specialMission = ready->getSpecOn();
   }
   if (outcome.specialMission)
-    if (const auto* mission = findRaceInfo<RaceMissionInfo>(scene)) {
+    if (const auto* mission = race::find<RaceMissionInfo>(scene)) {
       outcome.collectMission = mission->currentMission() == RaceMissionInfo::Collect;
       outcome.specGoal = mission->specGoal();
     }

@@ -44,7 +44,7 @@ TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
     LabSetup setup;
     setup.extras = [&c](Scene& scene) {
       BallLab::box(scene, "Wall", {0.0f, 50.0f, kWallZ - 50.0f}, {3000.0f, 100.0f, 100.0f}, c.tag);
-      scene.createObject("Menu").addComponent<MenuDouble>(std::initializer_list<const char*>{"setGameOver"});
+      scene.createObject("Menu").addComponent<MenuDouble>();
     };
     BallLab lab(setup);
     setGameValue(1, "crtv5", c.unbreakableCard ? "1" : "0");

@@ -1,30 +1,13 @@
-#include "race/ball/RaceLinks.h"
+#include "race/ball/RaceFacts.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "platform/core/Engine.h"
 #include "race/ball/BallRecords.h"
+#include "race/shared/SceneLinks.h"
 #include "services/Analytics.h"
 
 namespace rb::race {
-
-bool send(Scene& scene, std::string_view className, std::string_view operation, const CallArgs& args) {
-  Component* target = scene.findComponentByTypeName(className);
-  if (target == nullptr || !target->hasOperation(operation)) return false;
-  target->call(operation, args);
-  return true;
-}
-
-CallArgs args(std::initializer_list<double> values) {
-  std::vector<std::string> texts;
-  for (double v : values) {
-    std::ostringstream out;
-    out << v;
-    texts.push_back(out.str());
-  }
-  return CallArgs(std::move(texts));
-}
 
 int levelIndex(std::string_view sceneName) {
   constexpr std::string_view prefix = "level_";
