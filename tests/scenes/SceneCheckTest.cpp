@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "audio/GameAudio.h"
 #include "content/SceneCatalog.h"
 #include "localization/LocalizationSetup.h"
 #include "localization/LocalizationSupport.h"
@@ -24,8 +25,11 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldScale.h"
+#include "platform/ui/ColliderTaps.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiInput.h"
+#include "platform/ui/UiNavigation.h"
+#include "race/ball/StuckBallRule.h"
 #include "race/shared/BallAbility.h"
 #include "race/shared/BallBursts.h"
 #include "race/shared/BallTeleport.h"
@@ -178,7 +182,9 @@ SceneCheck::Census SceneCheck::walkScenes() {
   fs::create_directories(dataDir);
   Census census;
   {
+    // The game's own composition (as the app builds it), so each scene holds what a player's does.
     LocalizationHook localization;
+    GameAudio audio;
     Engine engine;
     UiInput input;
     WorldScale worldScale = WorldScale::load(WorldScale::defaultFile());
@@ -189,7 +195,12 @@ SceneCheck::Census SceneCheck::walkScenes() {
     engine.addHook(localization);
     engine.services().provide(input);
     engine.services().provide(worldScale);
+    StuckBallRule stuckBallRule = StuckBallRule::load(StuckBallRule::defaultFile());
+    engine.services().provide(stuckBallRule);
     installPhysics(engine);
+    installUiNavigation(engine);
+    installColliderTaps(engine);
+    audio = startGameAudio(engine, chooseAudio(true, std::nullopt));
     registerScenes(engine);
     engine.registerScene("scene_check_empty", [](Scene&) {});
     for (const std::string& name : engine.sceneNames()) {
@@ -249,13 +260,51 @@ void SceneCheck::checkScene(const Scene& scene, Census& census) {
     if (l.served(scene)) census.servedIn[l.name].insert(scene.name());
 }
 
+// A component that binds one operation and schedules a call of one it does not bind.
+class Misnamed : public Component {
+  RB_COMPONENT(Misnamed)
+
+ public:
+  Misnamed() { bind("known", [] {}); }
+  void start() override { invoke("unknown", 5.0); }
+};
+
+TEST_F(SceneCheck, FindsAMisnamedButtonAnimatorEventAndDelayedCall) {
+  // The check itself, on a scene with one broken name of each kind and one good one.
+  Engine engine;
+  engine.registerScene("broken", [](Scene& scene) {
+    GameObject& object = scene.createObject("Panel");
+    auto& target = object.addComponent<Misnamed>();
+    auto& button = scene.createObject("Button").addComponent<UiButton>();
+    button.onClick(target, "known");
+    button.onClick(target, "unkown");
+    auto controller = std::make_shared<AnimController>();
+    controller->name = "panel";
+    controller->defaultState = "show";
+    controller->states.push_back({"show", 1.0f, false, {}, {{0.5f, "known"}, {0.5f, "hidden"}}});
+    object.addComponent<Animator>(controller);
+  });
+  engine.loadScene("broken");
+  engine.frame(10'000);
+  Census census;
+  checkScene(engine.currentScene(), census);
+  EXPECT_EQ(census.buttonBindings, 2u);
+  EXPECT_EQ(census.animatorEvents, 2u);
+  EXPECT_EQ(census.delayedCalls, 1u);
+  std::string report;
+  for (const std::string& line : census.brokenNames) report += line + "\n";
+  EXPECT_EQ(census.brokenNames.size(), 3u) << report;
+  for (const char* expected : {"button Button calls Misnamed.unkown", "animator Panel state show sends hidden",
+                               "delayed call Misnamed.unknown is not bound"})
+    EXPECT_NE(report.find(expected), std::string::npos) << expected << " in\n" << report;
+}
+
 TEST_F(SceneCheck, BuildsEverySceneTheGameRegisters) {
   // Guards the checks below against an empty walk.
   const auto& scenes = census_->scenes;
   for (const char* name : {"start_game", "intro", "level_00", "level_01", "level_19"})
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), name), scenes.end()) << name;
   EXPECT_GT(census_->buttonBindings, 50u);
-  EXPECT_GT(census_->animatorEvents, 0u);
   EXPECT_GT(census_->delayedCalls, 0u);
 }
 
