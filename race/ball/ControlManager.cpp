@@ -18,7 +18,6 @@
 #include "race/shared/BallBursts.h"
 #include "race/shared/RaceCameraControls.h"
 #include "race/shared/RaceMenu.h"
-#include "race/shared/SceneLinks.h"
 #include "race/shared/SlowTimeSpeed.h"
 
 namespace rb {
@@ -91,7 +90,7 @@ void ControlManager::handleTouch(const TouchPoint& touch) {
     } else if (*tag == "right") {
       if (ball) ball->OnPressedRight();
     } else if (*tag == "menu") {
-      if (auto* menu = race::find<RaceMenu>(scene())) {
+      if (auto* menu = scene().findComponent<RaceMenu>()) {
         if (menuButState != 0) menu->setMenu();
         else menu->setMenuReady();
       }
@@ -118,13 +117,13 @@ void ControlManager::pressAbility() {
       // speed push, all for the ball's ability time.
       isAbilTimeActive = true;
       const float t = ballrec::gameNumber(ballrec::kSlowTimeBallRecord, "abil_time");
-      if (auto* camera = race::find<RaceCameraControls>(scene())) {
+      if (auto* camera = scene().findComponent<RaceCameraControls>()) {
         camera->setTimeBoolAbil(0.5f, t);
         camera->setTimeFov(t);
       }
       if (player_control* ball = player_control::Instance()) ball->setSlowMo(t);
-      if (auto* bursts = race::find<BallBursts>(scene())) bursts->setAbil4();
-      if (auto* speed = race::find<SlowTimeSpeed>(scene())) speed->setAbilityTime();
+      if (auto* bursts = scene().findComponent<BallBursts>()) bursts->setAbil4();
+      if (auto* speed = scene().findComponent<SlowTimeSpeed>()) speed->setAbilityTime();
       invoke("stopTimeAbil", t);
       break;
     }
@@ -136,7 +135,7 @@ void ControlManager::pressAbility() {
 
 void ControlManager::stopTimeAbil() {
   isAbilTimeActive = false;
-  if (auto* bursts = race::find<BallBursts>(scene())) bursts->Stop4();
+  if (auto* bursts = scene().findComponent<BallBursts>()) bursts->Stop4();
   if (auto* speed = race::findAbility(scene(), BallAbility::Kind::Speed)) speed->stopAbility();
 }
 

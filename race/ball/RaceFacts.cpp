@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "race/ball/BallRecords.h"
-#include "race/shared/SceneLinks.h"
 #include "services/Analytics.h"
 
 namespace rb::race {
@@ -22,17 +22,17 @@ int levelIndex(std::string_view sceneName) {
 int levelIndex(const Scene& scene) { return levelIndex(scene.name()); }
 
 bool enemyRaceOn(const Scene& scene) {
-  if (const auto* mode = find<RaceModeSource>(scene)) return mode->getEnmOn();
+  if (const auto* mode = scene.findComponent<RaceModeSource>()) return mode->getEnmOn();
   return ballrec::plain(ballrec::kSettingsRecord, "isEnmOn") == "1";
 }
 
 bool specialMissionOn(const Scene& scene) {
-  if (const auto* mode = find<RaceModeSource>(scene)) return mode->getSpecOn();
+  if (const auto* mode = scene.findComponent<RaceModeSource>()) return mode->getSpecOn();
   return ballrec::plain(ballrec::kSettingsRecord, "isSpecOn") == "1";
 }
 
 int missionType(const Scene& scene) {
-  const auto* mission = find<MissionTypeSource>(scene);
+  const auto* mission = scene.findComponent<MissionTypeSource>();
   return mission != nullptr ? mission->getMissionType() : -1;
 }
 

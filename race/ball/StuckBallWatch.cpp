@@ -3,11 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/ball/RaceFacts.h"
 #include "race/ball/player_control.h"
 #include "race/shared/RaceMenu.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -61,7 +61,7 @@ void StuckBallWatch::fire() {
   fired_ = true;
   log().info("race: the ball made no progress for " + std::to_string(static_cast<int>(rule_.seconds)) +
              " s; game over");
-  if (auto* menu = race::find<RaceMenu>(scene())) menu->setGameOver(false);
+  if (auto* menu = scene().findComponent<RaceMenu>()) menu->setGameOver(false);
 }
 
 }  // namespace rb

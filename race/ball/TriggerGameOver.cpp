@@ -1,14 +1,14 @@
 #include "race/ball/TriggerGameOver.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "race/shared/RaceMenu.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
 void TriggerGameOver::onTriggerEnter(GameObject& other) {
   if (other.tag() != "Player") return;
-  if (auto* menu = race::find<RaceMenu>(scene())) menu->setGameOver(false);
+  if (auto* menu = scene().findComponent<RaceMenu>()) menu->setGameOver(false);
 }
 
 }  // namespace rb

@@ -20,7 +20,6 @@
 #include "race/shared/ExperiencePopups.h"
 #include "race/shared/RaceCameraControls.h"
 #include "race/shared/RaceMenu.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -170,7 +169,7 @@ void player_control::OnPressedLeft() {
   isPressed_left = true;
   vect = 1.0f;
   setEnabled(true);
-  if (auto* camera = race::find<RaceCameraControls>(scene())) camera->setLeft();
+  if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setLeft();
   if (isCart1available) {
     leftSpray.play();
     rightSpray.stopEmission();
@@ -181,7 +180,7 @@ void player_control::OnPressedRight() {
   isPressed_right = true;
   vect = -1.0f;
   setEnabled(true);
-  if (auto* camera = race::find<RaceCameraControls>(scene())) camera->setRight();
+  if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setRight();
   if (isCart1available) {
     rightSpray.play();
     leftSpray.stopEmission();
@@ -194,7 +193,7 @@ void player_control::OnUnPressedLeft() {
   } else {
     vect = 0.0f;
     setEnabled(false);
-    if (auto* camera = race::find<RaceCameraControls>(scene())) camera->stopTurn();
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->stopTurn();
     if (isCart1available) leftSpray.stopEmission();
   }
   isPressed_left = false;
@@ -206,7 +205,7 @@ void player_control::OnUnPressedRight() {
   } else {
     vect = 0.0f;
     setEnabled(false);
-    if (auto* camera = race::find<RaceCameraControls>(scene())) camera->stopTurn();
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->stopTurn();
     if (isCart1available) rightSpray.stopEmission();
   }
   isPressed_right = false;
@@ -247,12 +246,12 @@ void player_control::landed() {
   if (inAirCount > 0) {
     mul4 = ballrec::gameInteger(ballrec::kProfileRecord, "mul4");
     const int earned = inAirCount * mul4;
-    if (auto* popups = race::find<ExperiencePopups>(scene())) popups->setExp(earned);
+    if (auto* popups = scene().findComponent<ExperiencePopups>()) popups->setExp(earned);
     const int exp = ballrec::gameInteger(ballrec::kRaceRecord, "exp") + earned;
     ballrec::setGame(ballrec::kRaceRecord, "exp", std::to_string(exp));
     const int trees = ballrec::gameInteger(ballrec::kRaceRecord, "all_trees") + inAirCount;
     ballrec::setGame(ballrec::kRaceRecord, "all_trees", std::to_string(trees));
-    if (auto* counter = race::find<ExperienceCounter>(scene())) counter->updateEx();
+    if (auto* counter = scene().findComponent<ExperienceCounter>()) counter->updateEx();
     landingSound.playOneShot(inAirCount < 2 ? 0.5f : 1.0f);
     inAirCount = 0;
   }
@@ -282,14 +281,14 @@ void player_control::breakTest(const Collision& collision) {
 void player_control::breakBall() {
   if (isUnbreak || isBallBreak) return;  // broken is final: the break never repeats
   isBallBreak = true;
-  if (auto* popups = race::find<ExperiencePopups>(scene())) popups->resetAllScores();
-  if (auto* audio = race::find<AudioManager>(scene())) {
+  if (auto* popups = scene().findComponent<ExperiencePopups>()) popups->resetAllScores();
+  if (auto* audio = scene().findComponent<AudioManager>()) {
     audio->playPlBreak();
     audio->muteMusic();
   }
   stopSpr();
   mute_snd();
-  if (auto* camera = race::find<RaceCameraControls>(scene())) camera->playerBreak();
+  if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->playerBreak();
   if (break_number >= 0 && break_number <= 4) {
     if (GameObject* piece = breakPieces[static_cast<std::size_t>(break_number)]) {
       piece->setWorldPosition(playerPosition());
@@ -298,7 +297,7 @@ void player_control::breakBall() {
   }
   for (MeshRenderer* renderer : {ballRenderer, surfaceRenderer, shadowRenderer})
     if (renderer != nullptr) renderer->setEnabled(false);
-  if (auto* menu = race::find<RaceMenu>(scene())) menu->setGameOver(true);
+  if (auto* menu = scene().findComponent<RaceMenu>()) menu->setGameOver(true);
 }
 
 void player_control::setUnbreakable() {
@@ -324,14 +323,14 @@ glm::vec3 player_control::playerPosition() const {
 
 void player_control::teleportPlayer(const glm::vec3& position) {
   if (body_ != nullptr) body_->teleport(position);
-  if (auto* braking = race::find<BallTeleport>(scene())) braking->setTeleport();
+  if (auto* braking = scene().findComponent<BallTeleport>()) braking->setTeleport();
   ControlManager* controls = ControlManager::Instance();
   if (controls != nullptr) {
     controls->showAbil();
     controls->menuVisibility(true);
   }
   if (controls == nullptr || !controls->isAbilTimeInActive())
-    if (auto* camera = race::find<RaceCameraControls>(scene())) camera->setTimeBool(0.4f, 0.0f);
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setTimeBool(0.4f, 0.0f);
 }
 
 void player_control::setSlowMo(float seconds) {
@@ -386,7 +385,7 @@ void player_control::startSpr() {
   if (race::reactiveMission(scene())) {
     reactiveTrail.material = reactiveStartMaterial;
     reactiveTrail.shown = true;
-    if (auto* camera = race::find<RaceCameraControls>(scene())) camera->setSpeed();
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setSpeed();
     invoke("changeReactMaterial", 1.5);
   } else {
     groundSpray.play();

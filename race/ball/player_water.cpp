@@ -2,26 +2,26 @@
 
 #include "audio/AudioManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "race/ball/player_control.h"
 #include "race/shared/BallBursts.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
 void player_water::onTriggerEnter(GameObject& other) {
   if (other.tag() != "water") return;
   ++zones_;
-  if (auto* bursts = race::find<BallBursts>(scene())) bursts->setWater();
+  if (auto* bursts = scene().findComponent<BallBursts>()) bursts->setWater();
   if (player_control* ball = player_control::Instance()) ball->setWaterSpeed();
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playWater();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playWater();
 }
 
 void player_water::onTriggerExit(GameObject& other) {
   if (other.tag() != "water") return;
   --zones_;
-  if (auto* bursts = race::find<BallBursts>(scene())) bursts->stopWater();
+  if (auto* bursts = scene().findComponent<BallBursts>()) bursts->stopWater();
   if (player_control* ball = player_control::Instance()) ball->stopWaterSpeed();
-  if (auto* audio = race::find<AudioManager>(scene())) audio->stopWater();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->stopWater();
 }
 
 }  // namespace rb

@@ -1,10 +1,10 @@
 #include "race/flow/GameFinish.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "race/flow/GameScores.h"
 #include "race/shared/EnemyTrail.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -19,7 +19,7 @@ void GameFinish::onTriggerEnter(GameObject& other) {
     if (scores != nullptr) scores->setFinish();
   } else if (other.tag() == "Enemy") {
     if (scores != nullptr) scores->setFinishEnemy();
-    if (auto* trail = race::find<EnemyTrail>(scene())) trail->stopSpr();
+    if (auto* trail = scene().findComponent<EnemyTrail>()) trail->stopSpr();
   }
 }
 

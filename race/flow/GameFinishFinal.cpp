@@ -14,7 +14,6 @@
 #include "race/ball/player_control.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/MenuInGame.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -68,8 +67,8 @@ void GameFinishFinal::onTriggerEnter(GameObject&) {
   if (sunCamera != nullptr) sunCamera->setActive(false);
   if (auto* zone = gameObject().getComponent<Collider>()) zone->setEnabled(false);
   if (cutscene != nullptr) cutscene->setEnabled(true);
-  if (auto* affect = race::find<player_affect>(scene())) affect->setKinematic(true);
-  if (auto* camera = race::find<CameraFollow>(scene())) {
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) {
     camera->setCamBlendTime(0.0f);
     camera->setStartCamDamp(0.0f);
     camera->fadeIn();
@@ -81,7 +80,7 @@ void GameFinishFinal::onTriggerEnter(GameObject&) {
   }
   play(timeline, "play");
   if (zoneMusic != nullptr) zoneMusic->play();
-  if (auto* audio = race::find<AudioManager>(scene())) audio->pauseMusic();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->pauseMusic();
   for (ParticleSystem* effect : effects)
     if (effect != nullptr) effect->play();
   log().info("race: last level finished, credits");
@@ -89,7 +88,7 @@ void GameFinishFinal::onTriggerEnter(GameObject&) {
 }
 
 void GameFinishFinal::showTitres() {
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->fadeOut(0.5f);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->fadeOut(0.5f);
   play(titres, "show");
   invoke("anim1", 0.5);
 }

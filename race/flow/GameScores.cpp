@@ -24,7 +24,6 @@
 #include "race/shared/EnemySounds.h"
 #include "race/shared/RaceClockSounds.h"
 #include "race/shared/RaceRecorder.h"
-#include "race/shared/SceneLinks.h"
 #include "services/Analytics.h"
 #include "services/GamesService.h"
 #include "services/ServicesConfig.h"
@@ -167,7 +166,7 @@ void GameScores::takeArtifact() {
 }
 
 void GameScores::hideRaceButtons() {
-  if (auto* controls = race::find<ControlManager>(scene())) {
+  if (auto* controls = scene().findComponent<ControlManager>()) {
     controls->menuVisibility(false);
     controls->hideAbil();
     controls->stopAbilityActivation();
@@ -179,12 +178,12 @@ void GameScores::setFinish() {
   const MenuInGame* menu = MenuInGame::Instance();
   if (isFinished || (menu != nullptr && (menu->isOver() || menu->leaving()))) return;
   GameTimer* timer = GameTimer::Instance();
-  if (auto* ball = race::find<player_control>(scene())) ball->setUnbreakable();
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->setGameCamDampFinish();
+  if (auto* ball = scene().findComponent<player_control>()) ball->setUnbreakable();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setGameCamDampFinish();
   if (rc::enemyRace(*this)) {
     if (timer != nullptr) timer->finishTimer();
     float_current_time = parseNumber(records_->game(record::kRace, "time"));
-    if (auto* recorder = race::find<RaceRecorder>(scene())) recorder->lastRecord();
+    if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
     const std::string& sprite = medals[isEnmFinished ? 1 : 0];
     for (UiImage* image : {medals_image, medals_image2})
       if (image != nullptr) image->sprite = sprite;
@@ -195,7 +194,7 @@ void GameScores::setFinish() {
   } else if (rc::specialMission(*this)) {
     setShown(medals_image, false);
     if (timer != nullptr) timer->cancelTimer();
-    if (auto* recorder = race::find<RaceRecorder>(scene())) recorder->lastRecord();
+    if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
     const bool done = missionDone();
     for (UiText* text : {spec_text_text, spec_text2_text}) setResultColor(text, done);
     for (UiText* text : {spec_text, spec_text2}) setId(text, done ? "Done" : "Not_done");
@@ -206,25 +205,25 @@ void GameScores::setFinish() {
   } else {
     if (timer != nullptr) timer->finishTimer();
     float_current_time = parseNumber(records_->game(record::kRace, "time"));
-    if (auto* recorder = race::find<RaceRecorder>(scene())) recorder->lastRecord();
+    if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
     plainRaceMedal(true);
   }
   switchPage(kHudPage, kBannerPage);
   switchPage(kInfoPage, kNoPage);
   hideRaceButtons();
-  if (auto* audio = race::find<AudioManager>(scene())) audio->muteMusic();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->muteMusic();
   takeArtifact();
   isFinished = true;
   log().info("race: finished");
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->setTimeBool(0.35f, 1.0f);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.35f, 1.0f);
   invoke("toScore", kToScoreDelay);
 }
 
 void GameScores::toScore() {
   setWin(true);
   switchPage(kBannerPage, kResultsPage);
-  if (auto* affect = race::find<player_affect>(scene())) affect->setKinematic(true);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->disableUpdate();
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
 }
@@ -232,7 +231,7 @@ void GameScores::toScore() {
 void GameScores::setFinishEnemy() {
   if (isFinished) return;  // only an enemy ahead of the player counts
   isEnmFinished = true;
-  if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeLeft();
+  if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLeft();
 }
 
 void GameScores::showButton(const Button& button, bool shown) {
@@ -245,14 +244,14 @@ void GameScores::showButton(const Button& button, bool shown) {
 void GameScores::setWin(bool showBut) {
   time().setTimeScale(0.0);
   if (MenuInGame* menu = MenuInGame::Instance()) menu->setupEvent(true);
-  if (auto* ball = race::find<player_control>(scene())) ball->mute_snd();
+  if (auto* ball = scene().findComponent<player_control>()) ball->mute_snd();
   // The results cover the race: its steering pads go with it.
-  if (auto* controls = race::find<ControlManager>(scene())) controls->hideSteering();
-  if (auto* audio = race::find<AudioManager>(scene())) {
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->hideSteering();
+  if (auto* audio = scene().findComponent<AudioManager>()) {
     audio->stopWater();
     audio->pauseSound();
   }
-  if (auto* ball = race::find<player_control>(scene())) {
+  if (auto* ball = scene().findComponent<player_control>()) {
     ball->stopSpr();
     ball->disableCart1Spr();
   }
@@ -282,7 +281,7 @@ void GameScores::setWin(bool showBut) {
   const bool special = rc::specialMission(*this);
   std::string medalText = "0";
   if (enemy) {
-    if (auto* enemySounds = race::find<EnemySounds>(scene())) enemySounds->pauseSound();
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->pauseSound();
     setShown(enm_image, true);
     // The race record's time starts at a placeholder: only a finish earns the enemy medal.
     if (isFinished) medalText = levelExp(isEnmFinished ? "ex2" : "ex1");
@@ -409,15 +408,15 @@ void GameScores::setAnalyticEvent(std::string_view value, std::string_view detai
 
 void GameScores::setFinishTitres() {
   if (isFinished) return;
-  if (auto* ball = race::find<player_control>(scene())) ball->setUnbreakable();
+  if (auto* ball = scene().findComponent<player_control>()) ball->setUnbreakable();
   if (GameTimer* timer = GameTimer::Instance()) timer->finishTimer();
   float_current_time = parseNumber(records_->game(record::kRace, "time"));
-  if (auto* recorder = race::find<RaceRecorder>(scene())) recorder->lastRecord();
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
   plainRaceMedal(true);
   takeArtifact();
   hideRaceButtons();
-  if (auto* controls = race::find<ControlManager>(scene())) controls->stopTimeAbil();
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->setTimeBool(1.0f, 0.0f);
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->stopTimeAbil();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(1.0f, 0.0f);
   isFinished = true;
   log().info("race: finished (last level)");
 }
@@ -425,7 +424,7 @@ void GameScores::setFinishTitres() {
 void GameScores::toScoreTitres() {
   setWin(true);
   switchPage(kNoPage, kResultsPage);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->disableUpdate();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
 }

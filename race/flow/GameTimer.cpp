@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UiImage.h"
 #include "race/flow/IngameScores.h"
@@ -14,7 +15,6 @@
 #include "race/flow/RaceNumbers.h"
 #include "race/flow/RaceRecords.h"
 #include "race/shared/RaceClockSounds.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -61,25 +61,25 @@ void GameTimer::awake() {
   bind("timeGoldEnd", [this] { enterStage(time_silver, color_silver, true); });
   bind("timeSilverEnd", [this] { enterStage(time_bronze, color_bronze, true); });
   bind("gameEnd", [this] {
-    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeLeft();
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLeft();
     if (anim_timer != nullptr) anim_timer->play("timer_hide");
     invoke("timeGoalHide", 1.0);
   });
   bind("timeEnemyEnd", [this] {
-    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeChange();
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeChange();
     if (anim_timer != nullptr) anim_timer->play("timer_hide");
     invoke("timeGoalHide", 1.0);
   });
   bind("timeGoalHide", [this] { showGoal(false); });
   bind("setLastSeconds", [this] {
-    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeLast();
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLast();
     if (anim_timer != nullptr) anim_timer->play("last_time");
     if (++lastCount >= kLastWarnings) cancelInvoke("setLastSeconds");
   });
   bind("gameEndOver", [this] {
-    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeLeft();
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLeft();
     showGoal(false);
-    if (auto* menu = race::find<MenuInGame>(scene())) menu->setGameOver(false);  // the mission failed on time
+    if (auto* menu = scene().findComponent<MenuInGame>()) menu->setGameOver(false);  // the mission failed on time
   });
   bind("StartTimer", [this] { StartTimer(); });
   bind("finishTimer", [this] { finishTimer(); });
@@ -178,7 +178,7 @@ void GameTimer::enterStage(double goal, const glm::vec4& color, bool sound) {
   setGoalColor(color);
   updateGoal();
   if (sound) {
-    if (auto* sounds = race::find<RaceClockSounds>(scene())) sounds->playTimeChange();
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeChange();
   }
 }
 

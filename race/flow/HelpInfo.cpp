@@ -4,10 +4,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "race/ball/CameraFollow.h"
 #include "race/ball/ControlManager.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -39,17 +39,17 @@ void HelpInfo::onTriggerEnter(GameObject& other) {
   if (fired_ || other.tag() != "Player") return;
   fired_ = true;  // once per race, even while the collider is still reporting
   if (col != nullptr) col->setEnabled(false);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->setTimeBool(0.35f, 1.0f);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.35f, 1.0f);
   if (currentType == helpType::artifacts) return;
   ++help_index_;
   records_->setPlain(record::kHints, counterKey(currentType), std::to_string(help_index_));
   const std::string first = records_->plain(record::kSettings, "first");
   if (currentType == helpType::magnit && first == "2") {
     records_->setPlain(record::kSettings, "first", "3");
-    if (auto* controls = race::find<ControlManager>(scene())) controls->enableAbilityHelp();
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->enableAbilityHelp();
   } else if (currentType == helpType::jump && first == "3") {
     records_->setPlain(record::kSettings, "first", "4");
-    if (auto* controls = race::find<ControlManager>(scene())) controls->enableAbilityHelp();
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->enableAbilityHelp();
   }
 }
 

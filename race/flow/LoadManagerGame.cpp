@@ -7,7 +7,6 @@
 #include "race/ball/CameraFollow.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/ReadyManager.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -27,7 +26,7 @@ void LoadManagerGame::loadScene(std::string_view name) {
   time().setTimeScale(1);
   if (ReadyManager::Instance() != nullptr && ReadyManager::Instance()->getIsReady())
     if (auto* pages = scene().findComponent<CanvSwitchGame>()) pages->switch_page_go_fast(MenuInGame::kResults, 99);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->fadeOut(static_cast<float>(kFadeSeconds));
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->fadeOut(static_cast<float>(kFadeSeconds));
   cancelInvoke("load");
   invoke("load", kLoadDelay);
 }

@@ -27,7 +27,6 @@
 #include "race/shared/EnemyRun.h"
 #include "race/shared/EnemySounds.h"
 #include "race/shared/RaceRecorder.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -93,7 +92,7 @@ void MenuInGame::awake() {
 }
 
 void MenuInGame::start() {
-  if (auto* lang = race::find<LangManager>(scene())) lang->setLanguage(records_->plain(record::kSettings, "lang"), false);
+  if (auto* lang = scene().findComponent<LangManager>()) lang->setLanguage(records_->plain(record::kSettings, "lang"), false);
   switchPage(kNone, kInfo);  // the race information is up from the scene start
   setEnabled(false);  // the per-frame step runs only while a restart or return waits
 }
@@ -120,7 +119,7 @@ void MenuInGame::setupEvent(bool on) {
 
 void MenuInGame::startEnemy() {
   if (scene().findWithTag("Enemy") != nullptr) {
-    if (auto* enemy = race::find<EnemyRun>(scene())) enemy->goMove();
+    if (auto* enemy = scene().findComponent<EnemyRun>()) enemy->goMove();
   }
 }
 
@@ -182,7 +181,7 @@ void MenuInGame::cart_update() {
     showCount(cartCount[i], count - 1);
     // the ball's card-1 effect is available
     if (card == 1) {
-      if (auto* ball = race::find<player_control>(scene())) ball->setCart1spr();
+      if (auto* ball = scene().findComponent<player_control>()) ball->setCart1spr();
     }
   }
   if (cartOn_[3]) {
@@ -193,25 +192,25 @@ void MenuInGame::cart_update() {
 }
 
 void MenuInGame::setupControl1() {
-  if (auto* controls = race::find<ControlManager>(scene())) controls->changeState(false);
-  if (auto* tilt = race::find<player_control_mobile>(scene())) tilt->setEnable();
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->enableUpdate();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->changeState(false);
+  if (auto* tilt = scene().findComponent<player_control_mobile>()) tilt->setEnable();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->enableUpdate();
   isControlRot_ = true;
 }
 
 void MenuInGame::setControl1() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playSelect();
-  if (auto* panel = race::find<canv_control>(scene())) panel->selectBut1();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
+  if (auto* panel = scene().findComponent<canv_control>()) panel->selectBut1();
   setupControl1();
   records_->setPlain(record::kSettings, "control", "1");
   if (auto* gate = start_place::Instance()) gate->checkControl();
 }
 
 void MenuInGame::setControl2() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playSelect();
-  if (auto* panel = race::find<canv_control>(scene())) panel->selectBut2();
-  if (auto* controls = race::find<ControlManager>(scene())) controls->changeState(true);
-  if (auto* tilt = race::find<player_control_mobile>(scene())) tilt->setDisable();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
+  if (auto* panel = scene().findComponent<canv_control>()) panel->selectBut2();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->changeState(true);
+  if (auto* tilt = scene().findComponent<player_control_mobile>()) tilt->setDisable();
   records_->setPlain(record::kSettings, "control", "2");
   isControlRot_ = false;
 }
@@ -233,29 +232,29 @@ void MenuInGame::showControlAnim() {
 }
 
 void MenuInGame::setMenu() {
-  if (auto* audio = race::find<AudioManager>(scene())) {
+  if (auto* audio = scene().findComponent<AudioManager>()) {
     audio->playGeneric();
     audio->pauseMusic();
     audio->pauseSound();
   }
-  if (auto* controls = race::find<ControlManager>(scene())) {
+  if (auto* controls = scene().findComponent<ControlManager>()) {
     controls->menuVisibility(false);
     controls->hideAbil();
   }
   setupEvent(true);
   if (records_->plain(record::kSettings, "isEnmOn") == "1") {
-    if (auto* enemySounds = race::find<EnemySounds>(scene())) enemySounds->pauseSound();
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->pauseSound();
   }
   switchPage(kNone, kPause);
   menuPage_ = kPause;
   timeScaleFloat_ = time().timeScale();
   time().setTimeScale(0);
-  if (auto* ball = race::find<player_control>(scene())) ball->mute_snd();
+  if (auto* ball = scene().findComponent<player_control>()) ball->mute_snd();
 }
 
 void MenuInGame::setMenuReady() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playGeneric();
-  if (auto* controls = race::find<ControlManager>(scene())) controls->menuVisibility(false);
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playGeneric();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(false);
   setupEvent(true);
   switchPage(kReady, kPause);
   menuPage_ = kPause;
@@ -263,8 +262,8 @@ void MenuInGame::setMenuReady() {
 }
 
 void MenuInGame::closeMenu() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playCancel();
-  if (auto* controls = race::find<ControlManager>(scene())) controls->menuVisibility(true);
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playCancel();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(true);
   setupEvent(false);
   menuPage_ = kNone;
   if (menuReady_) {
@@ -273,40 +272,40 @@ void MenuInGame::closeMenu() {
     menuReady_ = false;
     return;
   }
-  if (auto* audio = race::find<AudioManager>(scene())) {
+  if (auto* audio = scene().findComponent<AudioManager>()) {
     audio->unPauseMusic();
     audio->unPauseSound();
   }
   if (records_->plain(record::kSettings, "isEnmOn") == "1") {
-    if (auto* enemySounds = race::find<EnemySounds>(scene())) enemySounds->unPauseSound();
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->unPauseSound();
   }
   switchPage(kPause, kHud);
   time().setTimeScale(timeScaleFloat_);
-  if (auto* ball = race::find<player_control>(scene())) ball->unMute_snd();
-  if (const auto* camera = race::find<RaceCameraInfo>(scene()); camera != nullptr && camera->isCamGameTrue())
-    if (auto* controls = race::find<ControlManager>(scene())) controls->showAbil();
+  if (auto* ball = scene().findComponent<player_control>()) ball->unMute_snd();
+  if (const auto* camera = scene().findComponent<RaceCameraInfo>(); camera != nullptr && camera->isCamGameTrue())
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->showAbil();
 }
 
 void MenuInGame::setRestart() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playGeneric();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playGeneric();
   switchPage(kPause, kRestartAsk);
   menuPage_ = kRestartAsk;
 }
 
 void MenuInGame::noRestart() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playCancel();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playCancel();
   switchPage(kRestartAsk, kPause);
   menuPage_ = kPause;
 }
 
 void MenuInGame::setToMenu() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playGeneric();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playGeneric();
   switchPage(kPause, kMenuAsk);
   menuPage_ = kMenuAsk;
 }
 
 void MenuInGame::closeToMenu() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playCancel();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playCancel();
   switchPage(kMenuAsk, kPause);
   menuPage_ = kPause;
 }
@@ -325,14 +324,14 @@ void MenuInGame::leaveRace(bool restart) {
   if (goRestart_ || goMenu_) return;  // one departure per scene; a second tap changes nothing
   menuPage_ = kNone;
   const int askPage = restart ? kRestartAsk : kMenuAsk;
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playSelect();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
   switchPage(kInfo, kNone);
-  if (auto* recorder = race::find<RaceRecorder>(scene())) recorder->lastRecord();
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
   if (auto* gate = start_place::Instance()) gate->stopCount();
-  if (auto* clock = race::find<GameTimer>(scene())) clock->cancelTimer();
+  if (auto* clock = scene().findComponent<GameTimer>()) clock->cancelTimer();
   const double now = time().realtimeSinceStartup();
   if (ReadyManager::Instance() != nullptr && ReadyManager::Instance()->getIsReady()) {
-    if (auto* scores = race::find<GameScores>(scene())) scores->setWin(false);
+    if (auto* scores = scene().findComponent<GameScores>()) scores->setWin(false);
     switchPage(kHud, kNone);
     switchPage(askPage, kResults);
     pauseEndTime_ = now + kResultsSeconds;
@@ -340,8 +339,8 @@ void MenuInGame::leaveRace(bool restart) {
     switchPage(askPage, kNone);
     pauseEndTime_ = now;
   }
-  if (auto* affect = race::find<player_affect>(scene())) affect->setKinematic(true);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->disableUpdate();
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
   (restart ? goRestart_ : goMenu_) = true;
@@ -362,12 +361,12 @@ void MenuInGame::update() {
 }
 
 void MenuInGame::yesAgain() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playSelect();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
   invoke("loadRestart", 0);
 }
 
 void MenuInGame::finishToMenu() {
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playSelect();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
   records_->save();
   loadScene(kMenuScene);
 }
@@ -381,10 +380,10 @@ void MenuInGame::loadScene(std::string_view name) {
 }
 
 void MenuInGame::setGameOver(bool isBreakBall) {
-  if (auto* ball = race::find<player_control>(scene())) ball->setUnbreakable();
+  if (auto* ball = scene().findComponent<player_control>()) ball->setUnbreakable();
   // The first cause decides the pages: a later one must not leave the banner over the results.
   if (!isOver_) isBreak_ = isBreakBall;
-  if (auto* controls = race::find<ControlManager>(scene())) {
+  if (auto* controls = scene().findComponent<ControlManager>()) {
     controls->menuVisibility(false);
     controls->hideAbil();
     controls->stopAbilityActivation();
@@ -392,32 +391,32 @@ void MenuInGame::setGameOver(bool isBreakBall) {
   if (isOver_) return;
   isOver_ = true;
   log().info(isBreak_ ? "race: game over (ball broken)" : "race: game over");
-  if (auto* ball = race::find<player_control>(scene())) ball->stopReturnPlayerPosition();
-  if (auto* clock = race::find<GameTimer>(scene())) {
+  if (auto* ball = scene().findComponent<player_control>()) ball->stopReturnPlayerPosition();
+  if (auto* clock = scene().findComponent<GameTimer>()) {
     clock->gameOverTimer();
     clock->cancelTimer();
   }
-  if (auto* recorder = race::find<RaceRecorder>(scene())) {
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) {
     recorder->isBreakLast();
     recorder->lastRecord();
   }
   switchPage(kInfo, kNone);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->setTimeBool(0.25f, 1.0f);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.25f, 1.0f);
   if (isBreak_) {
     switchPage(kHud, kNone);
-    if (auto* bursts = race::find<BallBursts>(scene())) {
+    if (auto* bursts = scene().findComponent<BallBursts>()) {
       bursts->Stop1();
       bursts->Stop2();
       bursts->Stop3();
       bursts->Stop4();
       bursts->stopWater();
     }
-    if (auto* audio = race::find<AudioManager>(scene())) {
+    if (auto* audio = scene().findComponent<AudioManager>()) {
       audio->stopWater();
       audio->pauseSound();
     }
     if (records_->plain(record::kSettings, "isEnmOn") == "1") {
-      if (auto* enemySounds = race::find<EnemySounds>(scene())) enemySounds->pauseSound();
+      if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->pauseSound();
     }
   } else {
     if (bannerText != nullptr) setTextId(*bannerText, "hud_game_over");
@@ -427,10 +426,10 @@ void MenuInGame::setGameOver(bool isBreakBall) {
 }
 
 void MenuInGame::setGameOverGo() {
-  if (auto* scores = race::find<GameScores>(scene())) scores->setWin(true);
+  if (auto* scores = scene().findComponent<GameScores>()) scores->setWin(true);
   switchPage(isBreak_ ? kNone : kBanner, kResults);
-  if (auto* affect = race::find<player_affect>(scene())) affect->setKinematic(true);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->disableUpdate();
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
 }

@@ -5,7 +5,6 @@
 #include "race/flow/MenuInGame.h"
 #include "race/shared/RaceQueries.h"
 #include "race/flow/ReadyManager.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb::race_context {
 
@@ -31,12 +30,12 @@ bool specialMission(const Component& asker) {
 
 int missionType(const Component& asker) {
   if (!specialMission(asker)) return -1;
-  const RaceMissionInfo* mission = race::find<RaceMissionInfo>(asker.scene());
+  const RaceMissionInfo* mission = asker.scene().findComponent<RaceMissionInfo>();
   return mission != nullptr ? mission->currentMission() : -1;
 }
 
 int specGoal(const Component& asker) {
-  const RaceMissionInfo* mission = race::find<RaceMissionInfo>(asker.scene());
+  const RaceMissionInfo* mission = asker.scene().findComponent<RaceMissionInfo>();
   return mission != nullptr ? mission->specGoal() : 0;
 }
 

@@ -1,12 +1,12 @@
 #include "race/flow/RaceRecords.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/IngameScores.h"
 #include "race/flow/MenuInGame.h"
 #include "race/shared/RaceQueries.h"
 #include "race/flow/ReadyManager.h"
-#include "race/shared/SceneLinks.h"
 #include "store/SavingManager.h"
 
 namespace rb {
@@ -61,7 +61,7 @@ RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
     outcome.specialMission = ready->getSpecOn();
   }
   if (outcome.specialMission)
-    if (const auto* mission = race::find<RaceMissionInfo>(scene)) {
+    if (const auto* mission = scene.findComponent<RaceMissionInfo>()) {
       outcome.collectMission = mission->currentMission() == RaceMissionInfo::Collect;
       outcome.specGoal = mission->specGoal();
     }

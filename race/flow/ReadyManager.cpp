@@ -20,7 +20,6 @@
 #include "race/flow/RaceText.h"
 #include "race/flow/start_place.h"
 #include "race/flow/training_start_intro.h"
-#include "race/shared/SceneLinks.h"
 #include "race/shared/SpecialMissionStart.h"
 
 namespace rb {
@@ -57,27 +56,27 @@ void ReadyManager::switchPage(int from, int to) {
 }
 
 void ReadyManager::start() {
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->setStartCamDamp(0.0f);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setStartCamDamp(0.0f);
   isEnmOn_ = records_->plain(record::kSettings, "isEnmOn") == "1";
   if (records_->plain(record::kSettings, "isSpecOn") == "1") {
     isSpecOn_ = true;
-    if (auto* mission = race::find<SpecialMissionStart>(scene())) mission->setActive();
+    if (auto* mission = scene().findComponent<SpecialMissionStart>()) mission->setActive();
   }
   if (scene().name() == kTrainingScene) {
     if (RaceRecords::parseInt(records_->plain(record::kSettings, "first")) > 1) {
       if (auto* gate = start_place::Instance()) gate->setTrainingReady();
       return;
     }
-    if (auto* controls = race::find<ControlManager>(scene())) controls->menuVisibility(false);
-    if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView("train00");
-    if (auto* intro = race::find<Anim_Start_Control>(scene())) {
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(false);
+    if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train00");
+    if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
       intro->showCanvText();
       intro->setSceneMusic();
     }
     invoke("nextScene01", 2.6);
     return;
   }
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->showPreview();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->showPreview();
   invoke("showTime", kShowTimeDelay);
 }
 
@@ -112,7 +111,7 @@ void ReadyManager::fillMissionLayout() {
   if (goal_labels != nullptr) goal_labels->setActive(false);
   if (spec_header != nullptr) setTextId(*spec_header, "spec_mis");
   if (spec_tel_time != nullptr) setTextId(*spec_tel_time, "empty");
-  const auto* mission = race::find<RaceMissionInfo>(scene());
+  const auto* mission = scene().findComponent<RaceMissionInfo>();
   std::string textId = spec_text != nullptr ? textIdOf(*spec_text) : std::string();
   switch (mission ? mission->currentMission() : -1) {
     case RaceMissionInfo::Bomb: textId = "spec_bomb"; break;
@@ -127,7 +126,7 @@ void ReadyManager::fillMissionLayout() {
     }
     case RaceMissionInfo::Collect:
       textId = "spec_collect";
-      if (auto* counters = race::find<IngameScores>(scene())) counters->setSpecEnable();
+      if (auto* counters = scene().findComponent<IngameScores>()) counters->setSpecEnable();
       if (spec_tel_time != nullptr) setTextId(*spec_tel_time, "spec_collect_goal");
       if (best_time != nullptr) {
         best_time->color = color_notdone;
@@ -148,7 +147,7 @@ void ReadyManager::fillMissionLayout() {
 }
 
 double ReadyManager::bronzeTime() {
-  if (const auto* clock = race::find<RaceClockInfo>(scene())) return clock->getWinTime(2);
+  if (const auto* clock = scene().findComponent<RaceClockInfo>()) return clock->getWinTime(2);
   log().warning("race flow: no race clock in this scene; the mission time is not known");
   return 999.0;
 }
@@ -179,24 +178,24 @@ void ReadyManager::updateText(std::string_view headerId, std::string_view descId
 }
 
 void ReadyManager::setCaption(std::string_view id) {
-  if (auto* intro = race::find<Anim_Start_Control>(scene())) {
+  if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
     intro->updateCanvText(id);
     intro->showCanvText();
   }
 }
 
 void ReadyManager::stopDescription() {
-  if (auto* audio = race::find<AudioManager>(scene())) {
+  if (auto* audio = scene().findComponent<AudioManager>()) {
     audio->playSelect();
     audio->playCamSwitch();
   }
-  if (auto* ball = race::find<player_control>(scene())) ball->unMute_snd();
+  if (auto* ball = scene().findComponent<player_control>()) ball->unMute_snd();
   switchPage(kDescPage, 99);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->setTimeBool(0.1f, 0.4f);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.1f, 0.4f);
   if (isReady_) {
-    if (auto* controls = race::find<ControlManager>(scene())) controls->menuVisibility(true);
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(true);
   }
-  if (auto* controls = race::find<ControlManager>(scene())) controls->showAbil();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->showAbil();
   invoke("nextScene" + std::to_string(stopCount_), 0);
 }
 
@@ -211,17 +210,17 @@ void ReadyManager::bindTutorial() {
   // Shot steps: camera (and intro animation) shot, caption hidden, the next caption 2.6 s later.
   const auto shotStep = [this](const char* name, const char* shot, bool introAnim, const char* next) {
     bind(name, [this, shot, introAnim, next] {
-      if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView(shot);
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView(shot);
       if (introAnim) {
-        if (auto* intro = race::find<Anim_Start_Control>(scene())) intro->trainingView(shot);
+        if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->trainingView(shot);
       }
-      if (auto* intro = race::find<Anim_Start_Control>(scene())) intro->hideCanvText();
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->hideCanvText();
       invoke(next, 2.6);
     });
   };
   bind("nextScene01", [this] {
-    if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView("train01");
-    if (auto* intro = race::find<Anim_Start_Control>(scene())) {
+    if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train01");
+    if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
       intro->startRocksFall();
       intro->hideCanvText();
     }
@@ -248,18 +247,18 @@ void ReadyManager::tutorialStep(int step) {
   if (step != 1 && step != 10) ++stopCount_;
   switch (step) {
     case 1:
-      if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView("train1");
-      if (auto* intro = race::find<Anim_Start_Control>(scene())) {
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train1");
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
         intro->trainingView("train1");
         intro->setGameMusic();
         intro->hideCanvText();
       }
-      if (auto* tutorial = race::find<training_start_intro>(scene())) tutorial->train1();
+      if (auto* tutorial = scene().findComponent<training_start_intro>()) tutorial->train1();
       invoke("nextScene2", 3.25);
       break;
     case 2:
-      if (auto* audio = race::find<AudioManager>(scene())) audio->playCamSwitch();
-      if (auto* camera = race::find<CameraFollow>(scene())) {
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playCamSwitch();
+      if (auto* camera = scene().findComponent<CameraFollow>()) {
         camera->setStartCamDamp(2.0f);
         camera->trainingView("train2");
       }
@@ -268,62 +267,62 @@ void ReadyManager::tutorialStep(int step) {
       clock.setTimeScale(0);
       break;
     case 3:
-      if (auto* camera = race::find<CameraFollow>(scene())) {
+      if (auto* camera = scene().findComponent<CameraFollow>()) {
         camera->setStartCamDamp(5.0f);
         camera->trainingView("train3");
       }
-      if (auto* intro = race::find<Anim_Start_Control>(scene())) intro->trainingView("train3");
-      if (auto* audio = race::find<AudioManager>(scene())) audio->playColor();
-      if (auto* tutorial = race::find<training_start_intro>(scene())) tutorial->train3();
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->trainingView("train3");
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playColor();
+      if (auto* tutorial = scene().findComponent<training_start_intro>()) tutorial->train3();
       clock.setTimeScale(1);
       invoke("nextScene4", 2.0);
       break;
     case 4:
-      if (auto* audio = race::find<AudioManager>(scene())) audio->playCamSwitch();
-      if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView("train4");
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playCamSwitch();
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train4");
       updateText("train4_h", "train4_b");
       showDesc();
       clock.setTimeScale(0);
       break;
     case 5:
     case 6:
-      if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView(step == 5 ? "train5" : "train6");
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView(step == 5 ? "train5" : "train6");
       clock.setTimeScale(1);
       invoke(step == 5 ? "updateText5" : "updateText6", 0.5);
       invoke("showDesc", 0.5);
       break;
     case 7:
       clock.setTimeScale(1);
-      if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView("train7");
-      if (auto* intro = race::find<Anim_Start_Control>(scene())) intro->trainingView("train7");
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train7");
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->trainingView("train7");
       invoke("nextScene8", 2.0);
       break;
     case 8:
       clock.setTimeScale(1);
-      if (auto* audio = race::find<AudioManager>(scene())) audio->playCamSwitch();
-      if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView("train8");
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playCamSwitch();
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train8");
       updateText("train8_h", "empty");
       if (but_text != nullptr) setTextId(*but_text, "Ready");
-      if (auto* panel = race::find<canv_control>(scene())) panel->showControls();
+      if (auto* panel = scene().findComponent<canv_control>()) panel->showControls();
       showDesc();
       break;
     case 9:
       clock.setTimeScale(1);
-      if (auto* panel = race::find<canv_control>(scene())) panel->hideControls();
-      if (auto* tutorial = race::find<training_start_intro>(scene())) tutorial->train9();
+      if (auto* panel = scene().findComponent<canv_control>()) panel->hideControls();
+      if (auto* tutorial = scene().findComponent<training_start_intro>()) tutorial->train9();
       records_->setPlain(record::kSettings, "first", "2");
       if (auto* gate = start_place::Instance()) gate->setTrainingReady();
-      if (auto* controls = race::find<ControlManager>(scene())) controls->menuVisibility(true);
+      if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(true);
       invoke("butTextBack", 1.0);
       break;
     case 10:  // after a training stop zone of the course
       clock.setTimeScale(0.5);
       if (auto* menu = MenuInGame::Instance()) menu->setupEvent(false);
-      if (auto* camera = race::find<CameraFollow>(scene())) camera->switchCam(false);
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->switchCam(false);
       if (isSpeedHelp_) {
-        if (auto* camera = race::find<CameraFollow>(scene())) camera->trainingView("artifact_stay");
+        if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("artifact_stay");
       } else {
-        if (auto* camera = race::find<CameraFollow>(scene())) camera->stopAnimation();
+        if (auto* camera = scene().findComponent<CameraFollow>()) camera->stopAnimation();
       }
       break;
     default: break;

@@ -2,10 +2,10 @@
 
 #include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiText.h"
 #include "race/shared/GoldStatus.h"
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 
@@ -26,12 +26,12 @@ void gold_scores::popUp(std::string_view sign, std::string_view amount, std::str
 
 void gold_scores::getGold(std::string_view amount) {
   popUp("+", amount, "show_gold");
-  if (auto* status = race::find<GoldStatus>(scene())) status->updateGoldGet();
+  if (auto* status = scene().findComponent<GoldStatus>()) status->updateGoldGet();
 }
 
 void gold_scores::spentGold(std::string_view amount) {
   popUp("-", amount, "deduct_gold");
-  if (auto* status = race::find<GoldStatus>(scene())) status->updateGoldDeduct();
+  if (auto* status = scene().findComponent<GoldStatus>()) status->updateGoldDeduct();
 }
 
 }  // namespace rb

@@ -16,7 +16,6 @@
 #include "race/shared/EnemyHelp.h"
 #include "race/shared/EnemySounds.h"
 #include "race/shared/RaceRecorder.h"
-#include "race/shared/SceneLinks.h"
 #include "race/shared/SkyAnimation.h"
 
 namespace rb {
@@ -37,8 +36,8 @@ start_place::start_place() {
     invoke("count3", kLightInterval);
   });
   bind("count3", [this] { count3(); });
-  bind("stop", [this] { if (auto* affect = race::find<player_affect>(scene())) affect->stopPlayerAffect(); });
-  bind("updateSound", [this] { if (auto* audio = race::find<AudioManager>(scene())) audio->changeVolumeMusic(); });
+  bind("stop", [this] { if (auto* affect = scene().findComponent<player_affect>()) affect->stopPlayerAffect(); });
+  bind("updateSound", [this] { if (auto* audio = scene().findComponent<AudioManager>()) audio->changeVolumeMusic(); });
 }
 
 void start_place::awake() {
@@ -53,9 +52,9 @@ void start_place::checkControl() {
 }
 
 void start_place::beginCountdown() {
-  if (auto* sky = race::find<SkyAnimation>(scene())) sky->startAnimation();
+  if (auto* sky = scene().findComponent<SkyAnimation>()) sky->startAnimation();
   if (auto* menu = MenuInGame::Instance()) menu->setupEvent(false);
-  if (auto* controls = race::find<ControlManager>(scene())) controls->menuState(1);
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->menuState(1);
   showCountdown(3);
 }
 
@@ -65,11 +64,11 @@ void start_place::showCountdown(int secondsLeft) {
 
 void start_place::setReady() {
   beginCountdown();
-  if (auto* audio = race::find<AudioManager>(scene())) audio->playMusic();
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playMusic();
   if (auto* menu = MenuInGame::Instance()) menu->cart_update();
   if (auto* pages = scene().findComponent<CanvSwitchGame>())
     pages->switch_page_go_fast(ReadyManager::kReadyPage, ReadyManager::kHudPage);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->showReady();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->showReady();
   invoke("count1", kLightInterval);
 }
 
@@ -78,7 +77,7 @@ void start_place::setTrainingReady() {
   invoke("updateSound", 0.01);
   if (auto* menu = MenuInGame::Instance()) menu->cart_update();
   if (auto* pages = scene().findComponent<CanvSwitchGame>()) pages->switch_page_go_fast(99, ReadyManager::kHudPage);
-  if (auto* camera = race::find<CameraFollow>(scene())) camera->showReady();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->showReady();
   if (auto* ready = ReadyManager::Instance()) ready->setReadyTrain();
   invoke("count1", kLightInterval);
 }
@@ -96,30 +95,30 @@ void start_place::light(GameObject* off, GameObject* on) {
 void start_place::count3() {
   light(ready3, ready3on);
   showCountdown(0);
-  if (auto* affect = race::find<player_affect>(scene())) {
+  if (auto* affect = scene().findComponent<player_affect>()) {
     affect->setPlayerStart();
     affect->setKinematic(false);
   }
-  if (auto* ball = race::find<player_control>(scene())) {
+  if (auto* ball = scene().findComponent<player_control>()) {
     ball->startSpr();
     ball->enableCart1Spr();
   }
-  if (auto* clock = race::find<GameTimer>(scene())) clock->StartTimer();
+  if (auto* clock = scene().findComponent<GameTimer>()) clock->StartTimer();
   if (auto* menu = MenuInGame::Instance()) menu->showControlAnim();
-  if (auto* camera = race::find<CameraFollow>(scene())) {
+  if (auto* camera = scene().findComponent<CameraFollow>()) {
     camera->stopAnimation();
     camera->setStartCamDamp(5.0f);
   }
   invoke("stop", kStartPushSeconds);
-  if (auto* recorder = race::find<RaceRecorder>(scene())) recorder->startRecord();
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->startRecord();
   if (auto* ready = ReadyManager::Instance(); ready != nullptr && ready->getEnmOn()) {
-    if (auto* help = race::find<EnemyHelp>(scene())) help->showHelp();
+    if (auto* help = scene().findComponent<EnemyHelp>()) help->showHelp();
     if (auto* menu = MenuInGame::Instance()) menu->startEnemy();
-    if (auto* enemySounds = race::find<EnemySounds>(scene())) enemySounds->playSoundGo();
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->playSoundGo();
   }
-  if (auto* ball = race::find<player_control>(scene())) ball->sound_go_up();
+  if (auto* ball = scene().findComponent<player_control>()) ball->sound_go_up();
   if (isControl1_) {
-    if (auto* tilt = race::find<player_control_mobile>(scene())) tilt->startAccelSound();
+    if (auto* tilt = scene().findComponent<player_control_mobile>()) tilt->startAccelSound();
   }
   released_ = true;
   log().info("race: released");

@@ -1,7 +1,8 @@
 #pragma once
+
+#include "platform/core/Scene.h"
 // A ball's button ability (player_protected, player_jump, player_speed): the ability button
 // starts the one of the selected ball's kind, the race end stops it.
-#include "race/shared/SceneLinks.h"
 
 namespace rb {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Questions the race components ask of each other. Each is implemented by the component that
-// owns the answer; the asker finds it in the scene (race::find) and does without it when the
+// owns the answer; the asker finds it in the scene (findComponent) and does without it when the
 // scene has none.
 
 namespace rb {

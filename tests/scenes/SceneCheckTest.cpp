@@ -23,6 +23,7 @@
 #include "platform/anim/AnimController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldScale.h"
 #include "platform/ui/ColliderTaps.h"
@@ -45,7 +46,6 @@
 #include "race/shared/RaceMenu.h"
 #include "race/shared/RaceQueries.h"
 #include "race/shared/RaceRecorder.h"
-#include "race/shared/SceneLinks.h"
 #include "race/shared/SkyAnimation.h"
 #include "race/shared/SlowTimeSpeed.h"
 #include "race/shared/SpecialMissionStart.h"
@@ -65,7 +65,7 @@ struct Link {
 
 template <class Interface>
 Link link(std::string name) {
-  return {std::move(name), [](const Scene& scene) { return race::find<Interface>(scene) != nullptr; }};
+  return {std::move(name), [](const Scene& scene) { return scene.findComponent<Interface>() != nullptr; }};
 }
 
 Link ability(std::string name, BallAbility::Kind kind) {
