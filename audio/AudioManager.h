@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "localization/LanguageButtonSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
@@ -16,7 +17,7 @@
 
 namespace rb {
 
-class AudioManager : public Component, public SingleInstance<AudioManager>, public RaceClockSounds {
+class AudioManager : public Component, public SingleInstance<AudioManager>, public RaceClockSounds, public LanguageButtonSound {
   RB_COMPONENT(AudioManager)
 
  public:
@@ -55,7 +56,7 @@ class AudioManager : public Component, public SingleInstance<AudioManager>, publ
 
   // One-shots: each plays its source once from the start.
   void playGeneric() { playMenu(kGeneric); }
-  void playSelect() { playMenu(kSelect); }
+  void playSelect() override { playMenu(kSelect); }
   void playCancel() { playMenu(kCancel); }
   void playPresent() { playMenu(kPresent); }
   void playPresentShow() { playMenu(kPresentShow); }

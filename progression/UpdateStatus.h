@@ -4,6 +4,7 @@
 // animates ("gold_get", "gold_deduct") when the menu's gold pop-up reports a change.
 #include <array>
 
+#include "localization/PlayerLevelText.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/shared/GoldStatus.h"
@@ -14,7 +15,7 @@ class Animator;
 class UiImage;
 class UiText;
 
-class UpdateStatus : public Component, public SingleInstance<UpdateStatus>, public GoldStatus {
+class UpdateStatus : public Component, public SingleInstance<UpdateStatus>, public GoldStatus, public PlayerLevelText {
   RB_COMPONENT(UpdateStatus)
 
  public:
@@ -34,7 +35,7 @@ class UpdateStatus : public Component, public SingleInstance<UpdateStatus>, publ
 
   void updateGold();
   void updateExp();
-  void updateLvl();
+  void updateLvl() override;
   void updateCart1();
   void updateCart2();
   void updateCart3();

@@ -18,8 +18,12 @@
 
 #include "audio/GameAudio.h"
 #include "content/SceneCatalog.h"
+#include "localization/FollowUsPicture.h"
+#include "localization/LanguageButtonSound.h"
 #include "localization/LocalizationSetup.h"
 #include "localization/LocalizationSupport.h"
+#include "localization/PlayerLevelText.h"
+#include "localization/SavedGameLanguage.h"
 #include "platform/anim/AnimController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -98,6 +102,10 @@ const std::vector<Link>& links() {
       link<EnemySounds>("EnemySounds"),
       link<EnemyTrail>("EnemyTrail"),
       link<EnemyHelp>("EnemyHelp"),
+      link<SavedGameLanguage>("SavedGameLanguage"),
+      link<PlayerLevelText>("PlayerLevelText"),
+      link<LanguageButtonSound>("LanguageButtonSound"),
+      link<FollowUsPicture>("FollowUsPicture"),
   };
   return all;
 }
@@ -125,22 +133,30 @@ const std::map<std::string, Missing>& allowList() {
       {"EnemySounds", {"AudioEnemyManager", "enemy ball presentation"}},
       {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyHelp", {"player_enemy_help", "enemy ball presentation"}},
+      {"SavedGameLanguage", {"GooglePlay", "games service (cloud save)"}},
   };
   return list;
 }
 
 fs::path sourceRoot() { return fs::path(RB_SOURCE_DATA_DIR).parent_path(); }
 
-// The interfaces declared in race/shared: a class whose first member is its virtual destructor.
+// The folders that hold the typed links, and the interfaces there that are engine services
+// (found with engine().services(), not in a scene).
+const std::vector<std::string> kLinkFolders = {"race/shared", "localization"};
+const std::set<std::string> kServiceInterfaces = {"LangRecordStore"};
+
+// The interfaces declared there: a class whose first member is its virtual destructor.
 std::set<std::string> declaredInterfaces() {
   static const std::regex interfaceStart(R"(class (\w+) \{\s*public:\s*virtual ~\1\(\))");
   std::set<std::string> found;
-  for (const auto& entry : fs::directory_iterator(sourceRoot() / "race/shared")) {
-    if (entry.path().extension() != ".h") continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(text.begin(), text.end(), interfaceStart), end; it != end; ++it)
-      found.insert((*it)[1]);
+  for (const std::string& folder : kLinkFolders) {
+    for (const auto& entry : fs::directory_iterator(sourceRoot() / folder)) {
+      if (entry.path().extension() != ".h") continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator it(text.begin(), text.end(), interfaceStart), end; it != end; ++it)
+        if (kServiceInterfaces.count((*it)[1]) == 0) found.insert((*it)[1]);
+    }
   }
   return found;
 }
@@ -334,13 +350,13 @@ TEST_F(SceneCheck, TheAllowListNamesOnlyKnownLinks) {
   }
 }
 
-TEST_F(SceneCheck, EveryInterfaceOfTheSharedRaceFolderIsChecked) {
+TEST_F(SceneCheck, EveryInterfaceOfTheLinkFoldersIsChecked) {
   std::set<std::string> checked;
   for (const Link& l : links()) checked.insert(l.name.substr(0, l.name.find(' ')));
   const std::set<std::string> declared = declaredInterfaces();
   EXPECT_GT(declared.size(), 10u);
   for (const std::string& name : declared)
-    EXPECT_EQ(checked.count(name), 1u) << name << " is declared in race/shared but missing from the scene check";
+    EXPECT_EQ(checked.count(name), 1u) << name << " is declared among the typed links but missing from the scene check";
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
         "platform/ui"}},
       // The game.
       {"effects", {"platform/core", "platform/anim", "platform/physics", "platform/render"}},
-      {"audio", {"race/shared", "store", "platform/core", "platform/audio", "platform/console"}},
+      {"audio", {"race/shared", "localization", "store", "platform/core", "platform/audio", "platform/console"}},
       {"pages", {"platform/core", "platform/anim", "platform/render", "platform/ui"}},
       {"race/shared", {"platform/core"}},
       {"race/ball",
