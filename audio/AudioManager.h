@@ -17,7 +17,10 @@
 
 namespace rb {
 
-class AudioManager : public Component, public SingleInstance<AudioManager>, public RaceClockSounds, public LanguageButtonSound {
+class AudioManager : public Component,
+                     public SingleInstance<AudioManager>,
+                     public RaceClockSounds,
+                     public LanguageButtonSound {
   RB_COMPONENT(AudioManager)
 
  public:

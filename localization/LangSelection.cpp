@@ -63,7 +63,8 @@ void LangSelection::updateButtons(std::string_view lang) {
   setShown(but_follow_rus, russian);
   setShown(logo_eng, !russian);
   setShown(but_follow_eng, !russian);
-  if (auto* tip = scene().findComponent<FollowUsPicture>()) tip->setFollowUsSprite(russian ? follow_rus : follow_eng);
+  if (auto* tip = scene().findComponent<FollowUsPicture>())
+    tip->setFollowUsSprite(russian ? follow_rus : follow_eng);
 }
 
 }  // namespace rb

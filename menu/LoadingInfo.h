@@ -22,7 +22,10 @@ namespace rb {
 class UiImage;
 class UiText;
 
-class LoadingInfo : public Component, public SingleInstance<LoadingInfo>, public LoadingTips, public FollowUsPicture {
+class LoadingInfo : public Component,
+                    public SingleInstance<LoadingInfo>,
+                    public LoadingTips,
+                    public FollowUsPicture {
   RB_COMPONENT(LoadingInfo)
 
  public:

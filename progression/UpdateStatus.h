@@ -15,7 +15,10 @@ class Animator;
 class UiImage;
 class UiText;
 
-class UpdateStatus : public Component, public SingleInstance<UpdateStatus>, public GoldStatus, public PlayerLevelText {
+class UpdateStatus : public Component,
+                     public SingleInstance<UpdateStatus>,
+                     public GoldStatus,
+                     public PlayerLevelText {
   RB_COMPONENT(UpdateStatus)
 
  public:

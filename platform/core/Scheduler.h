@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 #include "platform/core/Ticks.h"
 
@@ -25,7 +26,7 @@ class Scheduler {
   // Visits every pending call as (target, name), in due order: checks of a scene's call names.
   template <class Visit>
   void forEachPending(Visit&& visit) const {
-    for (const Call& call : calls_) visit(static_cast<const Component&>(*call.target), std::string_view(call.name));
+    for (const Call& call : calls_) visit(std::as_const(*call.target), std::string_view(call.name));
   }
 
   // Runs every call due at or before `now`. Calls whose target throws are logged by the caller.

@@ -35,7 +35,10 @@ class ParticleSystem;
 class ScreenFade;
 class VirtualCamera;
 
-class CameraFollow : public Component, public SingleInstance<CameraFollow>, public RaceCameraInfo, public RaceCameraControls {
+class CameraFollow : public Component,
+                     public SingleInstance<CameraFollow>,
+                     public RaceCameraInfo,
+                     public RaceCameraControls {
   RB_COMPONENT(CameraFollow)
 
  public:

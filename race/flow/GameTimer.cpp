@@ -79,7 +79,8 @@ void GameTimer::awake() {
   bind("gameEndOver", [this] {
     if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLeft();
     showGoal(false);
-    if (auto* menu = scene().findComponent<MenuInGame>()) menu->setGameOver(false);  // the mission failed on time
+    // The mission failed on time.
+    if (auto* menu = scene().findComponent<MenuInGame>()) menu->setGameOver(false);
   });
   bind("StartTimer", [this] { StartTimer(); });
   bind("finishTimer", [this] { finishTimer(); });

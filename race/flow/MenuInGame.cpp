@@ -92,7 +92,8 @@ void MenuInGame::awake() {
 }
 
 void MenuInGame::start() {
-  if (auto* lang = scene().findComponent<LangManager>()) lang->setLanguage(records_->plain(record::kSettings, "lang"), false);
+  if (auto* lang = scene().findComponent<LangManager>())
+    lang->setLanguage(records_->plain(record::kSettings, "lang"), false);
   switchPage(kNone, kInfo);  // the race information is up from the scene start
   setEnabled(false);  // the per-frame step runs only while a restart or return waits
 }
@@ -282,8 +283,9 @@ void MenuInGame::closeMenu() {
   switchPage(kPause, kHud);
   time().setTimeScale(timeScaleFloat_);
   if (auto* ball = scene().findComponent<player_control>()) ball->unMute_snd();
-  if (const auto* camera = scene().findComponent<RaceCameraInfo>(); camera != nullptr && camera->isCamGameTrue())
+  if (const auto* camera = scene().findComponent<RaceCameraInfo>(); camera != nullptr && camera->isCamGameTrue()) {
     if (auto* controls = scene().findComponent<ControlManager>()) controls->showAbil();
+  }
 }
 
 void MenuInGame::setRestart() {

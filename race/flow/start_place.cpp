@@ -36,8 +36,12 @@ start_place::start_place() {
     invoke("count3", kLightInterval);
   });
   bind("count3", [this] { count3(); });
-  bind("stop", [this] { if (auto* affect = scene().findComponent<player_affect>()) affect->stopPlayerAffect(); });
-  bind("updateSound", [this] { if (auto* audio = scene().findComponent<AudioManager>()) audio->changeVolumeMusic(); });
+  bind("stop", [this] {
+    if (auto* affect = scene().findComponent<player_affect>()) affect->stopPlayerAffect();
+  });
+  bind("updateSound", [this] {
+    if (auto* audio = scene().findComponent<AudioManager>()) audio->changeVolumeMusic();
+  });
 }
 
 void start_place::awake() {

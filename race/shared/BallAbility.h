@@ -22,9 +22,10 @@ namespace race {
 inline BallAbility* findAbility(const Scene& scene, BallAbility::Kind kind) {
   BallAbility* found = nullptr;
   scene.forEachObject([&](GameObject& object) {
-    for (const auto& c : object.components())
-      if (auto* ability = dynamic_cast<BallAbility*>(c.get()); found == nullptr && ability != nullptr && ability->abilityKind() == kind)
-        found = ability;
+    for (const auto& c : object.components()) {
+      auto* ability = dynamic_cast<BallAbility*>(c.get());
+      if (found == nullptr && ability != nullptr && ability->abilityKind() == kind) found = ability;
+    }
   });
   return found;
 }
