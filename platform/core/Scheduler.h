@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Ticks.h"
 
