@@ -44,6 +44,7 @@
 #include "race/shared/EnemyTrail.h"
 #include "race/shared/ExperienceCounter.h"
 #include "race/shared/ExperiencePopups.h"
+#include "race/shared/FallingRock.h"
 #include "race/shared/GoldStatus.h"
 #include "race/shared/RaceCameraControls.h"
 #include "race/shared/RaceClockSounds.h"
@@ -102,6 +103,7 @@ const std::vector<Link>& links() {
       link<EnemySounds>("EnemySounds"),
       link<EnemyTrail>("EnemyTrail"),
       link<EnemyHelp>("EnemyHelp"),
+      link<FallingRock>("FallingRock"),
       link<SavedGameLanguage>("SavedGameLanguage"),
       link<PlayerLevelText>("PlayerLevelText"),
       link<LanguageButtonSound>("LanguageButtonSound"),
@@ -133,6 +135,7 @@ const std::map<std::string, Missing>& allowList() {
       {"EnemySounds", {"AudioEnemyManager", "enemy ball presentation"}},
       {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyHelp", {"player_enemy_help", "enemy ball presentation"}},
+      {"FallingRock", {"the training start's falling rocks", "course hazards and scripted events"}},
       {"SavedGameLanguage", {"GooglePlay", "games service (cloud save)"}},
   };
   return list;
