@@ -59,7 +59,7 @@ TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
     EXPECT_EQ(ball.isBallBreak, c.breaks);
     auto& menu = *lab.scene().findComponent<MenuDouble>();
     EXPECT_EQ(menu.count("setGameOver"), c.breaks ? 1 : 0);
-    if (c.breaks) EXPECT_TRUE(menu.brokenBall) << "the race ends as a broken ball, not a plain game over";
+    EXPECT_EQ(menu.brokenBall, c.breaks) << "a broken ball ends the race as broken, not as a plain game over";
     if (c.breaks) {
       // The test really measured the hit: the breaking impact's normal speed is about the
       // approach's (later contacts are not examined once the ball is broken).
