@@ -9,13 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "localization/LanguageButtonSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/RaceClockSounds.h"
 
 namespace rb {
 
-class AudioManager : public Component, public SingleInstance<AudioManager> {
+class AudioManager : public Component,
+                     public SingleInstance<AudioManager>,
+                     public RaceClockSounds,
+                     public LanguageButtonSound {
   RB_COMPONENT(AudioManager)
 
  public:
@@ -54,7 +59,7 @@ class AudioManager : public Component, public SingleInstance<AudioManager> {
 
   // One-shots: each plays its source once from the start.
   void playGeneric() { playMenu(kGeneric); }
-  void playSelect() { playMenu(kSelect); }
+  void playSelect() override { playMenu(kSelect); }
   void playCancel() { playMenu(kCancel); }
   void playPresent() { playMenu(kPresent); }
   void playPresentShow() { playMenu(kPresentShow); }
@@ -69,9 +74,9 @@ class AudioManager : public Component, public SingleInstance<AudioManager> {
   void playBuySmth() { playMenu(kBuySmth); }
   void playCamSwitch() { playSource(cameraSwitch); }
   void playColor() { playSource(newColor); }
-  void playTimeChange() { playClock(kTimeChange); }
-  void playTimeLast() { playClock(kTimeLast); }
-  void playTimeLeft() { playClock(kTimeLeft); }
+  void playTimeChange() override { playClock(kTimeChange); }
+  void playTimeLast() override { playClock(kTimeLast); }
+  void playTimeLeft() override { playClock(kTimeLeft); }
   void playItemJump() { playSource(item_jump); }
   void playItemStar() { playSource(item_star); }
   void playItemArtifact() { playSource(item_artifact); }

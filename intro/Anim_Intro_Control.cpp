@@ -72,8 +72,8 @@ void Anim_Intro_Control::nextScene() {
       time().setTimeScale(kRockTimeScale);
       break;
     case kRocksFallShot:
-      for (Component* rock : rocks_fall)
-        if (rock != nullptr && rock->hasOperation("startFall")) rock->call("startFall");
+      for (IntroFallingRock* rock : rocks_fall)
+        if (rock != nullptr) rock->startFall();
       time().setTimeScale(kRocksFallTimeScale);
       break;
     case 15:

@@ -6,21 +6,13 @@
 #include "localization/LangText.h"
 #include "localization/LangTextHidden.h"
 #include "localization/LocalizationSupport.h"
+#include "localization/PlayerLevelText.h"
+#include "localization/SavedGameLanguage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiText.h"
 
 namespace rb {
-
-namespace {
-
-// Other parts of the menu that rebuild texts from localized pieces, by their bound names.
-void callIfPresent(Scene& scene, std::string_view type, std::string_view operation) {
-  Component* component = scene.findComponentByTypeName(type);
-  if (component != nullptr && component->hasOperation(operation)) component->call(operation);
-}
-
-}  // namespace
 
 LangManager::LangManager() {
   bindWithArgs("setLanguage", [this](const CallArgs& args) {
@@ -68,8 +60,9 @@ bool LangManager::setLanguageIn(Scene& scene, std::string_view language, bool is
   for (LangText* text : langTexts) text->SetText();
   for (LangTextHidden* text : hiddenTexts) text->SetText();
   for (UiText* text : idTexts) text->text = LocalizationSupport::text(text->textId);
-  callIfPresent(scene, "GooglePlay", "updateSavedGameLang");
-  callIfPresent(scene, "UpdateStatus", "updateLvl");
+  // Other parts of the menu that build texts from localized pieces.
+  if (auto* cloudSave = scene.findComponent<SavedGameLanguage>()) cloudSave->updateSavedGameLang();
+  if (auto* level = scene.findComponent<PlayerLevelText>()) level->updateLvl();
   return loaded;
 }
 

@@ -1,7 +1,9 @@
 #include "localization/LangSelection.h"
 
+#include "localization/FollowUsPicture.h"
 #include "localization/LangManager.h"
 #include "localization/LangRecord.h"
+#include "localization/LanguageButtonSound.h"
 #include "localization/LocalizationSupport.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -11,11 +13,6 @@
 namespace rb {
 
 namespace {
-
-void callIfPresent(Scene& scene, std::string_view type, std::string_view operation, const CallArgs& args = {}) {
-  Component* component = scene.findComponentByTypeName(type);
-  if (component != nullptr && component->hasOperation(operation)) component->call(operation, args);
-}
 
 void setShown(GameObject* object, bool shown) {
   if (object != nullptr) object->setActive(shown);
@@ -37,7 +34,7 @@ void LangSelection::menuStart() {
 }
 
 void LangSelection::changeLanguage(std::string_view lang) {
-  callIfPresent(scene(), "AudioManager", "playSelect");
+  if (auto* click = scene().findComponent<LanguageButtonSound>()) click->playSelect();
   LangManager::setLanguageIn(scene(), lang, true);
   if (StringToLanguage(lang)) updateButtons(lang);  // a name that is not a language moves nothing
 }
@@ -66,7 +63,8 @@ void LangSelection::updateButtons(std::string_view lang) {
   setShown(but_follow_rus, russian);
   setShown(logo_eng, !russian);
   setShown(but_follow_eng, !russian);
-  callIfPresent(scene(), "LoadingInfo", "setFollowUsSprite", CallArgs({russian ? follow_rus : follow_eng}));
+  if (auto* tip = scene().findComponent<FollowUsPicture>())
+    tip->setFollowUsSprite(russian ? follow_rus : follow_eng);
 }
 
 }  // namespace rb

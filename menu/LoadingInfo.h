@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "localization/FollowUsPicture.h"
 #include "pages/LoadingTips.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
@@ -21,7 +22,10 @@ namespace rb {
 class UiImage;
 class UiText;
 
-class LoadingInfo : public Component, public SingleInstance<LoadingInfo>, public LoadingTips {
+class LoadingInfo : public Component,
+                    public SingleInstance<LoadingInfo>,
+                    public LoadingTips,
+                    public FollowUsPicture {
   RB_COMPONENT(LoadingInfo)
 
  public:
@@ -47,7 +51,7 @@ class LoadingInfo : public Component, public SingleInstance<LoadingInfo>, public
   void showHelp();
   int getHelpIndex(int index) const;  // tip number 1 to 36
   void setHelpIndex(int index, int value) override;
-  void setFollowUsSprite(std::string_view sprite);
+  void setFollowUsSprite(std::string_view sprite) override;
 
   // Position (0..35) of the tip on the page, kNoTip before a choice or when no tip is left.
   int helpShowIndex() const { return help_show_index_; }

@@ -3,10 +3,11 @@
 // cycles 0, 1, 2), then a slow animation of its light, fog and bloom once the first page is up.
 #include "effects/SkyFogBase.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/SkyAnimation.h"
 
 namespace rb {
 
-class SkyFog : public SkyFogBase, public SingleInstance<SkyFog> {
+class SkyFog : public SkyFogBase, public SingleInstance<SkyFog>, public SkyAnimation {
   RB_COMPONENT(SkyFog)
 
  public:
@@ -15,7 +16,7 @@ class SkyFog : public SkyFogBase, public SingleInstance<SkyFog> {
   SkyFog();
 
   // The slow drift of the light at kAnimationSpeed, copied to the scene every second.
-  void startAnimation();
+  void startAnimation() override;
 
   void awake() override;
   void start() override;

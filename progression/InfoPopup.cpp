@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "localization/TextIds.h"
 #include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
@@ -56,7 +57,7 @@ void InfoPopup::showInfo(std::string_view body) {
 void InfoPopup::showInfo2(int item) {
   cancelInvoke("disableAnim");
   if (closeButton != nullptr) closeButton->setEnabled(true);
-  menu_calls::sound(*this, "playPresentShow");
+  menu_calls::sound(*this, &AudioManager::playPresentShow);
   isInfo = false;
   goalOpen_ = true;
   item_no = item;
@@ -95,7 +96,7 @@ void InfoPopup::openPresent() {
 }
 
 void InfoPopup::closeInfo() {
-  menu_calls::sound(*this, "playSelect");
+  menu_calls::sound(*this, &AudioManager::playSelect);
   if (isInfo) {
     if (closeButton != nullptr) closeButton->setEnabled(false);
     menu_calls::releaseInputNow(*this);
@@ -104,7 +105,7 @@ void InfoPopup::closeInfo() {
   } else if (goalOpen_) {
     // A goal pays once: a repeated close finds the popup closed.
     goalOpen_ = false;
-    menu_calls::sound(*this, "playPresent");
+    menu_calls::sound(*this, &AudioManager::playPresent);
     if (closeButton != nullptr) closeButton->setEnabled(false);
     menu_calls::blockInput(*this);  // until the walk resumes
     if (anim_dis != nullptr) anim_dis->stopAnimHide();

@@ -39,9 +39,8 @@ void cameraPose(Component&, std::string_view pose) {
   if (CameraFollowMenu* camera = CameraFollowMenu::Instance()) camera->setMenuAnim(pose);
 }
 
-void sound(Component&, std::string_view operation) {
-  AudioManager* audio = AudioManager::Instance();
-  if (audio != nullptr && audio->hasOperation(operation)) audio->call(operation);
+void sound(Component&, void (AudioManager::*play)()) {
+  if (AudioManager* audio = AudioManager::Instance()) (audio->*play)();
 }
 
 void goldPopUp(Component&, long long amount) {

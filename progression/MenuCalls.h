@@ -6,6 +6,7 @@
 
 namespace rb {
 
+class AudioManager;
 class Component;
 
 namespace menu_calls {
@@ -15,7 +16,7 @@ void releaseInputLater(Component& from);   // the menu's setupEventDelay (after 
 void releaseInputNow(Component& from);     // the menu's setupEvent(true)
 void switchPage(Component& from, int fromPage, int toPage);  // CanvSwitch.switch_page_go_fast
 void cameraPose(Component& from, std::string_view pose);     // CameraFollowMenu.setMenuAnim
-void sound(Component& from, std::string_view operation);     // AudioManager.<operation>
+void sound(Component& from, void (AudioManager::*play)());  // one of the AudioManager's sounds
 void goldPopUp(Component& from, long long amount);           // gold_scores.getGold, grouped digits
 bool pageBuilt(Component& from, int page);                   // the menu's pageBuilt
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "pages/MenuHost.h"
 #include "pages/PageSwitcher.h"
 #include "platform/physics/Collider.h"
@@ -29,7 +30,7 @@ void NewLevel::awake() {
 
 void NewLevel::showNewLevel() {
   open_ = true;
-  menu_calls::sound(*this, "playPresent");
+  menu_calls::sound(*this, &AudioManager::playPresent);
   if (level_text != nullptr) level_text->text = std::to_string(SavingManager::getCurrentLevel());
   if (closeLvlBut != nullptr) closeLvlBut->setEnabled(true);
   if (InfoPopup* popup = InfoPopup::Instance()) popup->showPresent();
@@ -41,8 +42,8 @@ void NewLevel::showNewLevel() {
 void NewLevel::closeInfo() {
   if (!open_) return;
   open_ = false;
-  menu_calls::sound(*this, "playSelect");
-  menu_calls::sound(*this, "playPresent");
+  menu_calls::sound(*this, &AudioManager::playSelect);
+  menu_calls::sound(*this, &AudioManager::playPresent);
   if (closeLvlBut != nullptr) closeLvlBut->setEnabled(false);
   if (InfoPopup* popup = InfoPopup::Instance()) popup->openPresent();
   const long long reward =

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "localization/LocalizationSupport.h"
 #include "localization/TextIds.h"
 #include "pages/AnimDisable.h"
@@ -178,7 +179,7 @@ void StageTasksManager::checkTask(int index, bool holds, const char* next) {
       line->setEnabled(true);
       line->play("yes");
     }
-    menu_calls::sound(*this, "playTaskYes");
+    menu_calls::sound(*this, &AudioManager::playTaskYes);
     st_avl[at] = '1';
     SavingManager::setData(record::kStageTasks, key(stage_number), st_avl);
     if (UiButton* shortcut = but_task[at - 1]) shortcut->gameObject().setActive(false);
@@ -204,7 +205,7 @@ void StageTasksManager::updateTasks() {
 void StageTasksManager::updateButtons() {
   const bool open = checkStageTasks(stage_number);
   setUsable(open ? but_continue : but_back, true);
-  menu_calls::sound(*this, "playTaskBut");
+  menu_calls::sound(*this, &AudioManager::playTaskBut);
   setTouches(raycast, true);
   // The menu's touch blocker lies over every page, this panel too: the panel's own shade keeps
   // the map out of reach instead, so its buttons still take the player's touch.
@@ -230,7 +231,7 @@ void StageTasksManager::buttonBack() {
   menu_calls::blockInput(*this);
   menu_calls::releaseInputLater(*this);
   hidePanel();
-  menu_calls::sound(*this, "playCancel");
+  menu_calls::sound(*this, &AudioManager::playCancel);
   if (MapsManager* maps = MapsManager::Instance()) maps->selectStage(selectedStage() - 1);
   menu_calls::switchPage(*this, PageSwitcher::kNoPage, MenuHost::kMapPage);
 }
@@ -239,7 +240,7 @@ void StageTasksManager::buttonContinue() {
   menu_calls::blockInput(*this);
   menu_calls::releaseInputLater(*this);
   hidePanel();
-  menu_calls::sound(*this, "playGeneric");
+  menu_calls::sound(*this, &AudioManager::playGeneric);
   if (MapsManager* maps = MapsManager::Instance()) {
     maps->showWorldMapAction();
     maps->unlockLevelStage();

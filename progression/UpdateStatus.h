@@ -4,8 +4,10 @@
 // animates ("gold_get", "gold_deduct") when the menu's gold pop-up reports a change.
 #include <array>
 
+#include "localization/PlayerLevelText.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/GoldStatus.h"
 
 namespace rb {
 
@@ -13,7 +15,10 @@ class Animator;
 class UiImage;
 class UiText;
 
-class UpdateStatus : public Component, public SingleInstance<UpdateStatus> {
+class UpdateStatus : public Component,
+                     public SingleInstance<UpdateStatus>,
+                     public GoldStatus,
+                     public PlayerLevelText {
   RB_COMPONENT(UpdateStatus)
 
  public:
@@ -33,14 +38,14 @@ class UpdateStatus : public Component, public SingleInstance<UpdateStatus> {
 
   void updateGold();
   void updateExp();
-  void updateLvl();
+  void updateLvl() override;
   void updateCart1();
   void updateCart2();
   void updateCart3();
   void updateCart4();
   void updateCart5();
-  void updateGoldDeduct();
-  void updateGoldGet();
+  void updateGoldDeduct() override;
+  void updateGoldGet() override;
   // The gold and level icons, tapped.
   void openGold();
   void openLevel();

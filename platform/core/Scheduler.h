@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ticks.h"
@@ -22,6 +23,11 @@ class Scheduler {
   void cancelAll(const Component& target);
   bool pending(const Component& target, std::string_view name) const;
   std::size_t size() const { return calls_.size(); }
+  // Visits every pending call as (target, name), in due order: checks of a scene's call names.
+  template <class Visit>
+  void forEachPending(Visit&& visit) const {
+    for (const Call& call : calls_) visit(std::as_const(*call.target), std::string_view(call.name));
+  }
 
   // Runs every call due at or before `now`. Calls whose target throws are logged by the caller.
   template <class Run>

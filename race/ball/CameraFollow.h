@@ -21,6 +21,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/RaceCameraControls.h"
 #include "race/shared/RaceQueries.h"
 
 namespace rb {
@@ -34,7 +35,10 @@ class ParticleSystem;
 class ScreenFade;
 class VirtualCamera;
 
-class CameraFollow : public Component, public SingleInstance<CameraFollow>, public RaceCameraInfo {
+class CameraFollow : public Component,
+                     public SingleInstance<CameraFollow>,
+                     public RaceCameraInfo,
+                     public RaceCameraControls {
   RB_COMPONENT(CameraFollow)
 
  public:
@@ -73,19 +77,19 @@ class CameraFollow : public Component, public SingleInstance<CameraFollow>, publ
   void start() override;
   void update() override;
 
-  void setLeft();
-  void setRight();
-  void stopTurn();
+  void setLeft() override;
+  void setRight() override;
+  void stopTurn() override;
   void enableUpdate();
   void disableUpdate() { setEnabled(false); }
-  void setTimeBool(float scale, float delay);
-  void setTimeBoolAbil(float scale, float delay);
+  void setTimeBool(float scale, float delay) override;
+  void setTimeBoolAbil(float scale, float delay) override;
   void setFov(float fov);
-  void setTimeFov(float delay);
-  void setSpeed();
+  void setTimeFov(float delay) override;
+  void setSpeed() override;
   void stopSpeed();
   void setTeleport();
-  void playerBreak();
+  void playerBreak() override;
   void showPreview();
   void showReady();
   void trainingView(std::string_view state);

@@ -13,8 +13,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "race/ball/BallRecords.h"
-#include "race/ball/RaceLinks.h"
+#include "race/ball/RaceFacts.h"
 #include "race/ball/player_control.h"
+#include "race/shared/BallBursts.h"
+#include "race/shared/RaceCameraControls.h"
+#include "race/shared/RaceMenu.h"
+#include "race/shared/SlowTimeSpeed.h"
 
 namespace rb {
 
@@ -86,7 +90,10 @@ void ControlManager::handleTouch(const TouchPoint& touch) {
     } else if (*tag == "right") {
       if (ball) ball->OnPressedRight();
     } else if (*tag == "menu") {
-      race::send(scene(), "MenuInGame", menuButState != 0 ? "setMenu" : "setMenuReady");
+      if (auto* menu = scene().findComponent<RaceMenu>()) {
+        if (menuButState != 0) menu->setMenu();
+        else menu->setMenuReady();
+      }
     } else if (*tag == "ability") {
       pressAbility();
     }
@@ -102,19 +109,21 @@ void ControlManager::handleTouch(const TouchPoint& touch) {
 void ControlManager::pressAbility() {
   abilityState(false);
   switch (abilState) {
-    case 0: race::send(scene(), "player_protected", "setAbility"); break;
-    case 1: race::send(scene(), "player_jump", "setAbility"); break;
-    case 2: race::send(scene(), "player_speed", "setAbility"); break;
+    case 0: startAbility(BallAbility::Kind::Protection); break;
+    case 1: startAbility(BallAbility::Kind::Jump); break;
+    case 2: startAbility(BallAbility::Kind::Speed); break;
     default: {
       // Slow time: half-speed game time, a wide view, a stronger steering force and the
       // speed push, all for the ball's ability time.
       isAbilTimeActive = true;
       const float t = ballrec::gameNumber(record::kSlowTimeBall, key::ball::abilityTime);
-      race::send(scene(), "CameraFollow", "setTimeBoolAbil", race::args({0.5, t}));
-      race::send(scene(), "CameraFollow", "setTimeFov", race::args({t}));
+      if (auto* camera = scene().findComponent<RaceCameraControls>()) {
+        camera->setTimeBoolAbil(0.5f, t);
+        camera->setTimeFov(t);
+      }
       if (player_control* ball = player_control::Instance()) ball->setSlowMo(t);
-      race::send(scene(), "player_boom", "setAbil4");
-      race::send(scene(), "player_speed", "setAbilityTime");
+      if (auto* bursts = scene().findComponent<BallBursts>()) bursts->setAbil4();
+      if (auto* speed = scene().findComponent<SlowTimeSpeed>()) speed->setAbilityTime();
       invoke("stopTimeAbil", t);
       break;
     }
@@ -126,8 +135,12 @@ void ControlManager::pressAbility() {
 
 void ControlManager::stopTimeAbil() {
   isAbilTimeActive = false;
-  race::send(scene(), "player_boom", "Stop4");
-  race::send(scene(), "player_speed", "stopAbility");
+  if (auto* bursts = scene().findComponent<BallBursts>()) bursts->Stop4();
+  if (auto* speed = race::findAbility(scene(), BallAbility::Kind::Speed)) speed->stopAbility();
+}
+
+void ControlManager::startAbility(BallAbility::Kind kind) {
+  if (BallAbility* ability = race::findAbility(scene(), kind)) ability->setAbility();
 }
 
 void ControlManager::menuVisibility(bool visible) {

@@ -17,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/input/Input.h"
+#include "race/shared/BallAbility.h"
 
 namespace rb {
 
@@ -107,6 +108,7 @@ class ControlManager : public Component, public SingleInstance<ControlManager> {
   void takeInput(const Input& input);
   void handleTouch(const TouchPoint& touch);
   void pressAbility();
+  void startAbility(BallAbility::Kind kind);
   void fadeAlpha(MeshRenderer* renderer, const char* call, float target);
   Collider* colliderOf(std::string_view tag) const;
   static void setColor(MeshRenderer* renderer, const glm::vec4& color);

@@ -3,9 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
-#include "race/ball/RaceLinks.h"
+#include "race/ball/RaceFacts.h"
 #include "race/ball/player_control.h"
+#include "race/shared/RaceMenu.h"
 
 namespace rb {
 
@@ -59,7 +61,7 @@ void StuckBallWatch::fire() {
   fired_ = true;
   log().info("race: the ball made no progress for " + std::to_string(static_cast<int>(rule_.seconds)) +
              " s; game over");
-  race::send(scene(), "MenuInGame", "setGameOver", CallArgs({"0"}));
+  if (auto* menu = scene().findComponent<RaceMenu>()) menu->setGameOver(false);
 }
 
 }  // namespace rb

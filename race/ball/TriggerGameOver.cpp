@@ -1,13 +1,14 @@
 #include "race/ball/TriggerGameOver.h"
 
 #include "platform/core/GameObject.h"
-#include "race/ball/RaceLinks.h"
+#include "platform/core/Scene.h"
+#include "race/shared/RaceMenu.h"
 
 namespace rb {
 
 void TriggerGameOver::onTriggerEnter(GameObject& other) {
   if (other.tag() != "Player") return;
-  race::send(scene(), "MenuInGame", "setGameOver", CallArgs({"0"}));
+  if (auto* menu = scene().findComponent<RaceMenu>()) menu->setGameOver(false);
 }
 
 }  // namespace rb

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/ball/BallRecords.h"
-#include "race/ball/RaceLinks.h"
+#include "race/ball/RaceFacts.h"
 
 namespace rb {
 

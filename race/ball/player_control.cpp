@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "audio/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -12,8 +13,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "race/ball/BallRecords.h"
 #include "race/ball/ControlManager.h"
-#include "race/ball/RaceLinks.h"
+#include "race/ball/RaceFacts.h"
 #include "race/ball/player_down.h"
+#include "race/shared/BallTeleport.h"
+#include "race/shared/ExperienceCounter.h"
+#include "race/shared/ExperiencePopups.h"
+#include "race/shared/RaceCameraControls.h"
+#include "race/shared/RaceMenu.h"
 
 namespace rb {
 
@@ -166,7 +172,7 @@ void player_control::OnPressedLeft() {
   isPressed_left = true;
   vect = 1.0f;
   setEnabled(true);
-  race::send(scene(), "CameraFollow", "setLeft");
+  if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setLeft();
   if (isCart1available) {
     leftSpray.play();
     rightSpray.stopEmission();
@@ -177,7 +183,7 @@ void player_control::OnPressedRight() {
   isPressed_right = true;
   vect = -1.0f;
   setEnabled(true);
-  race::send(scene(), "CameraFollow", "setRight");
+  if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setRight();
   if (isCart1available) {
     rightSpray.play();
     leftSpray.stopEmission();
@@ -190,7 +196,7 @@ void player_control::OnUnPressedLeft() {
   } else {
     vect = 0.0f;
     setEnabled(false);
-    race::send(scene(), "CameraFollow", "stopTurn");
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->stopTurn();
     if (isCart1available) leftSpray.stopEmission();
   }
   isPressed_left = false;
@@ -202,7 +208,7 @@ void player_control::OnUnPressedRight() {
   } else {
     vect = 0.0f;
     setEnabled(false);
-    race::send(scene(), "CameraFollow", "stopTurn");
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->stopTurn();
     if (isCart1available) rightSpray.stopEmission();
   }
   isPressed_right = false;
@@ -243,12 +249,12 @@ void player_control::landed() {
   if (inAirCount > 0) {
     mul4 = ballrec::gameInteger(record::kProfile, key::profile::experienceMultiplier);
     const int earned = inAirCount * mul4;
-    race::send(scene(), "IngameScoresShow", "setExp", CallArgs({std::to_string(earned)}));
+    if (auto* popups = scene().findComponent<ExperiencePopups>()) popups->setExp(earned);
     const int exp = ballrec::gameInteger(record::kRace, key::race::experience) + earned;
     ballrec::setGame(record::kRace, key::race::experience, std::to_string(exp));
     const int trees = ballrec::gameInteger(record::kRace, key::race::airTime) + inAirCount;
     ballrec::setGame(record::kRace, key::race::airTime, std::to_string(trees));
-    race::send(scene(), "IngameScores", "updateEx");
+    if (auto* counter = scene().findComponent<ExperienceCounter>()) counter->updateEx();
     landingSound.playOneShot(inAirCount < 2 ? 0.5f : 1.0f);
     inAirCount = 0;
   }
@@ -278,12 +284,14 @@ void player_control::breakTest(const Collision& collision) {
 void player_control::breakBall() {
   if (isUnbreak || isBallBreak) return;  // broken is final: the break never repeats
   isBallBreak = true;
-  race::send(scene(), "IngameScoresShow", "resetAllScores");
-  race::send(scene(), "AudioManager", "playPlBreak");
-  race::send(scene(), "AudioManager", "muteMusic");
+  if (auto* popups = scene().findComponent<ExperiencePopups>()) popups->resetAllScores();
+  if (auto* audio = scene().findComponent<AudioManager>()) {
+    audio->playPlBreak();
+    audio->muteMusic();
+  }
   stopSpr();
   mute_snd();
-  race::send(scene(), "CameraFollow", "playerBreak");
+  if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->playerBreak();
   if (break_number >= 0 && break_number <= 4) {
     if (GameObject* piece = breakPieces[static_cast<std::size_t>(break_number)]) {
       piece->setWorldPosition(playerPosition());
@@ -292,7 +300,7 @@ void player_control::breakBall() {
   }
   for (MeshRenderer* renderer : {ballRenderer, surfaceRenderer, shadowRenderer})
     if (renderer != nullptr) renderer->setEnabled(false);
-  race::send(scene(), "MenuInGame", "setGameOver", CallArgs({"1"}));
+  if (auto* menu = scene().findComponent<RaceMenu>()) menu->setGameOver(true);
 }
 
 void player_control::setUnbreakable() {
@@ -318,14 +326,14 @@ glm::vec3 player_control::playerPosition() const {
 
 void player_control::teleportPlayer(const glm::vec3& position) {
   if (body_ != nullptr) body_->teleport(position);
-  race::send(scene(), "player_teleport", "setTeleport");
+  if (auto* braking = scene().findComponent<BallTeleport>()) braking->setTeleport();
   ControlManager* controls = ControlManager::Instance();
   if (controls != nullptr) {
     controls->showAbil();
     controls->menuVisibility(true);
   }
   if (controls == nullptr || !controls->isAbilTimeInActive())
-    race::send(scene(), "CameraFollow", "setTimeBool", race::args({0.4, 0.0}));
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setTimeBool(0.4f, 0.0f);
 }
 
 void player_control::setSlowMo(float seconds) {
@@ -380,7 +388,7 @@ void player_control::startSpr() {
   if (race::reactiveMission(scene())) {
     reactiveTrail.material = reactiveStartMaterial;
     reactiveTrail.shown = true;
-    race::send(scene(), "CameraFollow", "setSpeed");
+    if (auto* camera = scene().findComponent<RaceCameraControls>()) camera->setSpeed();
     invoke("changeReactMaterial", 1.5);
   } else {
     groundSpray.play();

@@ -7,7 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/ball/BallRecords.h"
-#include "race/ball/RaceLinks.h"
+#include "race/ball/RaceFacts.h"
 #include "race/ball/player_control.h"
 
 namespace rb {

@@ -11,9 +11,6 @@ namespace rb {
 
 namespace {
 
-void startFall(Component* rock) {
-  if (rock != nullptr && rock->hasOperation("startFall")) rock->call("startFall");
-}
 void play(AudioSource* source) {
   if (source != nullptr) source->play();
 }
@@ -55,7 +52,8 @@ void Anim_Start_Control::setGameMusic() {
 }
 
 void Anim_Start_Control::startRocksFall() {
-  for (Component* rock : rocks) startFall(rock);
+  for (FallingRock* rock : rocks)
+    if (rock != nullptr) rock->startFall();
 }
 
 void Anim_Start_Control::updateCanvText(std::string_view id) {

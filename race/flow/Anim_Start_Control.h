@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/FallingRock.h"
 
 namespace rb {
 
@@ -22,7 +23,7 @@ class Anim_Start_Control : public Component, public SingleInstance<Anim_Start_Co
 
   // Scene content.
   Animator* anim = nullptr;             // the scene animation ("train03", "train1", ...)
-  std::vector<Component*> rocks;        // falling rocks, each with a "startFall" operation
+  std::vector<FallingRock*> rocks;      // the training start's falling rocks
   Animator* canv_text = nullptr;        // the caption panel ("show", "hide")
   AnimDisable* canv_disable = nullptr;  // the caption panel's AnimDisable
   UiText* lang_text = nullptr;          // the caption's localized text

@@ -1,9 +1,10 @@
 #include "race/flow/GameFinish.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "race/flow/GameScores.h"
-#include "race/flow/RaceLinks.h"
+#include "race/shared/EnemyTrail.h"
 
 namespace rb {
 
@@ -18,7 +19,7 @@ void GameFinish::onTriggerEnter(GameObject& other) {
     if (scores != nullptr) scores->setFinish();
   } else if (other.tag() == "Enemy") {
     if (scores != nullptr) scores->setFinishEnemy();
-    RaceLinks(scene()).call("player_EnemyBoom", "stopSpr");
+    if (auto* trail = scene().findComponent<EnemyTrail>()) trail->stopSpr();
   }
 }
 

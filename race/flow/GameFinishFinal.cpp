@@ -1,5 +1,6 @@
 #include "race/flow/GameFinishFinal.h"
 
+#include "audio/AudioManager.h"
 #include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -8,6 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "race/ball/CameraFollow.h"
+#include "race/ball/player_affect.h"
 #include "race/ball/player_control.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/MenuInGame.h"
@@ -30,7 +33,6 @@ void play(Animator* anim, const char* state) {
 
 void GameFinishFinal::awake() {
   records_.emplace(engine());
-  links_.emplace(scene());
   bind("showTitres", [this] { showTitres(); });
   bind("anim1", [this] { showLine(anim_gameName, "anim2", kLineDelay); });
   bind("anim2", [this] { showLine(anim_gameAuth, "anim3", kLineDelay); });
@@ -52,7 +54,6 @@ void GameFinishFinal::onTriggerEnter(GameObject&) {
   const MenuInGame* menu = MenuInGame::Instance();
   if (menu != nullptr && (menu->isOver() || menu->leaving())) return;
   started_ = true;
-  RaceLinks& l = *links_;
   if (lastScene != nullptr) lastScene->setActive(true);
   const bool finishedBefore = records_->game(record::kLastLevel, key::level::bestTime) != "999";
   if (finishedBefore) {
@@ -65,18 +66,20 @@ void GameFinishFinal::onTriggerEnter(GameObject&) {
   if (sunCamera != nullptr) sunCamera->setActive(false);
   if (auto* zone = gameObject().getComponent<Collider>()) zone->setEnabled(false);
   if (cutscene != nullptr) cutscene->setEnabled(true);
-  l.call("player_affect", "setKinematic", CallArgs({"1"}));
-  l.call("CameraFollow", "setCamBlendTime", CallArgs({"0"}));
-  l.call("CameraFollow", "setStartCamDamp", CallArgs({"0"}));
-  l.call("CameraFollow", "fadeIn");
-  l.call("CameraFollow", "switchCam", CallArgs({"1"}));
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) {
+    camera->setCamBlendTime(0.0f);
+    camera->setStartCamDamp(0.0f);
+    camera->fadeIn();
+    camera->switchCam(true);
+  }
   if (auto* pages = scene().findComponent<CanvSwitchGame>()) {
     pages->switch_page_go_fast(kHudPage, kNoPage);
     pages->switch_page_go_fast(kInfoPage, kNoPage);
   }
   play(timeline, "play");
   if (zoneMusic != nullptr) zoneMusic->play();
-  l.call("AudioManager", "pauseMusic");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->pauseMusic();
   for (ParticleSystem* effect : effects)
     if (effect != nullptr) effect->play();
   log().info("race: last level finished, credits");
@@ -84,7 +87,7 @@ void GameFinishFinal::onTriggerEnter(GameObject&) {
 }
 
 void GameFinishFinal::showTitres() {
-  links_->call("CameraFollow", "fadeOut", CallArgs({"0.5"}));
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->fadeOut(0.5f);
   play(titres, "show");
   invoke("anim1", 0.5);
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 
 namespace rb {
@@ -58,7 +57,6 @@ class GameFinishFinal : public Component {
   void showLine(Animator* line, const char* next, double delay);
 
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
   bool started_ = false;
   bool ended_ = false;
 };

@@ -3,12 +3,17 @@
 #include <charconv>
 #include <cstdint>
 
+#include "audio/AudioManager.h"
 #include "pages/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "race/ball/CameraFollow.h"
+#include "race/ball/ControlManager.h"
+#include "race/ball/player_affect.h"
+#include "race/ball/player_control.h"
 #include "race/flow/GameTimer.h"
 #include "race/flow/IngameScores.h"
 #include "race/flow/MenuInGame.h"
@@ -16,6 +21,9 @@
 #include "race/flow/RaceNumbers.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
+#include "race/shared/EnemySounds.h"
+#include "race/shared/RaceClockSounds.h"
+#include "race/shared/RaceRecorder.h"
 #include "services/Analytics.h"
 #include "services/GamesService.h"
 #include "services/ServicesConfig.h"
@@ -60,7 +68,6 @@ void setResultColor(UiText* widget, bool done) {
 void GameScores::awake() {
   registerInstance(*this);
   records_.emplace(engine());
-  links_.emplace(scene());
   bind("setFinish", [this] { setFinish(); });
   bind("setFinishEnemy", [this] { setFinishEnemy(); });
   bindWithArgs("setWin", [this](const CallArgs& args) { setWin(args.empty() || args.flag(0)); });
@@ -157,23 +164,24 @@ void GameScores::takeArtifact() {
 }
 
 void GameScores::hideRaceButtons() {
-  links_->call("ControlManager", "menuVisibility", CallArgs({"0"}));
-  links_->call("ControlManager", "hideAbil");
-  links_->call("ControlManager", "stopAbilityActivation");
+  if (auto* controls = scene().findComponent<ControlManager>()) {
+    controls->menuVisibility(false);
+    controls->hideAbil();
+    controls->stopAbilityActivation();
+  }
 }
 
 void GameScores::setFinish() {
   // One finish per race; none after the race was lost or left.
   const MenuInGame* menu = MenuInGame::Instance();
   if (isFinished || (menu != nullptr && (menu->isOver() || menu->leaving()))) return;
-  RaceLinks& l = *links_;
   GameTimer* timer = GameTimer::Instance();
-  l.call("player_control", "setUnbreakable");
-  l.call("CameraFollow", "setGameCamDampFinish");
+  if (auto* ball = scene().findComponent<player_control>()) ball->setUnbreakable();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setGameCamDampFinish();
   if (rc::enemyRace(*this)) {
     if (timer != nullptr) timer->finishTimer();
     float_current_time = parseNumber(records_->game(key::race::time));
-    l.call("PlayerRecording", "lastRecord");
+    if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
     const std::string& sprite = medals[isEnmFinished ? 1 : 0];
     for (UiImage* image : {medals_image, medals_image2})
       if (image != nullptr) image->sprite = sprite;
@@ -184,7 +192,7 @@ void GameScores::setFinish() {
   } else if (rc::specialMission(*this)) {
     setShown(medals_image, false);
     if (timer != nullptr) timer->cancelTimer();
-    l.call("PlayerRecording", "lastRecord");
+    if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
     const bool done = missionDone();
     for (UiText* text : {spec_text_text, spec_text2_text}) setResultColor(text, done);
     for (UiText* text : {spec_text, spec_text2}) setId(text, done ? "Done" : "Not_done");
@@ -195,25 +203,25 @@ void GameScores::setFinish() {
   } else {
     if (timer != nullptr) timer->finishTimer();
     float_current_time = parseNumber(records_->game(key::race::time));
-    l.call("PlayerRecording", "lastRecord");
+    if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
     plainRaceMedal(true);
   }
   switchPage(kHudPage, kBannerPage);
   switchPage(kInfoPage, kNoPage);
   hideRaceButtons();
-  l.call("AudioManager", "muteMusic");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->muteMusic();
   takeArtifact();
   isFinished = true;
   log().info("race: finished");
-  l.call("CameraFollow", "setTimeBool", CallArgs({"0.35", "1"}));
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.35f, 1.0f);
   invoke("toScore", kToScoreDelay);
 }
 
 void GameScores::toScore() {
   setWin(true);
   switchPage(kBannerPage, kResultsPage);
-  links_->call("player_affect", "setKinematic", CallArgs({"1"}));
-  links_->call("CameraFollow", "disableUpdate");
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
 }
@@ -221,7 +229,7 @@ void GameScores::toScore() {
 void GameScores::setFinishEnemy() {
   if (isFinished) return;  // only an enemy ahead of the player counts
   isEnmFinished = true;
-  links_->call("AudioManager", "playTimeLeft");
+  if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLeft();
 }
 
 void GameScores::showButton(const Button& button, bool shown) {
@@ -232,16 +240,19 @@ void GameScores::showButton(const Button& button, bool shown) {
 }
 
 void GameScores::setWin(bool showBut) {
-  RaceLinks& l = *links_;
   time().setTimeScale(0.0);
   if (MenuInGame* menu = MenuInGame::Instance()) menu->setupEvent(true);
-  l.call("player_control", "mute_snd");
+  if (auto* ball = scene().findComponent<player_control>()) ball->mute_snd();
   // The results cover the race: its steering pads go with it.
-  l.call("ControlManager", "hideSteering");
-  l.call("AudioManager", "stopWater");
-  l.call("AudioManager", "pauseSound");
-  l.call("player_control", "stopSpr");
-  l.call("player_control", "disableCart1Spr");
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->hideSteering();
+  if (auto* audio = scene().findComponent<AudioManager>()) {
+    audio->stopWater();
+    audio->pauseSound();
+  }
+  if (auto* ball = scene().findComponent<player_control>()) {
+    ball->stopSpr();
+    ball->disableCart1Spr();
+  }
   if (GameTimer* timer = GameTimer::Instance()) timer->cancelTimer();
 
   const RaceRecords& r = *records_;
@@ -270,7 +281,7 @@ void GameScores::setWin(bool showBut) {
   const bool special = rc::specialMission(*this);
   std::string medalText = "0";
   if (enemy) {
-    l.call("AudioEnemyManager", "pauseSound");
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->pauseSound();
     setShown(enm_image, true);
     // The race record's time starts at a placeholder: only a finish earns the enemy medal.
     if (isFinished) medalText = levelExp(isEnmFinished ? key::level::silverExperience : key::level::goldExperience);
@@ -401,16 +412,15 @@ void GameScores::setAnalyticEvent(std::string_view value, std::string_view detai
 
 void GameScores::setFinishTitres() {
   if (isFinished) return;
-  RaceLinks& l = *links_;
-  l.call("player_control", "setUnbreakable");
+  if (auto* ball = scene().findComponent<player_control>()) ball->setUnbreakable();
   if (GameTimer* timer = GameTimer::Instance()) timer->finishTimer();
   float_current_time = parseNumber(records_->game(key::race::time));
-  l.call("PlayerRecording", "lastRecord");
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
   plainRaceMedal(true);
   takeArtifact();
   hideRaceButtons();
-  l.call("ControlManager", "stopTimeAbil");
-  l.call("CameraFollow", "setTimeBool", CallArgs({"1", "0"}));
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->stopTimeAbil();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(1.0f, 0.0f);
   isFinished = true;
   log().info("race: finished (last level)");
 }
@@ -418,7 +428,7 @@ void GameScores::setFinishTitres() {
 void GameScores::toScoreTitres() {
   setWin(true);
   switchPage(kNoPage, kResultsPage);
-  links_->call("CameraFollow", "disableUpdate");
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
 }

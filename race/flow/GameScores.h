@@ -19,7 +19,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 #include "store/RaceOutcome.h"
 
@@ -118,7 +117,6 @@ class GameScores : public Component, public SingleInstance<GameScores> {
   void addOne(GameKey key);  // an integer value + 1
 
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
 };
 
 }  // namespace rb

@@ -5,13 +5,16 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UiImage.h"
 #include "race/flow/IngameScores.h"
+#include "race/flow/MenuInGame.h"
 #include "race/flow/NumbersManager.h"
 #include "race/flow/RaceContext.h"
 #include "race/flow/RaceNumbers.h"
 #include "race/flow/RaceRecords.h"
+#include "race/shared/RaceClockSounds.h"
 
 namespace rb {
 
@@ -50,32 +53,32 @@ ClockDigits clockDigits(double time) {
 void GameTimer::awake() {
   registerInstance(*this);
   records_.emplace(engine());
-  links_.emplace(scene());
   bind("invokeStart", [this] { invokeStart(); });
   bind("updateTimer", [this] { updateTimer(); });
   bind("timePlayerEnd", [this] { enterStage(time_gold, color_gold, !timeChange); });
   bind("timeGoldEnd", [this] { enterStage(time_silver, color_silver, true); });
   bind("timeSilverEnd", [this] { enterStage(time_bronze, color_bronze, true); });
   bind("gameEnd", [this] {
-    links_->call("AudioManager", "playTimeLeft");
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLeft();
     if (anim_timer != nullptr) anim_timer->play("timer_hide");
     invoke("timeGoalHide", 1.0);
   });
   bind("timeEnemyEnd", [this] {
-    links_->call("AudioManager", "playTimeChange");
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeChange();
     if (anim_timer != nullptr) anim_timer->play("timer_hide");
     invoke("timeGoalHide", 1.0);
   });
   bind("timeGoalHide", [this] { showGoal(false); });
   bind("setLastSeconds", [this] {
-    links_->call("AudioManager", "playTimeLast");
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLast();
     if (anim_timer != nullptr) anim_timer->play("last_time");
     if (++lastCount >= kLastWarnings) cancelInvoke("setLastSeconds");
   });
   bind("gameEndOver", [this] {
-    links_->call("AudioManager", "playTimeLeft");
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeLeft();
     showGoal(false);
-    links_->call("MenuInGame", "setGameOver", CallArgs({"0"}));  // the mission failed on time
+    // The mission failed on time.
+    if (auto* menu = scene().findComponent<MenuInGame>()) menu->setGameOver(false);
   });
   bind("StartTimer", [this] { StartTimer(); });
   bind("finishTimer", [this] { finishTimer(); });
@@ -173,7 +176,9 @@ void GameTimer::enterStage(double goal, const glm::vec4& color, bool sound) {
   goal_time = goal;
   setGoalColor(color);
   updateGoal();
-  if (sound) links_->call("AudioManager", "playTimeChange");
+  if (sound) {
+    if (auto* sounds = scene().findComponent<RaceClockSounds>()) sounds->playTimeChange();
+  }
 }
 
 std::string GameTimer::storedRaceTime(double seconds) {

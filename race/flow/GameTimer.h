@@ -15,7 +15,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceLinks.h"
 #include "race/shared/RaceQueries.h"
 #include "race/flow/RaceRecords.h"
 
@@ -88,7 +87,6 @@ class GameTimer : public Component, public SingleInstance<GameTimer>, public Rac
   double levelTime() const;
 
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
 };
 
 }  // namespace rb

@@ -4,7 +4,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "race/ball/CameraFollow.h"
+#include "race/ball/ControlManager.h"
 #include "store/Records.h"
 
 namespace rb {
@@ -18,7 +21,6 @@ std::string HelpInfo::counterKey(helpType type) {
 
 void HelpInfo::awake() {
   records_.emplace(engine());
-  links_.emplace(scene());
 }
 
 void HelpInfo::start() {
@@ -39,17 +41,17 @@ void HelpInfo::onTriggerEnter(GameObject& other) {
   if (fired_ || other.tag() != "Player") return;
   fired_ = true;  // once per race, even while the collider is still reporting
   if (col != nullptr) col->setEnabled(false);
-  links_->call("CameraFollow", "setTimeBool", CallArgs({"0.35", "1"}));
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.35f, 1.0f);
   if (currentType == helpType::artifacts) return;
   ++help_index_;
   records_->setPlain(record::kHints, counterKey(currentType), std::to_string(help_index_));
   const std::string first = records_->plain(key::settings::tutorialStage);
   if (currentType == helpType::magnit && first == "2") {
     records_->setPlain(key::settings::tutorialStage, "3");
-    links_->call("ControlManager", "enableAbilityHelp");
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->enableAbilityHelp();
   } else if (currentType == helpType::jump && first == "3") {
     records_->setPlain(key::settings::tutorialStage, "4");
-    links_->call("ControlManager", "enableAbilityHelp");
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->enableAbilityHelp();
   }
 }
 

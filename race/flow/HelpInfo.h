@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 
 namespace rb {
@@ -37,7 +36,6 @@ class HelpInfo : public Component {
 
  private:
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
   int help_index_ = 0;
   bool fired_ = false;
 };

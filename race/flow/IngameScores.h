@@ -13,13 +13,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/flow/RaceRecords.h"
+#include "race/shared/ExperienceCounter.h"
 
 namespace rb {
 
 class UiImage;
 class UiText;
 
-class IngameScores : public Component, public SingleInstance<IngameScores> {
+class IngameScores : public Component, public SingleInstance<IngameScores>, public ExperienceCounter {
   RB_COMPONENT(IngameScores)
 
  public:
@@ -45,7 +46,7 @@ class IngameScores : public Component, public SingleInstance<IngameScores> {
   void awake() override;
   void start() override;
 
-  void updateEx();    // show game record 0 "exp"
+  void updateEx() override;    // show game record 0 "exp"
   void updateGold();  // show game record 0 "gold"
   // Show game record 0 "all_stars"; every experience update refreshes it too, since a star
   // always brings experience.

@@ -12,13 +12,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/ExperiencePopups.h"
 
 namespace rb {
 
 class Animator;
 class UiImage;
 
-class IngameScoresShow : public Component, public SingleInstance<IngameScoresShow> {
+class IngameScoresShow : public Component, public SingleInstance<IngameScoresShow>, public ExperiencePopups {
   RB_COMPONENT(IngameScoresShow)
 
  public:
@@ -45,8 +46,8 @@ class IngameScoresShow : public Component, public SingleInstance<IngameScoresSho
   void awake() override;
 
   void setGold();
-  void setExp(int value);
-  void resetAllScores();
+  void setExp(int value) override;
+  void resetAllScores() override;
 
  private:
   void hideGold(int slot);

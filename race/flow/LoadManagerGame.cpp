@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "race/ball/CameraFollow.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/ReadyManager.h"
 
@@ -18,7 +19,6 @@ LoadManagerGame::LoadManagerGame() {
 
 void LoadManagerGame::awake() {
   registerInstance(*this);
-  links_.emplace(scene());
 }
 
 void LoadManagerGame::loadScene(std::string_view name) {
@@ -26,7 +26,7 @@ void LoadManagerGame::loadScene(std::string_view name) {
   time().setTimeScale(1);
   if (ReadyManager::Instance() != nullptr && ReadyManager::Instance()->getIsReady())
     if (auto* pages = scene().findComponent<CanvSwitchGame>()) pages->switch_page_go_fast(MenuInGame::kResults, 99);
-  links_->call("CameraFollow", "fadeOut", kFadeSeconds);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->fadeOut(static_cast<float>(kFadeSeconds));
   cancelInvoke("load");
   invoke("load", kLoadDelay);
 }

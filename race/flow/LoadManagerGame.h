@@ -7,7 +7,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceLinks.h"
 
 namespace rb {
 
@@ -25,7 +24,6 @@ class LoadManagerGame : public Component, public SingleInstance<LoadManagerGame>
   const std::string& sceneName() const { return scene_name_; }
 
  private:
-  std::optional<RaceLinks> links_;
   std::string scene_name_;
 };
 

@@ -1,5 +1,7 @@
 #include "race/flow/MenuInGame.h"
 
+#include "audio/AudioManager.h"
+#include "localization/LangManager.h"
 #include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -8,11 +10,23 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiText.h"
+#include "race/ball/CameraFollow.h"
+#include "race/ball/ControlManager.h"
+#include "race/ball/canv_control.h"
+#include "race/ball/player_affect.h"
+#include "race/ball/player_control.h"
+#include "race/ball/player_control_mobile.h"
+#include "race/flow/GameScores.h"
+#include "race/flow/GameTimer.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/shared/RaceQueries.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
+#include "race/shared/BallBursts.h"
+#include "race/shared/EnemyRun.h"
+#include "race/shared/EnemySounds.h"
+#include "race/shared/RaceRecorder.h"
 
 namespace rb {
 
@@ -72,12 +86,12 @@ void MenuInGame::bindOperations() {
 void MenuInGame::awake() {
   registerInstance(*this);
   records_.emplace(engine());
-  links_.emplace(scene());
   invoke("setStart", kSetStartDelay);
 }
 
 void MenuInGame::start() {
-  links_->call("LangManager", "setLanguage", records_->plain(key::settings::language));
+  if (auto* lang = scene().findComponent<LangManager>())
+    lang->setLanguage(records_->plain(key::settings::language), false);
   switchPage(kNone, kInfo);  // the race information is up from the scene start
   setEnabled(false);  // the per-frame step runs only while a restart or return waits
 }
@@ -103,7 +117,9 @@ void MenuInGame::setupEvent(bool on) {
 }
 
 void MenuInGame::startEnemy() {
-  if (scene().findWithTag("Enemy") != nullptr) links_->call("EnemyRecording", "goMove");
+  if (scene().findWithTag("Enemy") != nullptr) {
+    if (auto* enemy = scene().findComponent<EnemyRun>()) enemy->goMove();
+  }
 }
 
 void MenuInGame::showCount(const std::array<UiImage*, 3>& digits, int count) {
@@ -163,7 +179,10 @@ void MenuInGame::cart_update() {
     records_->setGame(record::kProfile, stock, std::to_string(count - 1));
     setShown(cart[i], true);
     showCount(cartCount[i], count - 1);
-    if (card == 1) links_->call("player_control", "setCart1spr");  // the ball's card-1 effect is available
+    // the ball's card-1 effect is available
+    if (card == 1) {
+      if (auto* ball = scene().findComponent<player_control>()) ball->setCart1spr();
+    }
   }
   if (cartOn_[3]) {
     records_->setGame(key::profile::experienceMultiplier, records_->game(key::profile::cardMultiplier4));
@@ -173,25 +192,25 @@ void MenuInGame::cart_update() {
 }
 
 void MenuInGame::setupControl1() {
-  links_->call("ControlManager", "changeState", CallArgs({"0"}));
-  links_->call("player_control_mobile", "setEnable");
-  links_->call("CameraFollow", "enableUpdate");
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->changeState(false);
+  if (auto* tilt = scene().findComponent<player_control_mobile>()) tilt->setEnable();
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->enableUpdate();
   isControlRot_ = true;
 }
 
 void MenuInGame::setControl1() {
-  links_->call("AudioManager", "playSelect");
-  links_->call("canv_control", "selectBut1");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
+  if (auto* panel = scene().findComponent<canv_control>()) panel->selectBut1();
   setupControl1();
   records_->setPlain(key::settings::control, "1");
   if (auto* gate = start_place::Instance()) gate->checkControl();
 }
 
 void MenuInGame::setControl2() {
-  links_->call("AudioManager", "playSelect");
-  links_->call("canv_control", "selectBut2");
-  links_->call("ControlManager", "changeState", CallArgs({"1"}));
-  links_->call("player_control_mobile", "setDisable");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
+  if (auto* panel = scene().findComponent<canv_control>()) panel->selectBut2();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->changeState(true);
+  if (auto* tilt = scene().findComponent<player_control_mobile>()) tilt->setDisable();
   records_->setPlain(key::settings::control, "2");
   isControlRot_ = false;
 }
@@ -213,24 +232,29 @@ void MenuInGame::showControlAnim() {
 }
 
 void MenuInGame::setMenu() {
-  RaceLinks& l = *links_;
-  l.call("AudioManager", "playGeneric");
-  l.call("AudioManager", "pauseMusic");
-  l.call("AudioManager", "pauseSound");
-  l.call("ControlManager", "menuVisibility", CallArgs({"0"}));
-  l.call("ControlManager", "hideAbil");
+  if (auto* audio = scene().findComponent<AudioManager>()) {
+    audio->playGeneric();
+    audio->pauseMusic();
+    audio->pauseSound();
+  }
+  if (auto* controls = scene().findComponent<ControlManager>()) {
+    controls->menuVisibility(false);
+    controls->hideAbil();
+  }
   setupEvent(true);
-  if (records_->plain(key::settings::enemyRaceOn) == "1") l.call("AudioEnemyManager", "pauseSound");
+  if (records_->plain(key::settings::enemyRaceOn) == "1") {
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->pauseSound();
+  }
   switchPage(kNone, kPause);
   menuPage_ = kPause;
   timeScaleFloat_ = time().timeScale();
   time().setTimeScale(0);
-  l.call("player_control", "mute_snd");
+  if (auto* ball = scene().findComponent<player_control>()) ball->mute_snd();
 }
 
 void MenuInGame::setMenuReady() {
-  links_->call("AudioManager", "playGeneric");
-  links_->call("ControlManager", "menuVisibility", CallArgs({"0"}));
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playGeneric();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(false);
   setupEvent(true);
   switchPage(kReady, kPause);
   menuPage_ = kPause;
@@ -238,9 +262,8 @@ void MenuInGame::setMenuReady() {
 }
 
 void MenuInGame::closeMenu() {
-  RaceLinks& l = *links_;
-  l.call("AudioManager", "playCancel");
-  l.call("ControlManager", "menuVisibility", CallArgs({"1"}));
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playCancel();
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(true);
   setupEvent(false);
   menuPage_ = kNone;
   if (menuReady_) {
@@ -249,36 +272,41 @@ void MenuInGame::closeMenu() {
     menuReady_ = false;
     return;
   }
-  l.call("AudioManager", "unPauseMusic");
-  l.call("AudioManager", "unPauseSound");
-  if (records_->plain(key::settings::enemyRaceOn) == "1") l.call("AudioEnemyManager", "unPauseSound");
+  if (auto* audio = scene().findComponent<AudioManager>()) {
+    audio->unPauseMusic();
+    audio->unPauseSound();
+  }
+  if (records_->plain(key::settings::enemyRaceOn) == "1") {
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->unPauseSound();
+  }
   switchPage(kPause, kHud);
   time().setTimeScale(timeScaleFloat_);
-  l.call("player_control", "unMute_snd");
-  if (const auto* camera = findRaceInfo<RaceCameraInfo>(scene()); camera != nullptr && camera->isCamGameTrue())
-    l.call("ControlManager", "showAbil");
+  if (auto* ball = scene().findComponent<player_control>()) ball->unMute_snd();
+  if (const auto* camera = scene().findComponent<RaceCameraInfo>(); camera != nullptr && camera->isCamGameTrue()) {
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->showAbil();
+  }
 }
 
 void MenuInGame::setRestart() {
-  links_->call("AudioManager", "playGeneric");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playGeneric();
   switchPage(kPause, kRestartAsk);
   menuPage_ = kRestartAsk;
 }
 
 void MenuInGame::noRestart() {
-  links_->call("AudioManager", "playCancel");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playCancel();
   switchPage(kRestartAsk, kPause);
   menuPage_ = kPause;
 }
 
 void MenuInGame::setToMenu() {
-  links_->call("AudioManager", "playGeneric");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playGeneric();
   switchPage(kPause, kMenuAsk);
   menuPage_ = kMenuAsk;
 }
 
 void MenuInGame::closeToMenu() {
-  links_->call("AudioManager", "playCancel");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playCancel();
   switchPage(kMenuAsk, kPause);
   menuPage_ = kPause;
 }
@@ -296,16 +324,15 @@ void MenuInGame::pauseKeyBack() {
 void MenuInGame::leaveRace(bool restart) {
   if (goRestart_ || goMenu_) return;  // one departure per scene; a second tap changes nothing
   menuPage_ = kNone;
-  RaceLinks& l = *links_;
   const int askPage = restart ? kRestartAsk : kMenuAsk;
-  l.call("AudioManager", "playSelect");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
   switchPage(kInfo, kNone);
-  l.call("PlayerRecording", "lastRecord");
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->lastRecord();
   if (auto* gate = start_place::Instance()) gate->stopCount();
-  l.call("GameTimer", "cancelTimer");
+  if (auto* clock = scene().findComponent<GameTimer>()) clock->cancelTimer();
   const double now = time().realtimeSinceStartup();
   if (ReadyManager::Instance() != nullptr && ReadyManager::Instance()->getIsReady()) {
-    l.call("GameScores", "setWin", CallArgs({"0"}));
+    if (auto* scores = scene().findComponent<GameScores>()) scores->setWin(false);
     switchPage(kHud, kNone);
     switchPage(askPage, kResults);
     pauseEndTime_ = now + kResultsSeconds;
@@ -313,8 +340,8 @@ void MenuInGame::leaveRace(bool restart) {
     switchPage(askPage, kNone);
     pauseEndTime_ = now;
   }
-  l.call("player_affect", "setKinematic", CallArgs({"1"}));
-  l.call("CameraFollow", "disableUpdate");
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
   (restart ? goRestart_ : goMenu_) = true;
@@ -335,12 +362,12 @@ void MenuInGame::update() {
 }
 
 void MenuInGame::yesAgain() {
-  links_->call("AudioManager", "playSelect");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
   invoke("loadRestart", 0);
 }
 
 void MenuInGame::finishToMenu() {
-  links_->call("AudioManager", "playSelect");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playSelect();
   records_->save();
   loadScene(kMenuScene);
 }
@@ -354,29 +381,44 @@ void MenuInGame::loadScene(std::string_view name) {
 }
 
 void MenuInGame::setGameOver(bool isBreakBall) {
-  RaceLinks& l = *links_;
-  l.call("player_control", "setUnbreakable");
+  if (auto* ball = scene().findComponent<player_control>()) ball->setUnbreakable();
   // The first cause decides the pages: a later one must not leave the banner over the results.
   if (!isOver_) isBreak_ = isBreakBall;
-  l.call("ControlManager", "menuVisibility", CallArgs({"0"}));
-  l.call("ControlManager", "hideAbil");
-  l.call("ControlManager", "stopAbilityActivation");
+  if (auto* controls = scene().findComponent<ControlManager>()) {
+    controls->menuVisibility(false);
+    controls->hideAbil();
+    controls->stopAbilityActivation();
+  }
   if (isOver_) return;
   isOver_ = true;
   log().info(isBreak_ ? "race: game over (ball broken)" : "race: game over");
-  l.call("player_control", "stopReturnPlayerPosition");
-  l.call("GameTimer", "gameOverTimer");
-  l.call("GameTimer", "cancelTimer");
-  l.call("PlayerRecording", "isBreakLast");
-  l.call("PlayerRecording", "lastRecord");
+  if (auto* ball = scene().findComponent<player_control>()) ball->stopReturnPlayerPosition();
+  if (auto* clock = scene().findComponent<GameTimer>()) {
+    clock->gameOverTimer();
+    clock->cancelTimer();
+  }
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) {
+    recorder->isBreakLast();
+    recorder->lastRecord();
+  }
   switchPage(kInfo, kNone);
-  l.call("CameraFollow", "setTimeBool", CallArgs({"0.25", "1"}));
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.25f, 1.0f);
   if (isBreak_) {
     switchPage(kHud, kNone);
-    for (const char* stop : {"Stop1", "Stop2", "Stop3", "Stop4", "stopWater"}) l.call("player_boom", stop);
-    l.call("AudioManager", "stopWater");
-    l.call("AudioManager", "pauseSound");
-    if (records_->plain(key::settings::enemyRaceOn) == "1") l.call("AudioEnemyManager", "pauseSound");
+    if (auto* bursts = scene().findComponent<BallBursts>()) {
+      bursts->Stop1();
+      bursts->Stop2();
+      bursts->Stop3();
+      bursts->Stop4();
+      bursts->stopWater();
+    }
+    if (auto* audio = scene().findComponent<AudioManager>()) {
+      audio->stopWater();
+      audio->pauseSound();
+    }
+    if (records_->plain(key::settings::enemyRaceOn) == "1") {
+      if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->pauseSound();
+    }
   } else {
     if (bannerText != nullptr) setTextId(*bannerText, "hud_game_over");
     switchPage(kHud, kBanner);
@@ -385,11 +427,10 @@ void MenuInGame::setGameOver(bool isBreakBall) {
 }
 
 void MenuInGame::setGameOverGo() {
-  RaceLinks& l = *links_;
-  l.call("GameScores", "setWin", CallArgs({"1"}));
+  if (auto* scores = scene().findComponent<GameScores>()) scores->setWin(true);
   switchPage(isBreak_ ? kNone : kBanner, kResults);
-  l.call("player_affect", "setKinematic", CallArgs({"1"}));
-  l.call("CameraFollow", "disableUpdate");
+  if (auto* affect = scene().findComponent<player_affect>()) affect->setKinematic(true);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->disableUpdate();
   records_->commitRace();
   records_->save();
 }

@@ -17,8 +17,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
+#include "race/shared/RaceMenu.h"
 
 namespace rb {
 
@@ -26,7 +26,7 @@ class Animator;
 class UiImage;
 class UiText;
 
-class MenuInGame : public Component, public SingleInstance<MenuInGame> {
+class MenuInGame : public Component, public SingleInstance<MenuInGame>, public RaceMenu {
   RB_COMPONENT(MenuInGame)
 
  public:
@@ -67,10 +67,10 @@ class MenuInGame : public Component, public SingleInstance<MenuInGame> {
   void showControlAnim();
   void cart_show();
   void cart_update();
-  void setGameOver(bool isBreakBall);
+  void setGameOver(bool isBreakBall) override;
 
-  void setMenu();
-  void setMenuReady();
+  void setMenu() override;
+  void setMenuReady() override;
   void closeMenu();
   void setRestart();
   void noRestart();
@@ -106,7 +106,6 @@ class MenuInGame : public Component, public SingleInstance<MenuInGame> {
   void bindOperations();
 
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
   std::array<bool, kCards> cartOn_{};
   double timeScaleFloat_ = 1.0;
   double pauseEndTime_ = 0.0;

@@ -30,12 +30,12 @@ bool specialMission(const Component& asker) {
 
 int missionType(const Component& asker) {
   if (!specialMission(asker)) return -1;
-  const RaceMissionInfo* mission = findRaceInfo<RaceMissionInfo>(asker.scene());
+  const RaceMissionInfo* mission = asker.scene().findComponent<RaceMissionInfo>();
   return mission != nullptr ? mission->currentMission() : -1;
 }
 
 int specGoal(const Component& asker) {
-  const RaceMissionInfo* mission = findRaceInfo<RaceMissionInfo>(asker.scene());
+  const RaceMissionInfo* mission = asker.scene().findComponent<RaceMissionInfo>();
   return mission != nullptr ? mission->specGoal() : 0;
 }
 

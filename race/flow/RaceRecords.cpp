@@ -1,6 +1,7 @@
 #include "race/flow/RaceRecords.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/IngameScores.h"
 #include "race/flow/MenuInGame.h"
@@ -60,7 +61,7 @@ RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
     outcome.specialMission = ready->getSpecOn();
   }
   if (outcome.specialMission)
-    if (const auto* mission = findRaceInfo<RaceMissionInfo>(scene)) {
+    if (const auto* mission = scene.findComponent<RaceMissionInfo>()) {
       outcome.collectMission = mission->currentMission() == RaceMissionInfo::Collect;
       outcome.specGoal = mission->specGoal();
     }

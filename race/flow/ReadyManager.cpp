@@ -2,16 +2,25 @@
 
 #include <cstdlib>
 
+#include "audio/AudioManager.h"
 #include "pages/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "race/ball/CameraFollow.h"
+#include "race/ball/ControlManager.h"
+#include "race/ball/canv_control.h"
+#include "race/ball/player_control.h"
+#include "race/flow/Anim_Start_Control.h"
+#include "race/flow/IngameScores.h"
 #include "race/flow/MenuInGame.h"
 #include "race/shared/RaceQueries.h"
 #include "race/flow/RaceText.h"
 #include "race/flow/start_place.h"
+#include "race/flow/training_start_intro.h"
+#include "race/shared/SpecialMissionStart.h"
 
 namespace rb {
 
@@ -40,7 +49,6 @@ ReadyManager::ReadyManager() {
 void ReadyManager::awake() {
   registerInstance(*this);
   records_.emplace(engine());
-  links_.emplace(scene());
 }
 
 void ReadyManager::switchPage(int from, int to) {
@@ -48,25 +56,27 @@ void ReadyManager::switchPage(int from, int to) {
 }
 
 void ReadyManager::start() {
-  links_->call("CameraFollow", "setStartCamDamp", 0.0);
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setStartCamDamp(0.0f);
   isEnmOn_ = records_->plain(key::settings::enemyRaceOn) == "1";
   if (records_->plain(key::settings::specialMissionOn) == "1") {
     isSpecOn_ = true;
-    links_->call("SpecialMission", "setActive");
+    if (auto* mission = scene().findComponent<SpecialMissionStart>()) mission->setActive();
   }
   if (scene().name() == kTrainingScene) {
     if (RaceRecords::parseInt(records_->plain(key::settings::tutorialStage)) > 1) {
       if (auto* gate = start_place::Instance()) gate->setTrainingReady();
       return;
     }
-    links_->call("ControlManager", "menuVisibility", CallArgs({"0"}));
-    links_->call("CameraFollow", "trainingView", "train00");
-    links_->call("Anim_Start_Control", "showCanvText");
-    links_->call("Anim_Start_Control", "setSceneMusic");
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(false);
+    if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train00");
+    if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
+      intro->showCanvText();
+      intro->setSceneMusic();
+    }
     invoke("nextScene01", 2.6);
     return;
   }
-  links_->call("CameraFollow", "showPreview");
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->showPreview();
   invoke("showTime", kShowTimeDelay);
 }
 
@@ -101,7 +111,7 @@ void ReadyManager::fillMissionLayout() {
   if (goal_labels != nullptr) goal_labels->setActive(false);
   if (spec_header != nullptr) setTextId(*spec_header, "spec_mis");
   if (spec_tel_time != nullptr) setTextId(*spec_tel_time, "empty");
-  const auto* mission = findRaceInfo<RaceMissionInfo>(scene());
+  const auto* mission = scene().findComponent<RaceMissionInfo>();
   std::string textId = spec_text != nullptr ? textIdOf(*spec_text) : std::string();
   switch (mission ? mission->currentMission() : -1) {
     case RaceMissionInfo::Bomb: textId = "spec_bomb"; break;
@@ -116,7 +126,7 @@ void ReadyManager::fillMissionLayout() {
     }
     case RaceMissionInfo::Collect:
       textId = "spec_collect";
-      links_->call("IngameScores", "setSpecEnable");
+      if (auto* counters = scene().findComponent<IngameScores>()) counters->setSpecEnable();
       if (spec_tel_time != nullptr) setTextId(*spec_tel_time, "spec_collect_goal");
       if (best_time != nullptr) {
         best_time->color = color_notdone;
@@ -137,7 +147,7 @@ void ReadyManager::fillMissionLayout() {
 }
 
 double ReadyManager::bronzeTime() {
-  if (const auto* clock = findRaceInfo<RaceClockInfo>(scene())) return clock->getWinTime(2);
+  if (const auto* clock = scene().findComponent<RaceClockInfo>()) return clock->getWinTime(2);
   log().warning("race flow: no race clock in this scene; the mission time is not known");
   return 999.0;
 }
@@ -168,18 +178,24 @@ void ReadyManager::updateText(std::string_view headerId, std::string_view descId
 }
 
 void ReadyManager::setCaption(std::string_view id) {
-  links_->call("Anim_Start_Control", "updateCanvText", id);
-  links_->call("Anim_Start_Control", "showCanvText");
+  if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
+    intro->updateCanvText(id);
+    intro->showCanvText();
+  }
 }
 
 void ReadyManager::stopDescription() {
-  links_->call("AudioManager", "playSelect");
-  links_->call("AudioManager", "playCamSwitch");
-  links_->call("player_control", "unMute_snd");
+  if (auto* audio = scene().findComponent<AudioManager>()) {
+    audio->playSelect();
+    audio->playCamSwitch();
+  }
+  if (auto* ball = scene().findComponent<player_control>()) ball->unMute_snd();
   switchPage(kDescPage, 99);
-  links_->call("CameraFollow", "setTimeBool", CallArgs({"0.1", "0.4"}));
-  if (isReady_) links_->call("ControlManager", "menuVisibility", CallArgs({"1"}));
-  links_->call("ControlManager", "showAbil");
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->setTimeBool(0.1f, 0.4f);
+  if (isReady_) {
+    if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(true);
+  }
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->showAbil();
   invoke("nextScene" + std::to_string(stopCount_), 0);
 }
 
@@ -194,16 +210,20 @@ void ReadyManager::bindTutorial() {
   // Shot steps: camera (and intro animation) shot, caption hidden, the next caption 2.6 s later.
   const auto shotStep = [this](const char* name, const char* shot, bool introAnim, const char* next) {
     bind(name, [this, shot, introAnim, next] {
-      links_->call("CameraFollow", "trainingView", shot);
-      if (introAnim) links_->call("Anim_Start_Control", "trainingView", shot);
-      links_->call("Anim_Start_Control", "hideCanvText");
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView(shot);
+      if (introAnim) {
+        if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->trainingView(shot);
+      }
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->hideCanvText();
       invoke(next, 2.6);
     });
   };
   bind("nextScene01", [this] {
-    links_->call("CameraFollow", "trainingView", "train01");
-    links_->call("Anim_Start_Control", "startRocksFall");
-    links_->call("Anim_Start_Control", "hideCanvText");
+    if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train01");
+    if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
+      intro->startRocksFall();
+      intro->hideCanvText();
+    }
     invoke("nextScene02Text", 2.6);
   });
   captionStep("nextScene02Text", "train02", "nextScene02");
@@ -224,80 +244,85 @@ void ReadyManager::bindTutorial() {
 
 void ReadyManager::tutorialStep(int step) {
   Time& clock = time();
-  RaceLinks& l = *links_;
   if (step != 1 && step != 10) ++stopCount_;
   switch (step) {
     case 1:
-      l.call("CameraFollow", "trainingView", "train1");
-      l.call("Anim_Start_Control", "trainingView", "train1");
-      l.call("Anim_Start_Control", "setGameMusic");
-      l.call("Anim_Start_Control", "hideCanvText");
-      l.call("training_start_intro", "train1");
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train1");
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) {
+        intro->trainingView("train1");
+        intro->setGameMusic();
+        intro->hideCanvText();
+      }
+      if (auto* tutorial = scene().findComponent<training_start_intro>()) tutorial->train1();
       invoke("nextScene2", 3.25);
       break;
     case 2:
-      l.call("AudioManager", "playCamSwitch");
-      l.call("CameraFollow", "setStartCamDamp", 2.0);
-      l.call("CameraFollow", "trainingView", "train2");
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playCamSwitch();
+      if (auto* camera = scene().findComponent<CameraFollow>()) {
+        camera->setStartCamDamp(2.0f);
+        camera->trainingView("train2");
+      }
       updateText("train2_h", inputWording(engine(), "train2_b"));
       showDesc();
       clock.setTimeScale(0);
       break;
     case 3:
-      l.call("CameraFollow", "setStartCamDamp", 5.0);
-      l.call("CameraFollow", "trainingView", "train3");
-      l.call("Anim_Start_Control", "trainingView", "train3");
-      l.call("AudioManager", "playColor");
-      l.call("training_start_intro", "train3");
+      if (auto* camera = scene().findComponent<CameraFollow>()) {
+        camera->setStartCamDamp(5.0f);
+        camera->trainingView("train3");
+      }
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->trainingView("train3");
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playColor();
+      if (auto* tutorial = scene().findComponent<training_start_intro>()) tutorial->train3();
       clock.setTimeScale(1);
       invoke("nextScene4", 2.0);
       break;
     case 4:
-      l.call("AudioManager", "playCamSwitch");
-      l.call("CameraFollow", "trainingView", "train4");
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playCamSwitch();
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train4");
       updateText("train4_h", "train4_b");
       showDesc();
       clock.setTimeScale(0);
       break;
     case 5:
     case 6:
-      l.call("CameraFollow", "trainingView", step == 5 ? "train5" : "train6");
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView(step == 5 ? "train5" : "train6");
       clock.setTimeScale(1);
       invoke(step == 5 ? "updateText5" : "updateText6", 0.5);
       invoke("showDesc", 0.5);
       break;
     case 7:
       clock.setTimeScale(1);
-      l.call("CameraFollow", "trainingView", "train7");
-      l.call("Anim_Start_Control", "trainingView", "train7");
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train7");
+      if (auto* intro = scene().findComponent<Anim_Start_Control>()) intro->trainingView("train7");
       invoke("nextScene8", 2.0);
       break;
     case 8:
       clock.setTimeScale(1);
-      l.call("AudioManager", "playCamSwitch");
-      l.call("CameraFollow", "trainingView", "train8");
+      if (auto* audio = scene().findComponent<AudioManager>()) audio->playCamSwitch();
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("train8");
       updateText("train8_h", "empty");
       if (but_text != nullptr) setTextId(*but_text, "Ready");
-      l.call("canv_control", "showControls");
+      if (auto* panel = scene().findComponent<canv_control>()) panel->showControls();
       showDesc();
       break;
     case 9:
       clock.setTimeScale(1);
-      l.call("canv_control", "hideControls");
-      l.call("training_start_intro", "train9");
+      if (auto* panel = scene().findComponent<canv_control>()) panel->hideControls();
+      if (auto* tutorial = scene().findComponent<training_start_intro>()) tutorial->train9();
       records_->setPlain(key::settings::tutorialStage, "2");
       if (auto* gate = start_place::Instance()) gate->setTrainingReady();
-      l.call("ControlManager", "menuVisibility", CallArgs({"1"}));
+      if (auto* controls = scene().findComponent<ControlManager>()) controls->menuVisibility(true);
       invoke("butTextBack", 1.0);
       break;
     case 10:  // after a training stop zone of the course
       clock.setTimeScale(0.5);
       if (auto* menu = MenuInGame::Instance()) menu->setupEvent(false);
-      l.call("CameraFollow", "switchCam", 0.0);
+      if (auto* camera = scene().findComponent<CameraFollow>()) camera->switchCam(false);
       if (isSpeedHelp_) {
-        l.call("CameraFollow", "trainingView", "artifact_stay");
+        if (auto* camera = scene().findComponent<CameraFollow>()) camera->trainingView("artifact_stay");
       } else {
-        l.call("CameraFollow", "stopAnimation");
+        if (auto* camera = scene().findComponent<CameraFollow>()) camera->stopAnimation();
       }
       break;
     default: break;

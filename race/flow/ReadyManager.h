@@ -14,7 +14,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/shared/RaceQueries.h"
-#include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 
 namespace rb {
@@ -88,7 +87,6 @@ class ReadyManager : public Component, public SingleInstance<ReadyManager>, publ
   void switchPage(int from, int to);
 
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
   std::string bestLabel_;
   bool labelTaken_ = false;
   bool isReady_ = false;

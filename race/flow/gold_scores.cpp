@@ -2,14 +2,15 @@
 
 #include "pages/AnimDisable.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiText.h"
+#include "race/shared/GoldStatus.h"
 
 namespace rb {
 
 void gold_scores::awake() {
   registerInstance(*this);
-  links_.emplace(scene());
   bindWithArgs("getGold", [this](const CallArgs& args) { getGold(args.text(0)); });
   bindWithArgs("spentGold", [this](const CallArgs& args) { spentGold(args.text(0)); });
 }
@@ -25,12 +26,12 @@ void gold_scores::popUp(std::string_view sign, std::string_view amount, std::str
 
 void gold_scores::getGold(std::string_view amount) {
   popUp("+", amount, "show_gold");
-  links_->call("UpdateStatus", "updateGoldGet");
+  if (auto* status = scene().findComponent<GoldStatus>()) status->updateGoldGet();
 }
 
 void gold_scores::spentGold(std::string_view amount) {
   popUp("-", amount, "deduct_gold");
-  links_->call("UpdateStatus", "updateGoldDeduct");
+  if (auto* status = scene().findComponent<GoldStatus>()) status->updateGoldDeduct();
 }
 
 }  // namespace rb

@@ -10,7 +10,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceLinks.h"
 
 namespace rb {
 
@@ -34,7 +33,6 @@ class gold_scores : public Component, public SingleInstance<gold_scores> {
   void spentGold(std::string_view amount);
 
  private:
-  std::optional<RaceLinks> links_;
   void popUp(std::string_view sign, std::string_view amount, std::string_view state);
 };
 

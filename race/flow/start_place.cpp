@@ -1,11 +1,22 @@
 #include "race/flow/start_place.h"
 
+#include "audio/AudioManager.h"
 #include "pages/CanvSwitchGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "race/ball/CameraFollow.h"
+#include "race/ball/ControlManager.h"
+#include "race/ball/player_affect.h"
+#include "race/ball/player_control.h"
+#include "race/ball/player_control_mobile.h"
+#include "race/flow/GameTimer.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/RaceCountdown.h"
 #include "race/flow/ReadyManager.h"
+#include "race/shared/EnemyHelp.h"
+#include "race/shared/EnemySounds.h"
+#include "race/shared/RaceRecorder.h"
+#include "race/shared/SkyAnimation.h"
 
 namespace rb {
 
@@ -25,14 +36,17 @@ start_place::start_place() {
     invoke("count3", kLightInterval);
   });
   bind("count3", [this] { count3(); });
-  bind("stop", [this] { links_->call("player_affect", "stopPlayerAffect"); });
-  bind("updateSound", [this] { links_->call("AudioManager", "changeVolumeMusic"); });
+  bind("stop", [this] {
+    if (auto* affect = scene().findComponent<player_affect>()) affect->stopPlayerAffect();
+  });
+  bind("updateSound", [this] {
+    if (auto* audio = scene().findComponent<AudioManager>()) audio->changeVolumeMusic();
+  });
 }
 
 void start_place::awake() {
   registerInstance(*this);
   records_.emplace(engine());
-  links_.emplace(scene());
 }
 
 void start_place::start() { checkControl(); }
@@ -42,9 +56,9 @@ void start_place::checkControl() {
 }
 
 void start_place::beginCountdown() {
-  links_->call("SkyFog", "startAnimation");
+  if (auto* sky = scene().findComponent<SkyAnimation>()) sky->startAnimation();
   if (auto* menu = MenuInGame::Instance()) menu->setupEvent(false);
-  links_->call("ControlManager", "menuState", CallArgs({"1"}));
+  if (auto* controls = scene().findComponent<ControlManager>()) controls->menuState(1);
   showCountdown(3);
 }
 
@@ -54,11 +68,11 @@ void start_place::showCountdown(int secondsLeft) {
 
 void start_place::setReady() {
   beginCountdown();
-  links_->call("AudioManager", "playMusic");
+  if (auto* audio = scene().findComponent<AudioManager>()) audio->playMusic();
   if (auto* menu = MenuInGame::Instance()) menu->cart_update();
   if (auto* pages = scene().findComponent<CanvSwitchGame>())
     pages->switch_page_go_fast(ReadyManager::kReadyPage, ReadyManager::kHudPage);
-  links_->call("CameraFollow", "showReady");
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->showReady();
   invoke("count1", kLightInterval);
 }
 
@@ -67,7 +81,7 @@ void start_place::setTrainingReady() {
   invoke("updateSound", 0.01);
   if (auto* menu = MenuInGame::Instance()) menu->cart_update();
   if (auto* pages = scene().findComponent<CanvSwitchGame>()) pages->switch_page_go_fast(99, ReadyManager::kHudPage);
-  links_->call("CameraFollow", "showReady");
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->showReady();
   if (auto* ready = ReadyManager::Instance()) ready->setReadyTrain();
   invoke("count1", kLightInterval);
 }
@@ -85,24 +99,31 @@ void start_place::light(GameObject* off, GameObject* on) {
 void start_place::count3() {
   light(ready3, ready3on);
   showCountdown(0);
-  RaceLinks& l = *links_;
-  l.call("player_affect", "setPlayerStart");
-  l.call("player_affect", "setKinematic", CallArgs({"0"}));
-  l.call("player_control", "startSpr");
-  l.call("player_control", "enableCart1Spr");
-  l.call("GameTimer", "StartTimer");
-  if (auto* menu = MenuInGame::Instance()) menu->showControlAnim();
-  l.call("CameraFollow", "stopAnimation");
-  l.call("CameraFollow", "setStartCamDamp", 5.0);
-  invoke("stop", kStartPushSeconds);
-  l.call("PlayerRecording", "startRecord");
-  if (auto* ready = ReadyManager::Instance(); ready != nullptr && ready->getEnmOn()) {
-    l.call("player_enemy_help", "showHelp");
-    if (auto* menu = MenuInGame::Instance()) menu->startEnemy();
-    l.call("AudioEnemyManager", "playSoundGo");
+  if (auto* affect = scene().findComponent<player_affect>()) {
+    affect->setPlayerStart();
+    affect->setKinematic(false);
   }
-  l.call("player_control", "sound_go_up");
-  if (isControl1_) l.call("player_control_mobile", "startAccelSound");
+  if (auto* ball = scene().findComponent<player_control>()) {
+    ball->startSpr();
+    ball->enableCart1Spr();
+  }
+  if (auto* clock = scene().findComponent<GameTimer>()) clock->StartTimer();
+  if (auto* menu = MenuInGame::Instance()) menu->showControlAnim();
+  if (auto* camera = scene().findComponent<CameraFollow>()) {
+    camera->stopAnimation();
+    camera->setStartCamDamp(5.0f);
+  }
+  invoke("stop", kStartPushSeconds);
+  if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->startRecord();
+  if (auto* ready = ReadyManager::Instance(); ready != nullptr && ready->getEnmOn()) {
+    if (auto* help = scene().findComponent<EnemyHelp>()) help->showHelp();
+    if (auto* menu = MenuInGame::Instance()) menu->startEnemy();
+    if (auto* enemySounds = scene().findComponent<EnemySounds>()) enemySounds->playSoundGo();
+  }
+  if (auto* ball = scene().findComponent<player_control>()) ball->sound_go_up();
+  if (isControl1_) {
+    if (auto* tilt = scene().findComponent<player_control_mobile>()) tilt->startAccelSound();
+  }
   released_ = true;
   log().info("race: released");
 }

@@ -6,7 +6,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/flow/RaceLinks.h"
 #include "race/flow/RaceRecords.h"
 
 namespace rb {
@@ -45,7 +44,6 @@ class start_place : public Component, public SingleInstance<start_place> {
   void count3();
 
   std::optional<RaceRecords> records_;
-  std::optional<RaceLinks> links_;
   bool isControl1_ = false;
   bool released_ = false;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// Questions the race components ask of each other (they answer with values, so a named
-// operation will not do). Each is implemented by the component that owns the answer; the asker
-// finds it in the scene and does without it when the scene has none.
-#include "platform/core/Scene.h"
+// Questions the race components ask of each other. Each is implemented by the component that
+// owns the answer; the asker finds it in the scene (findComponent) and does without it when the
+// scene has none.
 
 namespace rb {
 
@@ -45,16 +44,5 @@ class MissionTypeSource {
 };
 
 inline constexpr int kMissionReactive = 3;
-
-// The scene's first component that answers Info; nullptr when none does.
-template <class Info>
-Info* findRaceInfo(const Scene& scene) {
-  Info* found = nullptr;
-  scene.forEachObject([&](GameObject& object) {
-    for (const auto& c : object.components())
-      if (auto* info = dynamic_cast<Info*>(c.get()); info != nullptr && found == nullptr) found = info;
-  });
-  return found;
-}
 
 }  // namespace rb

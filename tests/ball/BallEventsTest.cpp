@@ -40,7 +40,7 @@ TEST(GameOver, FreezesTheLastPositionAndReportsTheRaceMode) {
 TEST(Teleport, MovesTheBallKeepsItsVelocityAndSlowsTime) {
   LabSetup setup;
   setup.extras = [](Scene& scene) {
-    scene.createObject("Camera").addComponent<CameraDouble>(std::initializer_list<const char*>{"setTimeBool"});
+    scene.createObject("Camera").addComponent<CameraDouble>();
   };
   BallLab lab(setup);
   lab.release();

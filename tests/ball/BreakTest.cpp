@@ -44,7 +44,7 @@ TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
     LabSetup setup;
     setup.extras = [&c](Scene& scene) {
       BallLab::box(scene, "Wall", {0.0f, 50.0f, kWallZ - 50.0f}, {3000.0f, 100.0f, 100.0f}, c.tag);
-      scene.createObject("Menu").addComponent<MenuDouble>(std::initializer_list<const char*>{"setGameOver"});
+      scene.createObject("Menu").addComponent<MenuDouble>();
     };
     BallLab lab(setup);
     setGameValue(1, "crtv5", c.unbreakableCard ? "1" : "0");
@@ -59,6 +59,7 @@ TEST_P(Impacts, BreakTestComparesTheNormalImpactWithTheBallsSpeed) {
     EXPECT_EQ(ball.isBallBreak, c.breaks);
     auto& menu = *lab.scene().findComponent<MenuDouble>();
     EXPECT_EQ(menu.count("setGameOver"), c.breaks ? 1 : 0);
+    EXPECT_EQ(menu.brokenBall, c.breaks) << "a broken ball ends the race as broken, not as a plain game over";
     if (c.breaks) {
       // The test really measured the hit: the breaking impact's normal speed is about the
       // approach's (later contacts are not examined once the ball is broken).

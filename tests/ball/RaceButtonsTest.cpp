@@ -14,10 +14,9 @@ namespace {
 
 struct Doubles {
   static void add(Scene& scene) {
-    scene.createObject("Protect").addComponent<ProtectedDouble>(std::initializer_list<const char*>{"setAbility"});
-    scene.createObject("Speed").addComponent<SpeedDouble>(
-        std::initializer_list<const char*>{"setAbility", "setAbilityTime", "stopAbility"});
-    scene.createObject("Menu").addComponent<MenuDouble>(std::initializer_list<const char*>{"setMenu", "setMenuReady"});
+    scene.createObject("Protect").addComponent<ProtectedDouble>();
+    scene.createObject("Speed").addComponent<SpeedDouble>();
+    scene.createObject("Menu").addComponent<MenuDouble>();
   }
 };
 

@@ -15,8 +15,7 @@ class Steering : public ::testing::Test {
  protected:
   void SetUp() override {
     LabSetup setup;
-    setup.extras = [](Scene& scene) { scene.createObject("Camera").addComponent<CameraDouble>(
-                                          std::initializer_list<const char*>{"setLeft", "setRight", "stopTurn"}); };
+    setup.extras = [](Scene& scene) { scene.createObject("Camera").addComponent<CameraDouble>(); };
     lab = std::make_unique<BallLab>(setup);
     lab->release();
     lab->seconds(1.0);  // past the start push

@@ -4,36 +4,74 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "race/ball/RaceLinks.h"
+#include "race/shared/BallAbility.h"
+#include "race/shared/RaceCameraControls.h"
+#include "race/shared/RaceMenu.h"
+#include "race/shared/RaceQueries.h"
+#include "race/shared/SlowTimeSpeed.h"
 
 namespace rb {
 
-// Counts every named call it binds.
-template <const char* Name>
-class CallCounter : public Component {
+// How often each operation was called.
+class CallLog {
  public:
-  static constexpr std::string_view kTypeName = Name;
-  std::string_view typeName() const override { return kTypeName; }
-
-  explicit CallCounter(std::initializer_list<const char*> operations) {
-    for (const char* op : operations) bind(op, [this, op] { ++calls[op]; });
-  }
   int count(const std::string& op) const {
-    auto it = calls.find(op);
-    return it == calls.end() ? 0 : it->second;
+    auto it = calls_.find(op);
+    return it == calls_.end() ? 0 : it->second;
   }
-  std::map<std::string, int> calls;
+
+ protected:
+  void note(const char* op) { ++calls_[op]; }
+
+ private:
+  std::map<std::string, int> calls_;
 };
 
-inline constexpr char kMenuInGame[] = "MenuInGame";
-inline constexpr char kCameraFollow[] = "CameraFollow";
-inline constexpr char kPlayerProtected[] = "player_protected";
-inline constexpr char kPlayerSpeed[] = "player_speed";
+class MenuDouble : public Component, public RaceMenu, public CallLog {
+  RB_COMPONENT(MenuDouble)
 
-using MenuDouble = CallCounter<kMenuInGame>;
-using CameraDouble = CallCounter<kCameraFollow>;
-using ProtectedDouble = CallCounter<kPlayerProtected>;
-using SpeedDouble = CallCounter<kPlayerSpeed>;
+ public:
+  void setGameOver(bool isBreakBall) override {
+    note("setGameOver");
+    brokenBall = isBreakBall;
+  }
+  void setMenu() override { note("setMenu"); }
+  void setMenuReady() override { note("setMenuReady"); }
+  bool brokenBall = false;
+};
+
+class CameraDouble : public Component, public RaceCameraControls, public CallLog {
+  RB_COMPONENT(CameraDouble)
+
+ public:
+  void setLeft() override { note("setLeft"); }
+  void setRight() override { note("setRight"); }
+  void stopTurn() override { note("stopTurn"); }
+  void playerBreak() override { note("playerBreak"); }
+  void setSpeed() override { note("setSpeed"); }
+  void setTimeBool(float, float) override { note("setTimeBool"); }
+  void setTimeBoolAbil(float, float) override { note("setTimeBoolAbil"); }
+  void setTimeFov(float) override { note("setTimeFov"); }
+};
+
+class ProtectedDouble : public Component, public BallAbility, public CallLog {
+  RB_COMPONENT(ProtectedDouble)
+
+ public:
+  Kind abilityKind() const override { return Kind::Protection; }
+  void setAbility() override { note("setAbility"); }
+  void stopAbility() override { note("stopAbility"); }
+};
+
+class SpeedDouble : public Component, public BallAbility, public SlowTimeSpeed, public CallLog {
+  RB_COMPONENT(SpeedDouble)
+
+ public:
+  Kind abilityKind() const override { return Kind::Speed; }
+  void setAbility() override { note("setAbility"); }
+  void stopAbility() override { note("stopAbility"); }
+  void setAbilityTime() override { note("setAbilityTime"); }
+};
 
 // A special mission of a given kind.
 class MissionDouble : public Component, public MissionTypeSource {

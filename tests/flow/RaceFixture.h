@@ -13,6 +13,7 @@
 #include "platform/ui/UiInput.h"
 #include "race/shared/RaceQueries.h"
 #include "race/flow/RaceRecords.h"
+#include "race/shared/RaceClockSounds.h"
 #include "services/FileAnalytics.h"
 #include "services/GamesService.h"
 
@@ -40,20 +41,22 @@ class MemoryRecordStore : public RaceRecordStore {
   }
 };
 
-// Hears what the race asks of the audio: each call with the race time it came at.
-class AudioProbe : public Component {
+// Hears what the race asks of the clock's sounds: each with the race time it came at.
+class AudioProbe : public Component, public RaceClockSounds {
+  RB_COMPONENT(AudioProbe)
+
  public:
-  static constexpr std::string_view kTypeName = "AudioManager";
-  std::string_view typeName() const override { return kTypeName; }
   struct Heard {
     std::string sound;
     double levelTime;
   };
   std::vector<Heard> heard;
-  AudioProbe() {
-    for (const char* sound : {"playTimeChange", "playTimeLast", "playTimeLeft"})
-      bind(sound, [this, sound] { heard.push_back({sound, time().timeSinceLevelLoad()}); });
-  }
+  void playTimeChange() override { hear("playTimeChange"); }
+  void playTimeLast() override { hear("playTimeLast"); }
+  void playTimeLeft() override { hear("playTimeLeft"); }
+
+ private:
+  void hear(const char* sound) { heard.push_back({sound, time().timeSinceLevelLoad()}); }
 };
 
 // The course's special mission, as the test sets it.

@@ -90,7 +90,7 @@ TEST_F(IntroCinematicTest, ShotsFollowTheirTimingSpeedsAndCameras) {
   EXPECT_EQ(intro.anim_boom->currentState(), "anim_bone_rock_go");
   EXPECT_LT(intro.anim_boom->gameObject().worldPosition().y, intro::boulderPosition().y - 200.0f);
   ASSERT_FALSE(intro.rocks_fall.empty());
-  for (Component* rock : intro.rocks_fall) EXPECT_TRUE(static_cast<IntroFallingRock*>(rock)->falling());
+  for (const IntroFallingRock* rock : intro.rocks_fall) EXPECT_TRUE(rock->falling());
 }
 
 TEST_F(IntroCinematicTest, LowQualityFogsTheStormNearer) {

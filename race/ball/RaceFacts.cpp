@@ -1,30 +1,13 @@
-#include "race/ball/RaceLinks.h"
+#include "race/ball/RaceFacts.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "race/ball/BallRecords.h"
 #include "services/Analytics.h"
 
 namespace rb::race {
-
-bool send(Scene& scene, std::string_view className, std::string_view operation, const CallArgs& args) {
-  Component* target = scene.findComponentByTypeName(className);
-  if (target == nullptr || !target->hasOperation(operation)) return false;
-  target->call(operation, args);
-  return true;
-}
-
-CallArgs args(std::initializer_list<double> values) {
-  std::vector<std::string> texts;
-  for (double v : values) {
-    std::ostringstream out;
-    out << v;
-    texts.push_back(out.str());
-  }
-  return CallArgs(std::move(texts));
-}
 
 int levelIndex(std::string_view sceneName) {
   constexpr std::string_view prefix = "level_";
@@ -39,17 +22,17 @@ int levelIndex(std::string_view sceneName) {
 int levelIndex(const Scene& scene) { return levelIndex(scene.name()); }
 
 bool enemyRaceOn(const Scene& scene) {
-  if (const auto* mode = find<RaceModeSource>(scene)) return mode->getEnmOn();
+  if (const auto* mode = scene.findComponent<RaceModeSource>()) return mode->getEnmOn();
   return ballrec::plain(record::kSettings, key::settings::enemyRaceOn) == "1";
 }
 
 bool specialMissionOn(const Scene& scene) {
-  if (const auto* mode = find<RaceModeSource>(scene)) return mode->getSpecOn();
+  if (const auto* mode = scene.findComponent<RaceModeSource>()) return mode->getSpecOn();
   return ballrec::plain(record::kSettings, key::settings::specialMissionOn) == "1";
 }
 
 int missionType(const Scene& scene) {
-  const auto* mission = find<MissionTypeSource>(scene);
+  const auto* mission = scene.findComponent<MissionTypeSource>();
   return mission != nullptr ? mission->getMissionType() : -1;
 }
 
