@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "menu/MenuActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiText.h"
@@ -30,10 +31,10 @@ void FollowUs::showBadges() {
 }
 
 void FollowUs::open(bool english) {
-  actions_.sound("playSelect");
+  actions_.sound(&AudioManager::playSelect);
   openUrl(english ? ServicesConfig::game().followUsEnglishUrl : ServicesConfig::game().followUsRussianUrl);
   if (!rewardPaid()) {
-    actions_.sound("playPresent");
+    actions_.sound(&AudioManager::playPresent);
     hideBadges();
     Records::setFlag(key::flags::followUsPaid, true);
     const int reward = rewardGold();

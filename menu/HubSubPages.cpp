@@ -1,5 +1,6 @@
 #include "menu/HubSubPages.h"
 
+#include "audio/AudioManager.h"
 #include "menu/MenuActions.h"
 #include "menu/MenuInputBlock.h"
 #include "pages/CameraFollowMenu.h"
@@ -14,14 +15,14 @@ namespace rb {
 
 void HubSubPages::open(int page) {
   input_.blockBriefly();
-  actions_.sound("playGeneric");
+  actions_.sound(&AudioManager::playGeneric);
   actions_.switchPage(PageSwitcher::kNoPage, page);
   if (auto* map = MapsManager::Instance()) map->hideWorldMap();
 }
 
 void HubSubPages::close(int page) {
   input_.blockBriefly();
-  actions_.sound("playCancel");
+  actions_.sound(&AudioManager::playCancel);
   actions_.switchPage(page, PageSwitcher::kNoPage);
   if (auto* map = MapsManager::Instance()) map->showWorldMap();
 }
@@ -38,12 +39,12 @@ void HubSubPages::openCloudSave() {
     actions_.logOnce("menu: cloud sign-in is not available yet");
     return;
   }
-  actions_.sound("playGeneric");
+  actions_.sound(&AudioManager::playGeneric);
   actions_.switchPage(MenuHost::kTitlePage, MenuHost::kCloudPage);
 }
 
 void HubSubPages::closeCloudSave() {
-  actions_.sound("playCancel");
+  actions_.sound(&AudioManager::playCancel);
   actions_.switchPage(MenuHost::kCloudPage, MenuHost::kTitlePage);
 }
 

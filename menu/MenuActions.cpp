@@ -1,5 +1,6 @@
 #include "menu/MenuActions.h"
 
+#include "audio/AudioManager.h"
 #include "pages/CanvSwitch.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -19,7 +20,9 @@ void MenuActions::switchPage(int from, int to) {
   else logOnce("menu: page " + std::to_string(fromOk ? to : from) + " is not in this scene");
 }
 
-void MenuActions::sound(std::string_view operation) { callByName("AudioManager", operation); }
+void MenuActions::sound(void (AudioManager::*play)()) {
+  if (auto* audio = owner_.scene().findComponent<AudioManager>()) (audio->*play)();
+}
 
 bool MenuActions::callByName(std::string_view cls, std::string_view operation, const CallArgs& args) {
   Component* target = owner_.scene().findComponentByTypeName(cls);

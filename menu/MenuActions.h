@@ -14,6 +14,8 @@
 
 namespace rb {
 
+class AudioManager;
+
 struct UiInput;
 
 class MenuActions {
@@ -31,7 +33,8 @@ class MenuActions {
 
   // Switches pages of the scene's page switcher; a page the scene does not build is logged once.
   void switchPage(int from, int to);
-  void sound(std::string_view operation);
+  // One of the AudioManager's menu sounds; skipped in a scene without one.
+  void sound(void (AudioManager::*play)());
   // Runs CLASS.OPERATION of the scene by name; a missing one is logged once.
   bool callByName(std::string_view cls, std::string_view operation, const CallArgs& args = {});
   void logOnce(const std::string& line);

@@ -1,5 +1,6 @@
 #include "menu/MenuBackKey.h"
 
+#include "audio/AudioManager.h"
 #include "menu/MenuActions.h"
 #include "menu/MenuInputBlock.h"
 #include "pages/PageSwitcher.h"
@@ -35,7 +36,7 @@ void MenuBackKey::askToQuit() {
   const UiInput* ui = actions_.uiInput();
   state_.inputWasEnabled = ui == nullptr || ui->enabled;
   state_.blockerWasUp = input_.blockerUp();
-  actions_.sound("playSelect");
+  actions_.sound(&AudioManager::playSelect);
   actions_.switchPage(PageSwitcher::kNoPage, MenuHost::kQuitPage);
   if (auto* events = actions_.uiInput()) events->enabled = true;
   input_.setBlockerUp(true);
@@ -43,7 +44,7 @@ void MenuBackKey::askToQuit() {
 
 void MenuBackKey::cancelQuit() {
   if (!state_.asking) return;
-  actions_.sound("playCancel");
+  actions_.sound(&AudioManager::playCancel);
   actions_.switchPage(MenuHost::kQuitPage, PageSwitcher::kNoPage);
   if (auto* events = actions_.uiInput()) events->enabled = state_.inputWasEnabled;
   input_.setBlockerUp(state_.blockerWasUp);
@@ -52,7 +53,7 @@ void MenuBackKey::cancelQuit() {
 
 void MenuBackKey::quit() {
   if (auto* analytics = actions_.service<Analytics>()) analytics->flush();
-  actions_.sound("playSelect");
+  actions_.sound(&AudioManager::playSelect);
   SavingManager::saveData();
   actions_.owner().log().info("menu: quit");
   actions_.owner().engine().requestQuit();

@@ -1,5 +1,6 @@
 #include "menu/MenuGame.h"
 
+#include "audio/AudioManager.h"
 #include "pages/CanvSwitch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -90,7 +91,7 @@ void MenuGame::showStoreNotice() { firstPage_.showStoreNotice(); }
 
 void MenuGame::start_game() {
   if (races_.loading()) return;
-  actions_.sound("playGeneric");
+  actions_.sound(&AudioManager::playGeneric);
   if (RaceLoading::trainingDone()) firstPage_.leaveTitleForHub();
   else races_.startTraining();
 }

@@ -1,5 +1,6 @@
 #include "menu/RaceLoading.h"
 
+#include "audio/AudioManager.h"
 #include "menu/BestTime.h"
 #include "menu/LoadManager.h"
 #include "menu/LoadingInfo.h"
@@ -55,7 +56,7 @@ void RaceLoading::load(int level_number) {
     return;
   }
   loading_ = true;
-  actions_.sound("playGeneric");
+  actions_.sound(&AudioManager::playGeneric);
   showLevelTip(level_number);
   actions_.switchPage(PageSwitcher::kNoPage, MenuHost::kLoadingPage);
   actions_.switchPage(MenuHost::kHubPage, PageSwitcher::kNoPage);
@@ -91,7 +92,7 @@ void RaceLoading::loadNow() {
 
 void RaceLoading::playIntro() {
   if (loading_) return;
-  actions_.sound("playGeneric");
+  actions_.sound(&AudioManager::playGeneric);
   SavingManager::saveData();
   actions_.owner().engine().loadScene("intro");
 }

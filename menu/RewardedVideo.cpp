@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "menu/MenuActions.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/PrefsStore.h"
@@ -47,7 +48,7 @@ void RewardedVideo::setUsable(bool usable) {
 }
 
 void RewardedVideo::show() {
-  actions_.sound("playSelect");
+  actions_.sound(&AudioManager::playSelect);
   if (!usable()) return;  // the 15 minutes hold for a call by name too, not only for the button
   auto* ads = actions_.service<RewardedAds>();
   if (ads == nullptr) {
@@ -71,7 +72,7 @@ void RewardedVideo::show() {
 }
 
 void RewardedVideo::finished(int gold) {
-  actions_.sound("playPresent");
+  actions_.sound(&AudioManager::playPresent);
   if (auto* popup = gold_scores::Instance()) popup->getGold(ValueSeparator::getSeparatedValue(std::to_string(gold)));
   setUsable(false);
 }

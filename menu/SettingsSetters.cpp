@@ -32,21 +32,21 @@ void SettingsSetters::showStoredVolumes() {
 }
 
 void SettingsSetters::setQuality(std::string_view level) {
-  actions_.sound("playSelect");
+  actions_.sound(&AudioManager::playSelect);
   Records::setText(key::settings::quality, level);
   actions_.callByName("CameraFollowMenu", "updateQuality");
   actions_.callByName("SettingsSelection", "updateLighting", CallArgs({std::string(level)}));
 }
 
 void SettingsSetters::setVision(std::string_view level) {
-  actions_.sound("playSelect");
+  actions_.sound(&AudioManager::playSelect);
   Records::setText(key::settings::shadows, level);
   actions_.callByName("CameraFollowMenu", "updateVision");
   actions_.callByName("SettingsSelection", "updateVisibility", CallArgs({std::string(level)}));
 }
 
 void SettingsSetters::setControl(std::string_view scheme) {
-  actions_.sound("playSelect");
+  actions_.sound(&AudioManager::playSelect);
   Records::setText(key::settings::control, scheme);
   actions_.callByName("SettingsSelection", "updateControl", CallArgs({std::string(scheme)}));
 }
