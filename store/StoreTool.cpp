@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "store/RecordStoreServices.h"
 #include "platform/prefs/FileOps.h"
 #include "platform/prefs/PrefsStore.h"
 #include "store/D64X.h"
@@ -38,7 +39,7 @@ struct Tool {
     if (!fs::is_directory(dataDir)) throw ToolError("no data folder " + dataDir.string());
     config = loadStoreConfig(defaultGameConfigPath());
     prefs.emplace(dataDir, log);
-    device.emplace(dataDir, log, [] {});
+    device.emplace(dataDir, log, [] {}, [this] { return RecordStoreServices::boundDeviceIdentifier(*prefs, config); });
   }
 
   StateParts current() {
