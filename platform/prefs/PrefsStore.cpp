@@ -285,6 +285,26 @@ std::vector<std::string> PrefsStore::keys() const {
   return out;
 }
 
+std::string PrefsStore::backupString(std::string_view key) const {
+  const auto bytes = readWhole(backupFile());
+  const auto values = bytes ? parse(*bytes) : std::nullopt;
+  if (!values) return {};
+  const auto it = values->find(key);
+  const auto* text = it != values->end() ? std::get_if<std::string>(&it->second) : nullptr;
+  return text != nullptr ? *text : std::string();
+}
+
+bool PrefsStore::useBackup() {
+  const auto bytes = readWhole(backupFile());
+  auto values = bytes ? parse(*bytes) : std::nullopt;
+  if (!values) return false;
+  values_ = std::move(*values);
+  loadSource_ = LoadSource::Backup;
+  dirty_ = true;
+  log_->warning("the values in " + file().string() + " cannot be used; using the backup " + backupFile().string());
+  return true;
+}
+
 void PrefsStore::refreshBackup() {
   // The file that is about to be replaced becomes the backup, atomically: link, then rename.
   const std::string current = file().string();

@@ -55,6 +55,13 @@ class PrefsStore {
   void deleteKey(std::string_view key);
   std::vector<std::string> keys() const;
 
+  // A text value of the backup file as it stands on disk ("" when absent or the backup is
+  // damaged), so the caller can judge the backup before it gives up the main file's values.
+  std::string backupString(std::string_view key) const;
+  // Replaces the values with the backup's when the backup passes its checks. The next flush
+  // then rewrites the main file from them and leaves the backup as it is.
+  bool useBackup();
+
   // Writes every value durably. Returns false when any step failed: the failure is logged,
   // the last good file stays as it was, the values stay in memory and the next flush tries
   // again from the start.
