@@ -230,6 +230,11 @@ void SavingManager::setAside(std::string_view value, std::string_view reason) {
 
 bool SavingManager::keepAside(std::string_view value, std::string_view reason) {
   PrefsStore& prefs = *prefsService();
+  if (!prefs.writable()) {
+    log().error("record store: the stored progress was left in place (nothing can be written in " +
+                prefs.folder().string() + ")");
+    return false;
+  }
   namespace fs = std::filesystem;
   const fs::path folder = prefs.folder() / "set-aside";
   std::error_code ec;

@@ -185,8 +185,7 @@ void PrefsStore::lock() {
   }
   if (::access(folder_.c_str(), W_OK) != 0) writable_ = false;
   if (lockFd_ < 0) {
-    log_->warning("cannot lock the data folder " + folder_.string() + " (" + std::strerror(errno) +
-                  "); it looks read-only, so nothing will be saved");
+    refuseWrites(errno);
     return;
   }
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
@@ -196,8 +195,15 @@ void PrefsStore::lock() {
     if (err == EWOULDBLOCK)
       throw PrefsLockedError("another Ridgeball is already running with the data folder " + folder_.string() +
                              "; close it first (two games on one folder would overwrite each other's progress)");
-    throw std::runtime_error("cannot lock the data folder " + folder_.string() + ": " + std::strerror(err));
+    refuseWrites(err);
   }
+}
+
+void PrefsStore::refuseWrites(int err) {
+  // Without the lock another game may be writing the same files: writing too could lose both.
+  writable_ = false;
+  log_->warning("cannot lock the data folder " + folder_.string() + " (" + (folder_ / "lock").string() + ": " +
+                std::strerror(err) + "), so nothing will be saved");
 }
 
 void PrefsStore::load() {
@@ -223,6 +229,10 @@ void PrefsStore::load() {
   }
   // Both damaged: keep them for the player (and a bug report), start from nothing.
   loadSource_ = LoadSource::Damaged;
+  if (lockFd_ < 0) {
+    log_->error("the stored progress in " + folder_.string() + " is damaged; it is left as it is (the folder is not locked)");
+    return;
+  }
   // In set-aside/, where "ridgeball store restore" lists what it can put back.
   const std::string suffix = ".damaged-" + stamp();
   const std::filesystem::path folder = setAsideFolder();
@@ -321,6 +331,10 @@ void PrefsStore::refreshBackup() {
 }
 
 bool PrefsStore::flush() {
+  if (lockFd_ < 0) {
+    log_->error("could not save the progress (the data folder is not locked); it is kept in memory");
+    return false;
+  }
   // Only a file that passed its checks may become the backup.
   if (loadSource_ == LoadSource::Main || loadSource_ == LoadSource::Empty) refreshBackup();
   const std::string failure = writeFileDurably(file().string(), serialize(values_), *io_);

@@ -10,7 +10,9 @@
 // ("set-aside/prefs.dat.damaged-...") and an error is logged: the store starts empty, but nothing is thrown away.
 //
 // One running game per data folder: the constructor takes an exclusive lock on "lock" in the
-// folder and throws PrefsLockedError when another process holds it.
+// folder and throws PrefsLockedError when another process holds it. When the lock cannot be
+// taken for another reason (a read-only folder, "lock" is a folder), nothing is ever written
+// and writable() says so, for the player's notice.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -73,7 +75,7 @@ class PrefsStore {
   std::filesystem::path backupFile() const { return folder_ / (std::string(kFileName) + ".bak"); }
   std::filesystem::path setAsideFolder() const { return folder_ / std::string(kSetAsideFolder); }
   LoadSource loadSource() const { return loadSource_; }
-  // False when the folder could not be opened for writing at start: no flush will succeed.
+  // False when the folder could not be opened for writing or locked at start: no flush will succeed.
   bool writable() const { return writable_; }
   // The files set aside by the last load (both damaged), for the player's report.
   const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
@@ -86,6 +88,7 @@ class PrefsStore {
 
  private:
   void lock();
+  void refuseWrites(int err);
   void load();
   void refreshBackup();
 
