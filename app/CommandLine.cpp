@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -17,14 +19,24 @@ namespace {
 const std::vector<std::string> kExtraFlags = {"--autoplay", "--fullscreen"};
 const std::vector<std::string> kExtraValued = {"--lang", "--size", "--screenshot", "--skill", "--audio"};
 
-double parsePositive(const std::string& option, const std::string& text) {
+// A run of more than a day, or frames shorter than a tenth of a millisecond or longer than a
+// second, is a mistake: a frame of 1e-9 s would advance no clock at all.
+constexpr double kShortestRun = 1e-3;
+constexpr double kLongestRun = 86'400;
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1;
+
+// A finite number from `least` to `most`, or a usage error saying what was expected.
+double parseSeconds(const std::string& option, const std::string& text, double least, double most) {
   try {
     std::size_t used = 0;
     const double v = std::stod(text, &used);
-    if (used == text.size() && v > 0) return v;
+    if (used == text.size() && std::isfinite(v) && v >= least && v <= most) return v;
   } catch (const std::exception&) {
   }
-  throw std::invalid_argument(option + " needs a number above 0, got \"" + text + "\"");
+  std::ostringstream expected;
+  expected << option << " needs a number of seconds from " << least << " to " << most << ", got \"" << text << "\"";
+  throw std::invalid_argument(expected.str());
 }
 
 // Values read later by other parts of the game, checked now so a bad one is a usage error and
@@ -72,8 +84,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--script") cl.script = next(a);
     else if (a == "--data-dir") cl.dataDir = next(a);
     else if (a == "--scene") cl.scene = next(a);
-    else if (a == "--seconds") cl.seconds = parsePositive(a, next(a));
-    else if (a == "--frame-interval") cl.frameInterval = parsePositive(a, next(a));
+    else if (a == "--seconds") cl.seconds = parseSeconds(a, next(a), kShortestRun, kLongestRun);
+    else if (a == "--frame-interval") cl.frameInterval = parseSeconds(a, next(a), kShortestFrame, kLongestFrame);
     else if (std::find(kExtraFlags.begin(), kExtraFlags.end(), a) != kExtraFlags.end()) cl.extra.push_back(a);
     else if (std::find(kExtraValued.begin(), kExtraValued.end(), a) != kExtraValued.end()) {
       cl.extra.push_back(a);

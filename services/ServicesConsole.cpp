@@ -30,6 +30,7 @@ std::vector<std::string> analyticsLines(Console& c) {
 void registerServiceVerbs(Console& console) {
   console.addExpectation("analytics", 2, "analytics ~ REGEX", [](Console& c, const Console::Tokens& a) {
     if (a[0] != "~") throw ConsoleError("expected: expect analytics ~ REGEX");
+    Console::checkPattern(a[1]);
     const std::regex pattern(a[1]);
     const auto lines = analyticsLines(c);
     for (const auto& line : lines)

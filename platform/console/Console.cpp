@@ -1,4 +1,5 @@
 #include "platform/console/Console.h"
+#include "platform/core/Log.h"
 
 #include <charconv>
 #include <istream>
@@ -74,8 +75,41 @@ std::string Console::join(const Tokens& tokens, std::size_t from) {
   return text;
 }
 
+void Console::checkPattern(std::string_view regex) {
+  if (regex.size() > kLongestPattern)
+    throw ConsoleError("bad regular expression: longer than " + std::to_string(kLongestPattern) + " characters");
+  int depth = 0;
+  for (std::size_t i = 0; i < regex.size(); ++i) {
+    const char c = regex[i];
+    if (c == '\\') {
+      ++i;
+    } else if (c == '(' && ++depth > kDeepestGroups) {
+      throw ConsoleError("bad regular expression: groups nest deeper than " + std::to_string(kDeepestGroups));
+    } else if (c == ')') {
+      --depth;
+    } else if (c == '{') {
+      // Every count in {n}, {n,} or {n,m}, read digit by digit so no count can overflow.
+      long count = 0;
+      for (std::size_t j = i + 1; j < regex.size() && regex[j] != '}'; ++j) {
+        if (regex[j] == ',') {
+          count = 0;
+        } else if (regex[j] >= '0' && regex[j] <= '9') {
+          count = count * 10 + (regex[j] - '0');
+          if (count > kMostRepeats)
+            throw ConsoleError("bad regular expression: a repeat count above " + std::to_string(kMostRepeats));
+        } else {
+          break;
+        }
+      }
+    }
+  }
+}
+
 bool Console::compare(std::string_view actual, std::string_view op, std::string_view expected) {
-  if (op == "~") return std::regex_search(std::string(actual), std::regex(std::string(expected)));
+  if (op == "~") {
+    checkPattern(expected);
+    return std::regex_search(std::string(actual.substr(0, Log::kKeptLineLength)), std::regex(std::string(expected)));
+  }
   double a = 0;
   double b = 0;
   const bool numeric = parseNumber(actual, a) && parseNumber(expected, b);

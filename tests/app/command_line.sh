@@ -32,6 +32,13 @@ audio unknown|2|--audio loud
 unknown option|2|--bogus
 value missing|2|--seconds
 seconds zero|2|--seconds 0
+seconds not finite|2|--seconds inf
+seconds not a number|2|--seconds nan
+seconds past a day|2|--seconds 1e300
+frame interval not finite|2|--frame-interval inf
+frame interval past a second|2|--frame-interval 1e300
+frame interval too short to advance|2|--frame-interval 1e-9
+frame interval not a number|2|--frame-interval nan
 screenshot folder missing|2|--screenshot /nonexistent/dir/x.png
 data folders both|2|--data-dir /tmp/x
 good options run|0|--seconds 0.1 --lang Russian --skill 0.5 --size 800x600
