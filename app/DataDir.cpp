@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/core/DataNames.h"
+
 namespace rb {
 
 std::filesystem::path defaultDataDir() {
@@ -16,9 +18,8 @@ std::filesystem::path defaultDataDir() {
 
 std::filesystem::path prepareDataDir(const std::optional<std::string>& requested) {
   const std::filesystem::path dir = requested ? std::filesystem::path(*requested) : defaultDataDir();
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) throw std::runtime_error("cannot create the data folder " + dir.string() + ": " + ec.message());
+  // The player's folder is theirs alone (0700), like the files the store keeps in it.
+  if (!makePrivateFolder(dir)) throw std::runtime_error("cannot create the data folder " + dir.string());
   return dir;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/DataNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -238,7 +239,7 @@ bool SavingManager::keepAside(std::string_view value, std::string_view reason) {
   namespace fs = std::filesystem;
   const fs::path folder = prefs.folder() / "set-aside";
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  if (!makePrivateFolder(folder)) ec = std::make_error_code(std::errc::permission_denied);
   fs::path file = folder / ("gameData-" + timestamp() + "-" + std::string(reason) + ".txt");
   for (int n = 2; fs::exists(file); ++n)
     file = folder / ("gameData-" + timestamp() + "-" + std::string(reason) + "-" + std::to_string(n) + ".txt");

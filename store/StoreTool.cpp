@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/DataNames.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "store/RecordStoreServices.h"
@@ -66,7 +67,7 @@ struct Tool {
   void keepCurrent() {
     if (!prefs->hasKey("gameData")) return;
     const fs::path folder = dataDir / std::string(PrefsStore::kSetAsideFolder);
-    fs::create_directories(folder);
+    if (!makePrivateFolder(folder)) throw ToolError("cannot create " + folder.string());
     std::string stamp = Device::localDateTimeText();
     std::replace(stamp.begin(), stamp.end(), ' ', '-');
     std::erase(stamp, ':');

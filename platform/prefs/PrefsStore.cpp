@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/DataNames.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/FileOps.h"
 
@@ -167,7 +168,14 @@ std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view bytes) {
 PrefsStore::PrefsStore(std::filesystem::path folder, Log& log, FileOps* io)
     : folder_(std::move(folder)), log_(&log), io_(io != nullptr ? io : &FileOps::system()) {
   lock();
+  if (lockFd_ >= 0) removeLeftovers();
   load();
+}
+
+void PrefsStore::removeLeftovers() {
+  // A kill during a flush can leave its temporary files (one a hard link to the last file):
+  // never read, they only take room. Under the lock no other game is writing them.
+  for (const auto& path : {file().string() + ".tmp", backupFile().string() + ".tmp"}) ::unlink(path.c_str());
 }
 
 PrefsStore::~PrefsStore() {
@@ -236,8 +244,7 @@ void PrefsStore::load() {
   // In set-aside/, where "ridgeball store restore" lists what it can put back.
   const std::string suffix = ".damaged-" + stamp();
   const std::filesystem::path folder = setAsideFolder();
-  std::error_code made;
-  std::filesystem::create_directories(folder, made);
+  makePrivateFolder(folder);
   for (const auto& path : {file(), backupFile()}) {
     if (!std::filesystem::exists(path)) continue;
     std::filesystem::path aside = folder / path.filename();

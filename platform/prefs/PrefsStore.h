@@ -89,6 +89,7 @@ class PrefsStore {
  private:
   void lock();
   void refuseWrites(int err);
+  void removeLeftovers();
   void load();
   void refreshBackup();
 

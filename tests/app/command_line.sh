@@ -62,6 +62,20 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$home" "$bin" >"$work/d
 grep -q "^autoplay level_01: finished" "$work/demo" || fail "the demo did not race: $(tail -1 "$work/demo")"
 [[ -z "$(ls -A "$home")" ]] || fail "the demo wrote into the player's folder: $(find "$home" | head -3)"
 
+# The data folder and what the game keeps in it are the player's alone, whatever the umask.
+(umask 000 && "$bin" --headless --data-dir "$work/open/ridgeball" --seconds 0.1 >/dev/null 2>&1) ||
+  fail "the game does not start under umask 000"
+for kept in "$work/open" "$work/open/ridgeball"; do
+  [[ $(stat -c %a "$kept") == 700 ]] || fail "$kept is $(stat -c %a "$kept") under umask 000, not 700"
+done
+for kept in "$work/open/ridgeball"/*; do
+  [[ -d $kept || $(stat -c %a "$kept") == 600 ]] || fail "$kept is $(stat -c %a "$kept") under umask 000, not 600"
+done
+
+# A screenshot that cannot be written fails the run.
+"$bin" --headless --fresh-data-dir --seconds 0.1 --screenshot /dev/full >/dev/null 2>&1 &&
+  fail "a screenshot into /dev/full reports success"
+
 # The store subcommand finds the data folder before or after its name.
 data="$work/data"
 "$bin" --headless --data-dir "$data" --seconds 0.1 >/dev/null 2>&1 || fail "the game does not start on $data"
