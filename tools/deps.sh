@@ -9,6 +9,7 @@ packages=(
   libbullet-dev libopenal-dev libpugixml-dev nlohmann-json3-dev
   libsqlite3-dev libglm-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libclang-rt-14-dev  # libFuzzer, for the fuzz preset
   fonts-dejavu-core xvfb xauth chrony libnotify-bin xdg-utils
 )
 

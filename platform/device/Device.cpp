@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -85,6 +86,8 @@ std::string Device::identifierIn(std::string_view text) {
 void Device::settleIdentifier(const std::filesystem::path& folder, const BoundIdentifier& bound) {
   const auto mainPath = folder / std::string(kFileName);
   const auto copyPath = folder / std::string(kCopyName);
+  // A kill while a copy was written can leave its temporary file; it is never read.
+  for (const auto& path : {mainPath, copyPath}) ::unlink((path.string() + ".tmp").c_str());
   const StoredId main = readStoredId(mainPath);
   const StoredId copy = readStoredId(copyPath);
   const std::string boundId = bound ? identifierIn(bound()) : std::string();

@@ -327,8 +327,8 @@ void PrefsStore::refreshBackup() {
   const std::string current = file().string();
   const std::string staged = backupFile().string() + ".tmp";
   ::unlink(staged.c_str());
-  if (::link(current.c_str(), staged.c_str()) != 0) {
-    if (errno != ENOENT) log_->warning("cannot keep a backup of " + current + ": " + std::strerror(errno));
+  if (const int err = io_->link(current, staged); err != 0) {
+    if (err != ENOENT) log_->warning("cannot keep a backup of " + current + ": " + std::strerror(err));
     return;
   }
   if (const int err = io_->rename(staged, backupFile().string()); err != 0) {
