@@ -12,7 +12,7 @@ RecordStoreServices::RecordStoreServices(Engine& engine, const std::filesystem::
       config_(loadStoreConfig(configFile)),
       prefs_(dataDir, engine.log()),
       device_(dataDir, engine.log(), [&engine] { engine.requestQuit(); },
-              [this] { return boundDeviceIdentifier(prefs_, config_); }),
+              [this] { return boundDeviceIdentifier(prefs_, config_); }, prefs_.writable()),
       notice_(StoreNotice::of(prefs_)) {
   engine.services().provide(config_);
   engine.services().provide(notice_);

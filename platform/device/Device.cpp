@@ -65,8 +65,8 @@ bool spawnAndWait(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-Device::Device(std::filesystem::path folder, Log& log, Quit quit, BoundIdentifier bound)
-    : log_(&log), quit_(std::move(quit)), launcher_(spawnAndWait) {
+Device::Device(std::filesystem::path folder, Log& log, Quit quit, BoundIdentifier bound, bool mayWrite)
+    : mayWrite_(mayWrite), log_(&log), quit_(std::move(quit)), launcher_(spawnAndWait) {
   settleIdentifier(folder, bound);
 }
 
@@ -87,7 +87,8 @@ void Device::settleIdentifier(const std::filesystem::path& folder, const BoundId
   const auto mainPath = folder / std::string(kFileName);
   const auto copyPath = folder / std::string(kCopyName);
   // A kill while a copy was written can leave its temporary file; it is never read.
-  for (const auto& path : {mainPath, copyPath}) ::unlink((path.string() + ".tmp").c_str());
+  if (mayWrite_)
+    for (const auto& path : {mainPath, copyPath}) ::unlink((path.string() + ".tmp").c_str());
   const StoredId main = readStoredId(mainPath);
   const StoredId copy = readStoredId(copyPath);
   const std::string boundId = bound ? identifierIn(bound()) : std::string();
@@ -117,7 +118,7 @@ void Device::settleIdentifier(const std::filesystem::path& folder, const BoundId
 
 void Device::keep(const std::filesystem::path& path, std::string_view current) {
   const std::string wanted = identifier_ + "\n";
-  if (current == wanted) return;
+  if (current == wanted || !mayWrite_) return;
   const std::string failure = writeFileDurably(path.string(), wanted, FileOps::system());
   // Where the identifier cannot be kept, no progress can be saved either (same folder).
   if (!failure.empty()) log_->error("cannot keep the device identifier (" + failure + "); nothing can be saved");

@@ -31,8 +31,9 @@ class Device {
   static constexpr std::string_view kCopyName = "device_id.bak";
 
   // Reads, repairs or creates the identifier in `folder` (an error is logged when it cannot be
-  // kept). Throws std::runtime_error when the system has no random source.
-  Device(std::filesystem::path folder, Log& log, Quit quit, BoundIdentifier bound = {});
+  // kept); with `mayWrite` false (the folder is not ours to write: no lock) nothing is written.
+  // Throws std::runtime_error when the system has no random source.
+  Device(std::filesystem::path folder, Log& log, Quit quit, BoundIdentifier bound = {}, bool mayWrite = true);
 
   // The identifier in a file's text, read tolerantly: surrounding white space and a UTF-8
   // byte-order mark are dropped and letters lowered; "" when what is left is not a UUID.
@@ -64,6 +65,7 @@ class Device {
   void keep(const std::filesystem::path& path, std::string_view current);
 
   std::string identifier_;
+  bool mayWrite_;
   Log* log_;
   Quit quit_;
   Launcher launcher_;

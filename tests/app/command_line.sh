@@ -72,6 +72,16 @@ for kept in "$work/open/ridgeball"/*; do
   [[ -d $kept || $(stat -c %a "$kept") == 600 ]] || fail "$kept is $(stat -c %a "$kept") under umask 000, not 600"
 done
 
+# A lock that cannot be taken (a folder in its place): the game runs, says so, and writes no
+# progress or identifier.
+mkdir -p "$work/nolock/lock"
+"$bin" --headless --data-dir "$work/nolock" --seconds 0.5 >/dev/null 2>"$work/nolock.err" ||
+  fail "the game does not run without its lock"
+grep -q "nothing will be saved" "$work/nolock.err" || fail "no word that nothing will be saved: $(head -3 "$work/nolock.err")"
+for kept in prefs.dat prefs.dat.bak device_id device_id.bak set-aside; do
+  [[ -e "$work/nolock/$kept" ]] && fail "$kept written without the lock"
+done
+
 # A screenshot that cannot be written fails the run.
 "$bin" --headless --fresh-data-dir --seconds 0.1 --screenshot /dev/full >/dev/null 2>&1 &&
   fail "a screenshot into /dev/full reports success"

@@ -7,6 +7,8 @@
 #include "PrefsTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/core/Engine.h"
+#include "store/RecordStoreServices.h"
 #include "store/StoreNotice.h"
 
 namespace rb::test {
@@ -40,6 +42,20 @@ TEST(PrefsLock, WithoutTheLockNothingIsWrittenAndThePlayerIsTold) {
     EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
     EXPECT_EQ(StoreNotice::of(prefs).take(), std::optional<std::string>(StoreNotice::kNotSaved));
   }
+}
+
+TEST(PrefsLock, WithoutTheLockTheGameWritesNoFileAtAll) {
+  TempFolder folder;
+  fs::create_directory(folder.path() / "lock");
+  Engine engine;
+  {
+    RecordStoreServices services(engine, folder.path());
+    EXPECT_FALSE(services.prefs().writable());
+    EXPECT_FALSE(services.device().identifier().empty());
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"lock"});
 }
 
 }  // namespace
