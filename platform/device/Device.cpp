@@ -110,7 +110,7 @@ void Device::settleIdentifier(const std::filesystem::path& folder, const BoundId
     if (main.present || copy.present)
       log_->warning("the device identifier in " + mainPath.string() + " is not readable; making a new one");
   }
-  if (main.present && main.id != identifier_)
+  if (main.present && main.id != identifier_ && (copy.id == identifier_ || boundId == identifier_))
     log_->warning("the device identifier in " + mainPath.string() + " was damaged; it was repaired");
   keep(mainPath, main.text);
   keep(copyPath, copy.text);
