@@ -82,6 +82,10 @@ void Console::checkPattern(std::string_view regex) {
   for (std::size_t i = 0; i < regex.size(); ++i) {
     const char c = regex[i];
     if (c == '\\') {
+      // A back-reference is read as a number, which the library lets overflow: at most 3 digits.
+      std::size_t digits = 0;
+      while (i + 1 + digits < regex.size() && regex[i + 1 + digits] >= '0' && regex[i + 1 + digits] <= '9') ++digits;
+      if (digits > 3) throw ConsoleError("bad regular expression: a back-reference number of more than 3 digits");
       ++i;
     } else if (c == '(' && ++depth > kDeepestGroups) {
       throw ConsoleError("bad regular expression: groups nest deeper than " + std::to_string(kDeepestGroups));

@@ -44,6 +44,7 @@ TEST(ConsoleNumbers, BadNumbersAndPatternsAreConsoleErrors) {
       {"wait 5x", "got \"5x\""},
       {"expect log ~ a{99999999999999999999}", "a repeat count above 1000"},
       {"expect log ~ a{2,1001}", "a repeat count above 1000"},
+      {"expect log ~ \"Statid\\\\55555555555555555555555555+ batches\"", "a back-reference number of more than 3 digits"},
       {"expect log ~ " + std::string(100'000, '(') + std::string(100'000, ')'), "longer than 512 characters"},
       {"expect log ~ " + std::string(17, '(') + "a" + std::string(17, ')'), "groups nest deeper than 16"},
       {"expect timescale ~ " + std::string(17, '(') + "1" + std::string(17, ')'), "groups nest deeper than 16"},
