@@ -1,5 +1,5 @@
 #include "platform/console/Console.h"
-#include "platform/core/Log.h"
+#include "platform/console/ScriptPattern.h"
 
 #include <charconv>
 #include <istream>
@@ -75,45 +75,8 @@ std::string Console::join(const Tokens& tokens, std::size_t from) {
   return text;
 }
 
-void Console::checkPattern(std::string_view regex) {
-  if (regex.size() > kLongestPattern)
-    throw ConsoleError("bad regular expression: longer than " + std::to_string(kLongestPattern) + " characters");
-  int depth = 0;
-  for (std::size_t i = 0; i < regex.size(); ++i) {
-    const char c = regex[i];
-    if (c == '\\') {
-      // A back-reference is read as a number, which the library lets overflow: at most 3 digits.
-      std::size_t digits = 0;
-      while (i + 1 + digits < regex.size() && regex[i + 1 + digits] >= '0' && regex[i + 1 + digits] <= '9') ++digits;
-      if (digits > 3) throw ConsoleError("bad regular expression: a back-reference number of more than 3 digits");
-      ++i;
-    } else if (c == '(' && ++depth > kDeepestGroups) {
-      throw ConsoleError("bad regular expression: groups nest deeper than " + std::to_string(kDeepestGroups));
-    } else if (c == ')') {
-      --depth;
-    } else if (c == '{') {
-      // Every count in {n}, {n,} or {n,m}, read digit by digit so no count can overflow.
-      long count = 0;
-      for (std::size_t j = i + 1; j < regex.size() && regex[j] != '}'; ++j) {
-        if (regex[j] == ',') {
-          count = 0;
-        } else if (regex[j] >= '0' && regex[j] <= '9') {
-          count = count * 10 + (regex[j] - '0');
-          if (count > kMostRepeats)
-            throw ConsoleError("bad regular expression: a repeat count above " + std::to_string(kMostRepeats));
-        } else {
-          break;
-        }
-      }
-    }
-  }
-}
-
 bool Console::compare(std::string_view actual, std::string_view op, std::string_view expected) {
-  if (op == "~") {
-    checkPattern(expected);
-    return std::regex_search(std::string(actual.substr(0, Log::kKeptLineLength)), std::regex(std::string(expected)));
-  }
+  if (op == "~") return ScriptPattern(expected).foundIn(actual);
   double a = 0;
   double b = 0;
   const bool numeric = parseNumber(actual, a) && parseNumber(expected, b);

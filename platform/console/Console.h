@@ -79,15 +79,9 @@ class Console {
 
   static Tokens tokenize(std::string_view line);
   static std::string join(const Tokens& tokens, std::size_t from = 0);
-  // Compares by OP (== != < <= > >= ~): numerically when both sides are numbers.
+  // Compares by OP (== != < <= > >= ~): numerically when both sides are numbers; ~ finds a
+  // ScriptPattern.
   static bool compare(std::string_view actual, std::string_view op, std::string_view expected);
-  // A script's regular expression, refused with a ConsoleError when it is longer than
-  // kLongestPattern, nests groups deeper than kDeepestGroups or repeats more than kMostRepeats
-  // times: the standard library's matcher recurses and would overflow the stack.
-  static constexpr std::size_t kLongestPattern = 512;
-  static constexpr int kDeepestGroups = 16;
-  static constexpr long kMostRepeats = 1000;
-  static void checkPattern(std::string_view regex);
   std::string usage() const;
 
  private:

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/console/Console.h"
+#include "platform/console/ScriptPattern.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PageSet.h"
@@ -147,8 +148,10 @@ void registerExpectations(Console& console) {
   });
   console.addExpectation("log", 2, "log ~ REGEX", [](Console& c, const Tokens& a) {
     if (a[0] != "~") throw ConsoleError("expected: expect log ~ REGEX");
-    Console::checkPattern(a[1]);
-    return Console::Outcome{c.engine().log().anyMatches(a[1]), "no matching log line"};
+    const ScriptPattern pattern(a[1]);
+    for (const auto& line : c.engine().log().lines())
+      if (pattern.foundIn(line)) return Console::Outcome{true, line};
+    return Console::Outcome{false, "no matching log line"};
   });
   console.addExpectation("alpha", 3, "alpha PATH OP X", [](Console& c, const Tokens& a) {
     std::ostringstream value;

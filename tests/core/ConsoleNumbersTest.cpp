@@ -44,7 +44,7 @@ TEST(ConsoleNumbers, BadNumbersAndPatternsAreConsoleErrors) {
       {"wait 5x", "got \"5x\""},
       {"expect log ~ a{99999999999999999999}", "a repeat count above 1000"},
       {"expect log ~ a{2,1001}", "a repeat count above 1000"},
-      {"expect log ~ \"Statid\\\\55555555555555555555555555+ batches\"", "a back-reference number of more than 3 digits"},
+      {"expect log ~ \"S+++++++++++++++*++++++++++++++++++d]+ batches\"", "bad regular expression"},
       {"expect log ~ " + std::string(100'000, '(') + std::string(100'000, ')'), "longer than 512 characters"},
       {"expect log ~ " + std::string(17, '(') + "a" + std::string(17, ')'), "groups nest deeper than 16"},
       {"expect timescale ~ " + std::string(17, '(') + "1" + std::string(17, ')'), "groups nest deeper than 16"},
@@ -61,6 +61,17 @@ TEST(ConsoleNumbers, BadNumbersAndPatternsAreConsoleErrors) {
     EXPECT_EQ(game.engine.time().timeScale(), 1.0);
     EXPECT_EQ(game.engine.time().frameCount(), 0);
   }
+}
+
+TEST(ConsoleNumbers, PatternsThatWouldBacktrackForeverMatchAtOnce) {
+  // Nested repeats against a long run of near-matches: a backtracking matcher takes forever
+  // (found by the console fuzz target); this one answers in one pass.
+  ScriptedGame game;
+  game.engine.log().info(std::string(4000, 'S') + " batches");
+  game.engine.log().info(std::string(30, 'a'));
+  for (const char* line : {"expect log ~ ^(a|a)*b$", "expect log ~ ^(a+)+b$", "expect log ~ \"^(S+)+x batches$\"",
+                           "expect log ~ \"Statid\\\\55555555555555555555555555+ batches\"", "expect log ~ \"^S+ batches$\""})
+    EXPECT_NO_THROW(game.console.execute(line)) << line;
 }
 
 TEST(ConsoleNumbers, NumbersWithinTheirRangesStillWork) {
