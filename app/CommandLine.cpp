@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -75,14 +77,24 @@ std::string wrapped(std::string_view text, std::size_t firstColumn, std::size_t 
   return out;
 }
 
-double parsePositive(const std::string& option, const std::string& text) {
+// A run of more than a day, or frames shorter than a tenth of a millisecond or longer than a
+// second, is a mistake: a frame of 1e-9 s would advance no clock at all.
+constexpr double kShortestRun = 1e-3;
+constexpr double kLongestRun = 86'400;
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1;
+
+// A finite number from `least` to `most`, or a usage error saying what was expected.
+double parseSeconds(const std::string& option, const std::string& text, double least, double most) {
   try {
     std::size_t used = 0;
     const double v = std::stod(text, &used);
-    if (used == text.size() && v > 0) return v;
+    if (used == text.size() && std::isfinite(v) && v >= least && v <= most) return v;
   } catch (const std::exception&) {
   }
-  throw std::invalid_argument(option + " needs a number above 0, got \"" + text + "\"");
+  std::ostringstream expected;
+  expected << option << " needs a number of seconds from " << least << " to " << most << ", got \"" << text << "\"";
+  throw std::invalid_argument(expected.str());
 }
 
 // Values read later by other parts of the game, checked now so a bad one is a usage error and
@@ -131,8 +143,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--data-dir") cl.dataDir = next(a);
     else if (a == "--data-root") cl.dataRoot = next(a);
     else if (a == "--scene") cl.scene = next(a);
-    else if (a == "--seconds") cl.seconds = parsePositive(a, next(a));
-    else if (a == "--frame-interval") cl.frameInterval = parsePositive(a, next(a));
+    else if (a == "--seconds") cl.seconds = parseSeconds(a, next(a), kShortestRun, kLongestRun);
+    else if (a == "--frame-interval") cl.frameInterval = parseSeconds(a, next(a), kShortestFrame, kLongestFrame);
     else if (const OptionDoc* option = findOption(a)) {
       // Served by other parts of the game; parsed here so a typo is caught.
       cl.extra.push_back(a);

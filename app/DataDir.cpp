@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/DataNames.h"
 #include "platform/core/DataRoot.h"
 
 namespace rb {
@@ -19,9 +20,8 @@ std::filesystem::path defaultDataDir() {
 
 std::filesystem::path prepareDataDir(const std::optional<std::string>& requested) {
   const std::filesystem::path dir = requested ? std::filesystem::path(*requested) : defaultDataDir();
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) throw std::runtime_error("cannot create the data folder " + dir.string() + ": " + ec.message());
+  // The player's folder is theirs alone (0700), like the files the store keeps in it.
+  if (!makePrivateFolder(dir)) throw std::runtime_error("cannot create the data folder " + dir.string());
   return dir;
 }
 

@@ -347,8 +347,7 @@ void CourseBuilder::buildFromFile(Scene& scene, const std::filesystem::path& fil
 
 std::filesystem::path coursesDir() { return dataFile("courses"); }
 
-void registerCourseScenes(Engine& engine, std::shared_ptr<const CourseHooks> hooks) {
-  const std::filesystem::path dir = coursesDir();
+void registerCourseScenes(Engine& engine, std::shared_ptr<const CourseHooks> hooks, const std::filesystem::path& dir) {
   std::error_code error;
   if (!std::filesystem::is_directory(dir, error)) return;
   const std::regex levelFile(R"(level_\d\d\.json)");
@@ -357,7 +356,13 @@ void registerCourseScenes(Engine& engine, std::shared_ptr<const CourseHooks> hoo
     if (entry.is_regular_file() && std::regex_match(entry.path().filename().string(), levelFile)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    engine.registerScene(file.stem().string(), [file, hooks](Scene& scene) { CourseBuilder(hooks).buildFromFile(scene, file); });
+    engine.registerScene(file.stem().string(), [file, hooks](Scene& scene) {
+      try {
+        CourseBuilder(hooks).buildFromFile(scene, file);
+      } catch (const CourseError& e) {
+        scene.engine().log().error("the course " + scene.name() + " is unavailable: " + e.what());
+      }
+    });
   }
 }
 

@@ -66,7 +66,9 @@ class CourseBuilder {
 
 // The course files' folder: data/courses of the source tree's data folder.
 std::filesystem::path coursesDir();
-// Registers "level_NN" for every data/courses/level_NN.json.
-void registerCourseScenes(Engine& engine, std::shared_ptr<const CourseHooks> hooks);
+// Registers "level_NN" for every level_NN.json in `dir`. A course that cannot be read or
+// built never ends the game: its scene stays empty and the log says why.
+void registerCourseScenes(Engine& engine, std::shared_ptr<const CourseHooks> hooks,
+                          const std::filesystem::path& dir = coursesDir());
 
 }  // namespace rb

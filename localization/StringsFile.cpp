@@ -12,11 +12,20 @@ std::string_view localName(const char* name) {
   return colon == nullptr ? std::string_view(name) : std::string_view(colon + 1);
 }
 
-pugi::xml_node firstElementNamed(const pugi::xml_node& node, std::string_view name) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() != pugi::node_element) continue;
-    if (localName(child.name()) == name) return child;
-    if (pugi::xml_node inner = firstElementNamed(child, name)) return inner;
+// The first element of that local name in document order, found without recursion: a file
+// may nest as deep as it likes.
+pugi::xml_node firstElementNamed(const pugi::xml_node& top, std::string_view name) {
+  pugi::xml_node node = top.first_child();
+  while (node) {
+    const bool element = node.type() == pugi::node_element;
+    if (element && localName(node.name()) == name) return node;
+    if (element && node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != top && !node.next_sibling()) node = node.parent();
+    if (node == top) break;
+    node = node.next_sibling();
   }
   return {};
 }

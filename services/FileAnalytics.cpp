@@ -1,5 +1,8 @@
 #include "services/FileAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 namespace rb {
@@ -10,7 +13,11 @@ FileAnalytics::~FileAnalytics() { flush(); }
 
 void FileAnalytics::customEvent(std::string_view name, const Params& params) {
   // Opened on the first event, so a run without events leaves no file behind.
-  if (!out_.is_open()) out_.open(file_, std::ios::app);
+  // Made 0600 first: the events are the player's alone, whatever the umask.
+  if (!out_.is_open()) {
+    if (const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    out_.open(file_, std::ios::app);
+  }
   // ordered_json keeps the parameters in the order the game gave them.
   nlohmann::ordered_json line;
   line["event"] = std::string(name);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/core/DataNames.h"
 #include "platform/core/DataRoot.h"
 
 namespace rb {
@@ -69,8 +70,12 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
     throw std::runtime_error(file.string() + ": timeQuery.receiveTimeoutMs must be positive");
   if (!(config.adsVideoSeconds >= 1.0 && config.adsVideoSeconds <= 60.0))
     throw std::runtime_error(file.string() + ": ads.videoSeconds must be 1..60");
-  if (config.remindersFile.empty() || std::filesystem::path(config.remindersFile).has_parent_path())
+  // Both live in the player's data folder: a folder part or ".." would write outside it.
+  if (!isPlainFileName(config.remindersFile))
     throw std::runtime_error(file.string() + ": reminders.file must be a plain file name");
+  if (!isPlainFileName(config.analyticsFile))
+    throw std::runtime_error(file.string() + ": analytics.file must be a plain file name, got \"" +
+                             config.analyticsFile + "\"");
   return config;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/console/Console.h"
+#include "platform/console/ScriptPattern.h"
 #include "platform/core/Engine.h"
 #include "services/FileAnalytics.h"
 #include "services/GameTime.h"
@@ -30,10 +31,10 @@ std::vector<std::string> analyticsLines(Console& c) {
 void registerServiceVerbs(Console& console) {
   console.addExpectation("analytics", 2, "analytics ~ REGEX", [](Console& c, const Console::Tokens& a) {
     if (a[0] != "~") throw ConsoleError("expected: expect analytics ~ REGEX");
-    const std::regex pattern(a[1]);
+    const ScriptPattern pattern(a[1]);
     const auto lines = analyticsLines(c);
     for (const auto& line : lines)
-      if (std::regex_search(line, pattern)) return Console::Outcome{true, line};
+      if (pattern.foundIn(line)) return Console::Outcome{true, line};
     return Console::Outcome{false, std::to_string(lines.size()) + " event lines, none matching"};
   });
   console.addExpectation("analytics-count", 2, "analytics-count OP N", [](Console& c, const Console::Tokens& a) {

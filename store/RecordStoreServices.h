@@ -5,6 +5,7 @@
 // long as this object lives. Tests that build scenes with the store make one on a temporary
 // folder: RecordStoreServices services(engine, folder);
 #include <filesystem>
+#include <string>
 
 #include "platform/device/Device.h"
 #include "platform/prefs/PrefsStore.h"
@@ -24,6 +25,9 @@ class RecordStoreServices {
   RecordStoreServices(const RecordStoreServices&) = delete;
   RecordStoreServices& operator=(const RecordStoreServices&) = delete;
   ~RecordStoreServices();
+
+  // The device identifier the stored progress in `prefs` is bound to; "" when there is none.
+  static std::string boundDeviceIdentifier(const PrefsStore& prefs, const StoreConfig& config);
 
   StoreConfig& config() { return config_; }
   PrefsStore& prefs() { return prefs_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/DataNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -154,8 +155,8 @@ void SavingManager::startUp() {
   s.config = *config;
   s.initialRace = defaultRaceRecord(s.config.cipherKey);
 
-  // 2. First start.
-  if (!prefsService()->hasKey("gameData")) createFreshState();
+  // 2. First start (unless only the main file lost the progress that its backup still holds).
+  if (!prefsService()->hasKey("gameData") && !loadBackupInstead()) createFreshState();
   // 3 to 5. Decipher, check the binding, split.
   if (!loadStoredState()) return;
   // 6. The menu scene recomputes the player level and gives back the player's own ball.
@@ -190,7 +191,13 @@ bool SavingManager::loadStoredState() {
   const std::string value = prefs.getString("gameData");
   const std::optional<std::string> all = D64X::TryDecrypt(value, s.config.cipherKey);
   std::optional<StateParts> parts;
-  if (all && checkID(*all) != device.identifier()) {
+  const bool foreign = all && checkID(*all) != device.identifier();
+  if (!(all && !foreign && splitState(*all)) && loadBackupInstead()) {
+    // The backup holds good progress: keep the main file's value for the player, load the backup.
+    keepAside(value, foreign ? "foreign" : "unreadable");
+    return loadStoredState();
+  }
+  if (foreign) {
     // The progress belongs to another installation (or its binding was altered).
     log().error("ID Error, removing the data...");
     setAside(value, "foreign");
@@ -209,12 +216,32 @@ bool SavingManager::loadStoredState() {
   return false;
 }
 
-void SavingManager::setAside(std::string_view value, std::string_view reason) {
+bool SavingManager::loadBackupInstead() {
   PrefsStore& prefs = *prefsService();
+  if (prefs.loadSource() == PrefsStore::LoadSource::Backup) return false;  // already the backup
+  const auto backup = D64X::TryDecrypt(prefs.backupString("gameData"), state().config.cipherKey);
+  if (!backup || checkID(*backup) != deviceService()->identifier() || !splitState(*backup)) return false;
+  return prefs.useBackup();
+}
+
+void SavingManager::setAside(std::string_view value, std::string_view reason) {
+  if (!keepAside(value, reason)) return;
+  PrefsStore& prefs = *prefsService();
+  prefs.deleteKey("gameData");
+  prefs.flush();
+}
+
+bool SavingManager::keepAside(std::string_view value, std::string_view reason) {
+  PrefsStore& prefs = *prefsService();
+  if (!prefs.writable()) {
+    log().error("record store: the stored progress was left in place (nothing can be written in " +
+                prefs.folder().string() + ")");
+    return false;
+  }
   namespace fs = std::filesystem;
   const fs::path folder = prefs.folder() / "set-aside";
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  if (!makePrivateFolder(folder)) ec = std::make_error_code(std::errc::permission_denied);
   fs::path file = folder / ("gameData-" + timestamp() + "-" + std::string(reason) + ".txt");
   for (int n = 2; fs::exists(file); ++n)
     file = folder / ("gameData-" + timestamp() + "-" + std::string(reason) + "-" + std::to_string(n) + ".txt");
@@ -222,12 +249,11 @@ void SavingManager::setAside(std::string_view value, std::string_view reason) {
   if (!failure.empty()) {
     // Without a safe copy the stored value stays where it is: progress is never thrown away.
     log().error("record store: could not set the stored progress aside (" + failure + "); it was left in place");
-    return;
+    return false;
   }
-  prefs.deleteKey("gameData");
-  prefs.flush();
   log().error("record store: the stored progress was kept as " + file.string() +
               "; \"ridgeball store restore " + file.filename().string() + "\" brings it back");
+  return true;
 }
 
 void SavingManager::runUpgrades() {

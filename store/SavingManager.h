@@ -116,7 +116,11 @@ class SavingManager : public Component, public SingleInstance<SavingManager> {
   void startUp();
   void createFreshState();
   bool loadStoredState();
+  // Loads the backup when it holds good progress of this device and the main file does not.
+  bool loadBackupInstead();
+  // Keeps a stored value in set-aside/ (and, for setAside, removes it from the store).
   void setAside(std::string_view value, std::string_view reason);
+  bool keepAside(std::string_view value, std::string_view reason);
   void runUpgrades();
   static void clearGetData();
   static void encryptData(const std::vector<std::string>& game, std::string_view binding);

@@ -6,8 +6,10 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/DataNames.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "store/RecordStoreServices.h"
 #include "platform/prefs/FileOps.h"
 #include "platform/prefs/PrefsStore.h"
 #include "store/D64X.h"
@@ -38,7 +40,7 @@ struct Tool {
     if (!fs::is_directory(dataDir)) throw ToolError("no data folder " + dataDir.string());
     config = loadStoreConfig(defaultGameConfigPath());
     prefs.emplace(dataDir, log);
-    device.emplace(dataDir, log, [] {});
+    device.emplace(dataDir, log, [] {}, [this] { return RecordStoreServices::boundDeviceIdentifier(*prefs, config); });
   }
 
   StateParts current() {
@@ -65,7 +67,7 @@ struct Tool {
   void keepCurrent() {
     if (!prefs->hasKey("gameData")) return;
     const fs::path folder = dataDir / std::string(PrefsStore::kSetAsideFolder);
-    fs::create_directories(folder);
+    if (!makePrivateFolder(folder)) throw ToolError("cannot create " + folder.string());
     std::string stamp = Device::localDateTimeText();
     std::replace(stamp.begin(), stamp.end(), ' ', '-');
     std::erase(stamp, ':');

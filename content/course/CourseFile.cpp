@@ -1,9 +1,11 @@
 // Reading and checking course files. Every bad value is reported with the file, its line and
 // what was expected; the first one found stops the read.
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "content/course/Course.h"
+#include "content/course/CoursePath.h"
 #include "content/course/JsonLines.h"
 #include "content/course/PlacedKinds.h"
 
@@ -12,6 +14,9 @@ namespace rb {
 namespace {
 
 using nlohmann::json;
+
+// Farthest any coordinate or distance of a course may be (cm).
+constexpr float kFar = 1e6f;
 
 class Reader {
  public:
@@ -56,6 +61,10 @@ class Reader {
   glm::vec3 vec3(const json& value, const std::string& pointer) const {
     if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() || !value[2].is_number())
       fail(pointer, "expected three numbers [x, y, z], got " + value.dump());
+    for (int i = 0; i < 3; ++i)
+      if (!(std::abs(value[i].get<double>()) <= kFar))
+        fail(pointer, "expected coordinates from -" + fmt(kFar) + " to " + fmt(kFar) + ", got " +
+                          value.dump());
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
   }
 
@@ -112,7 +121,32 @@ class Reader {
   const JsonLines& lines_;
 };
 
-constexpr float kFar = 1e6f;
+// Bounds that keep any file that passes within memory and the physics' mesh limits: a
+// course is a few kilobytes nesting four levels deep, 60 km of track at most, about 10,000
+// triangles of surface for the longest one we ship.
+constexpr std::size_t kMaxFileBytes = 4u << 20;
+constexpr int kMaxNesting = 32;
+constexpr std::size_t kMaxPoints = 2000;
+constexpr std::size_t kMaxStretches = 1000;  // gaps, ramps
+constexpr std::size_t kMaxObjects = 5000;
+constexpr std::size_t kMaxPalette = 64;
+constexpr double kMaxTrackTriangles = 1'000'000;
+
+void checkCount(const Reader& r, const json& list, const std::string& pointer, std::size_t most) {
+  if (list.size() > most)
+    r.fail(pointer, "expected at most " + std::to_string(most) + " entries, got " + std::to_string(list.size()));
+}
+
+// The track's surface and walls, estimated from the curve's length before anything is built.
+void checkTriangleBudget(const Reader& r, const TrackSpec& track) {
+  const double sections = CoursePath::curveLength(track) / track.step + 1.0 + 2.0 * static_cast<double>(track.gaps.size()) +
+                          10.0 * static_cast<double>(track.ramps.size());
+  const double triangles = sections * 2.0 * (track.lanes + 6);
+  if (triangles > kMaxTrackTriangles)
+    r.fail("/track", "the track would take about " + std::to_string(static_cast<long long>(triangles)) +
+                         " triangles (at most " + std::to_string(static_cast<long long>(kMaxTrackTriangles)) +
+                         "): make it shorter, or its step longer, or its lanes fewer");
+}
 
 Walls readWalls(const Reader& r, const json& value, const std::string& pointer) {
   const std::string text = value.is_string() ? value.get<std::string>() : "";
@@ -137,6 +171,7 @@ TrackSpec readTrack(const Reader& r, const json& doc) {
   if (!t.contains("points") || !t.at("points").is_array() || t.at("points").size() < 2)
     r.fail(t.contains("points") ? p + "/points" : p, "expected \"points\": a list of at least two control points");
   const json& points = t.at("points");
+  checkCount(r, points, p + "/points", kMaxPoints);
   for (std::size_t i = 0; i < points.size(); ++i) {
     const std::string pp = p + "/points/" + std::to_string(i);
     const json& pt = points[i];
@@ -160,6 +195,7 @@ TrackSpec readTrack(const Reader& r, const json& doc) {
     if (!t.contains(key)) return;
     const json& list = t.at(key);
     if (!list.is_array()) r.fail(p + "/" + key, "expected a list");
+    checkCount(r, list, p + "/" + key, kMaxStretches);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string ip = p + "/" + key + "/" + std::to_string(i);
       if (!list[i].is_object()) r.fail(ip, "expected an object, got " + list[i].dump());
@@ -201,6 +237,7 @@ CourseLook readLook(const Reader& r, const json& doc) {
   if (l.contains("sunColor")) look.sunColor = r.color(l.at("sunColor"), p + "/sunColor");
   if (l.contains("palette")) {
     const json& palette = r.object(l, p, "palette");
+    checkCount(r, palette, p + "/palette", kMaxPalette);
     for (const auto& [key, value] : palette.items()) look.palette[key] = r.color(value, p + "/palette/" + key);
   }
   return look;
@@ -248,6 +285,7 @@ PlacedObject readObject(const Reader& r, const json& o, const std::string& p, co
   if (spec->kind == "enemy_path") {
     if (!o.contains("points") || !o.at("points").is_array() || o.at("points").size() < 2)
       r.fail(p, "an enemy_path needs \"points\": a list of at least two [s, x] or {\"at\": [x, y, z]} entries");
+    checkCount(r, o.at("points"), p + "/points", kMaxPoints);
   }
   placed.params = json::object();
   for (const auto& [key, value] : o.items())
@@ -257,21 +295,7 @@ PlacedObject readObject(const Reader& r, const json& o, const std::string& p, co
   return placed;
 }
 
-}  // namespace
-
-glm::vec3 CourseLook::color(std::string_view name, glm::vec3 fallback) const {
-  auto it = palette.find(name);
-  return it == palette.end() ? fallback : it->second;
-}
-
-Course parseCourse(std::string_view text, const std::string& file) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw CourseError(file + ":" + std::to_string(JsonLines::lineAt(text, e.byte > 0 ? e.byte - 1 : 0)) +
-                      ": not valid JSON: " + e.what());
-  }
+Course readCourse(const json& doc, std::string_view text, const std::string& file) {
   const JsonLines lines(text);
   const Reader r(file, lines);
   if (!doc.is_object()) r.fail("", "expected a course object {\"format\": 1, ...}");
@@ -285,6 +309,7 @@ Course parseCourse(std::string_view text, const std::string& file) {
   course.name = r.text(doc.at("name"), "/name");
   course.title = doc.contains("title") ? r.text(doc.at("title"), "/title") : course.name;
   course.track = readTrack(r, doc);
+  checkTriangleBudget(r, course.track);
   course.look = readLook(r, doc);
   if (doc.contains("terrain")) {
     const json& t = r.object(doc, "", "terrain");
@@ -308,6 +333,7 @@ Course parseCourse(std::string_view text, const std::string& file) {
   if (doc.contains("objects")) {
     const json& objects = doc.at("objects");
     if (!objects.is_array()) r.fail("/objects", "expected a list of placed objects");
+    checkCount(r, objects, "/objects", kMaxObjects);
     for (std::size_t i = 0; i < objects.size(); ++i)
       course.objects.push_back(readObject(r, objects[i], "/objects/" + std::to_string(i), course.track));
   }
@@ -322,9 +348,44 @@ Course parseCourse(std::string_view text, const std::string& file) {
   return course;
 }
 
+}  // namespace
+
+glm::vec3 CourseLook::color(std::string_view name, glm::vec3 fallback) const {
+  auto it = palette.find(name);
+  return it == palette.end() ? fallback : it->second;
+}
+
+Course parseCourse(std::string_view text, const std::string& file) {
+  if (text.size() > kMaxFileBytes)
+    throw CourseError(file + ": the file is " + std::to_string(text.size()) + " bytes, more than a course can be (" +
+                      std::to_string(kMaxFileBytes) + ")");
+  if (const auto nesting = JsonLines::nesting(text); nesting.depth > kMaxNesting)
+    throw CourseError(file + ":" + std::to_string(JsonLines::lineAt(text, nesting.at)) + ": nested " +
+                      std::to_string(nesting.depth) + " levels deep (at most " + std::to_string(kMaxNesting) + ")");
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw CourseError(file + ":" + std::to_string(JsonLines::lineAt(text, e.byte > 0 ? e.byte - 1 : 0)) +
+                      ": not valid JSON: " + e.what());
+  } catch (const json::exception& e) {
+    // A number too large for any type, and the like.
+    throw CourseError(file + ": not a usable JSON text: " + e.what());
+  }
+  try {
+    return readCourse(doc, text, file);
+  } catch (const json::exception& e) {
+    throw CourseError(file + ": a value of the wrong kind: " + e.what());
+  }
+}
+
 Course loadCourse(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw CourseError(file.string() + ": cannot open the course file");
+  std::error_code ec;
+  if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes)
+    throw CourseError(file.string() + ": the file is " + std::to_string(size) + " bytes, more than a course can be (" +
+                      std::to_string(kMaxFileBytes) + ")");
   std::ostringstream text;
   text << in.rdbuf();
   return parseCourse(text.str(), file.string());

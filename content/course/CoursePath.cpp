@@ -38,11 +38,10 @@ float rampLift(const std::vector<TrackRamp>& ramps, float s) {
   return lift;
 }
 
-}  // namespace
-
-CoursePath::CoursePath(const TrackSpec& track) : gaps_(track.gaps) {
+std::vector<Dense> denseCurve(const TrackSpec& track, float& s) {
   const auto& pts = track.points;
   const std::size_t n = pts.size();
+  if (n < 2) throw std::invalid_argument("a track needs at least two control points");
   auto point = [&](long i) {
     if (i < 0) return 2.0f * pts[0].at - pts[1].at;
     if (static_cast<std::size_t>(i) >= n) return 2.0f * pts[n - 1].at - pts[n - 2].at;
@@ -50,7 +49,8 @@ CoursePath::CoursePath(const TrackSpec& track) : gaps_(track.gaps) {
   };
   constexpr int kDense = 32;
   std::vector<Dense> dense;
-  float s = 0.0f;
+  dense.reserve((n - 1) * kDense + 1);
+  s = 0.0f;
   for (std::size_t seg = 0; seg + 1 < n; ++seg) {
     const long i = static_cast<long>(seg);
     for (int k = 0; k < kDense; ++k) {
@@ -60,9 +60,23 @@ CoursePath::CoursePath(const TrackSpec& track) : gaps_(track.gaps) {
       dense.push_back({p, s, seg, t});
     }
   }
-  if (dense.empty()) throw std::invalid_argument("a track needs at least two control points");
   s += glm::length(pts.back().at - dense.back().position);
   dense.push_back({pts.back().at, s, n - 2, 1.0f});
+  return dense;
+}
+
+}  // namespace
+
+float CoursePath::curveLength(const TrackSpec& track) {
+  float s = 0.0f;
+  denseCurve(track, s);
+  return s;
+}
+
+CoursePath::CoursePath(const TrackSpec& track) : gaps_(track.gaps) {
+  const auto& pts = track.points;
+  float s = 0.0f;
+  const std::vector<Dense> dense = denseCurve(track, s);
 
   // Where to cut cross-sections: every step, and exactly at gap and ramp edges.
   std::vector<float> cuts;

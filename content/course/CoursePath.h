@@ -25,6 +25,8 @@ struct PathSample {
 class CoursePath {
  public:
   explicit CoursePath(const TrackSpec& track);
+  // The length of the curve through the control points, without sampling it (for checks).
+  static float curveLength(const TrackSpec& track);
 
   const std::vector<PathSample>& samples() const { return samples_; }
   float length() const { return samples_.back().s; }

@@ -36,6 +36,26 @@ int JsonLines::lineAt(std::string_view text, std::size_t offset) {
   return line;
 }
 
+JsonLines::Nesting JsonLines::nesting(std::string_view text) {
+  Nesting deepest;
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > deepest.depth) deepest = {depth, i};
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 void JsonLines::skipSpace() {
   while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) {
     if (text_[pos_] == '\n') ++line_;

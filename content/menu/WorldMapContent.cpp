@@ -103,11 +103,7 @@ struct MapData {
 glm::vec2 vec2Of(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
 glm::vec3 vec3Of(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}; }
 
-MapData loadMapData() {
-  const std::string file = dataFile("menu/world_map.json").string();
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot read " + file);
-  const json j = json::parse(in);
+MapData readMapData(const json& j, const std::string& file) {
   MapData d;
   const json& t = j.at("terrain");
   d.terrain.size = t.at("size").get<float>();
@@ -125,6 +121,18 @@ MapData loadMapData() {
   if (d.levels.size() != MapsManager::kLevels || d.arrows.size() != StageVisibilityDetail::kArrows)
     throw std::runtime_error(file + ": the map needs 20 levels and 14 arrows");
   return d;
+}
+
+// Every failure names the file: a syntax error, a number too large, a missing or mistyped field.
+MapData loadMapData() {
+  const std::string file = dataFile("menu/world_map.json").string();
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file);
+  try {
+    return readMapData(json::parse(in), file);
+  } catch (const json::exception& e) {
+    throw std::runtime_error(file + ": " + e.what());
+  }
 }
 
 // ---- animation controllers ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/core/DataNames.h"
 #include "platform/core/DataRoot.h"
 #include "platform/core/Log.h"
 
@@ -29,6 +30,7 @@ std::filesystem::path ClipLibrary::defaultFolder() {
 }
 
 bool ClipLibrary::exists(std::string_view name) const {
+  if (!isPlainFileName(name)) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(folder_ / (std::string(name) + ".wav"), ec);
 }
@@ -36,6 +38,12 @@ bool ClipLibrary::exists(std::string_view name) const {
 ClipRef ClipLibrary::get(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   if (missing_.contains(name)) return nullptr;
+  if (!isPlainFileName(name)) {
+    // A name from data that would reach outside the sounds folder is never tried.
+    missing_.emplace(name);
+    if (log_ != nullptr) log_->warning("audio: refused the clip name \"" + std::string(name) + "\" (not a plain name)");
+    return nullptr;
+  }
   try {
     ClipRef clip = loadWav(folder_ / (std::string(name) + ".wav"));
     clips_.emplace(std::string(name), clip);

@@ -1,4 +1,5 @@
 #include "platform/console/Console.h"
+#include "platform/console/ScriptPattern.h"
 
 #include <charconv>
 #include <istream>
@@ -75,7 +76,7 @@ std::string Console::join(const Tokens& tokens, std::size_t from) {
 }
 
 bool Console::compare(std::string_view actual, std::string_view op, std::string_view expected) {
-  if (op == "~") return std::regex_search(std::string(actual), std::regex(std::string(expected)));
+  if (op == "~") return ScriptPattern(expected).foundIn(actual);
   double a = 0;
   double b = 0;
   const bool numeric = parseNumber(actual, a) && parseNumber(expected, b);

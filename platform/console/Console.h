@@ -79,7 +79,8 @@ class Console {
 
   static Tokens tokenize(std::string_view line);
   static std::string join(const Tokens& tokens, std::size_t from = 0);
-  // Compares by OP (== != < <= > >= ~): numerically when both sides are numbers.
+  // Compares by OP (== != < <= > >= ~): numerically when both sides are numbers; ~ finds a
+  // ScriptPattern.
   static bool compare(std::string_view actual, std::string_view op, std::string_view expected);
   std::string usage() const;
 

@@ -6,7 +6,9 @@
 namespace rb {
 
 void Log::write(LogLevel level, std::string_view line) {
-  lines_.emplace_back(line);
+  if (lines_.size() >= 2 * kKeptLines)
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() - kKeptLines));
+  lines_.emplace_back(line.substr(0, kKeptLineLength));
   for (const auto& sink : sinks_) sink(level, line);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The game's log: every line is kept (scripts expect on it) and echoed to the sinks.
+// The game's log: recent lines are kept (scripts expect on them) and every line is echoed to
+// the sinks. A long-running game keeps at most the last kKeptLines (to twice that between
+// trims), each cut at kKeptLineLength, so memory does not grow with the session.
 // One Log is owned by the Engine; platform pieces receive it by reference.
 #include <functional>
 #include <string>
@@ -13,6 +15,8 @@ enum class LogLevel { Info, Warning, Error };
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
+  static constexpr std::size_t kKeptLines = 20'000;
+  static constexpr std::size_t kKeptLineLength = 4'096;
 
   void info(std::string_view line) { write(LogLevel::Info, line); }
   void warning(std::string_view line) { write(LogLevel::Warning, line); }
@@ -24,6 +28,7 @@ class Log {
   void echoToStderr(bool quiet);
 
   const std::vector<std::string>& lines() const { return lines_; }
+  // Whether any kept line matches the regular expression (ECMAScript); throws std::regex_error.
   bool anyMatches(std::string_view regex) const;
 
  private:

@@ -17,7 +17,9 @@ class Time {
   double fixedDeltaTime() const { return kFixedDeltaTime; }
 
   double timeScale() const { return timeScale_; }
-  void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  // From 0 (frozen) to kMaxTimeScale; anything else (NaN too) is held at the nearest bound.
+  static constexpr double kMaxTimeScale = 100;
+  void setTimeScale(double scale) { timeScale_ = scale > 0 ? (scale < kMaxTimeScale ? scale : kMaxTimeScale) : 0; }
 
   // Exact tick values, for schedulers and tests.
   Ticks now() const { return inFixedStep_ ? fixedTicks_ : scaledTicks_; }

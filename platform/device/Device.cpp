@@ -1,8 +1,10 @@
 #include "platform/device/Device.h"
 
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,9 +20,34 @@ namespace rb {
 
 namespace {
 
-std::string trim(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-  return text;
+// One copy of the identifier as found on disk.
+struct StoredId {
+  bool present = false;  // something is there, readable or not
+  std::string text;      // its first bytes, as read
+  std::string id;        // the identifier in them; "" when unreadable
+};
+
+StoredId readStoredId(const std::filesystem::path& path) {
+  StoredId out;
+  std::error_code ec;
+  out.present = std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+  if (!out.present) return out;
+  std::ifstream in(path, std::ios::binary);
+  // A UUID with some spaces around it; anything longer is damage and is not read whole.
+  constexpr std::size_t kLongestRead = 256;
+  std::string bytes(kLongestRead, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  out.text = bytes;
+  out.id = Device::identifierIn(bytes);
+  return out;
+}
+
+bool oneSlipApart(const std::string& a, const std::string& b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  int differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+  return differing <= 2;
 }
 
 // Starts the program from its argument vector (never through a shell) and waits for it:
@@ -38,26 +65,63 @@ bool spawnAndWait(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-Device::Device(std::filesystem::path folder, Log& log, Quit quit)
-    : log_(&log), quit_(std::move(quit)), launcher_(spawnAndWait) {
-  const auto path = folder / "device_id";
-  {
-    std::ifstream in(path);
-    if (in) {
-      std::string text;
-      std::getline(in, text);
-      text = trim(text);
-      if (isUuidText(text)) {
-        identifier_ = text;
-        return;
-      }
-      log.warning("the device identifier in " + path.string() + " is not readable; making a new one");
-    }
+Device::Device(std::filesystem::path folder, Log& log, Quit quit, BoundIdentifier bound, bool mayWrite)
+    : mayWrite_(mayWrite), log_(&log), quit_(std::move(quit)), launcher_(spawnAndWait) {
+  settleIdentifier(folder, bound);
+}
+
+std::string Device::identifierIn(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  if (text.size() != 36) return {};
+  std::string id(text);
+  for (char& c : id)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return isUuidText(id) ? id : std::string();
+}
+
+void Device::settleIdentifier(const std::filesystem::path& folder, const BoundIdentifier& bound) {
+  const auto mainPath = folder / std::string(kFileName);
+  const auto copyPath = folder / std::string(kCopyName);
+  // A kill while a copy was written can leave its temporary file; it is never read.
+  if (mayWrite_)
+    for (const auto& path : {mainPath, copyPath}) ::unlink((path.string() + ".tmp").c_str());
+  const StoredId main = readStoredId(mainPath);
+  const StoredId copy = readStoredId(copyPath);
+  const std::string boundId = bound ? identifierIn(bound()) : std::string();
+
+  if (!main.id.empty() && main.id == copy.id) {
+    identifier_ = main.id;
+  } else if (!boundId.empty() && (boundId == main.id || boundId == copy.id || oneSlipApart(boundId, main.id))) {
+    // The copy that agrees with the stored progress wins; a one-character slip in the only
+    // copy is damage, not another installation (two random identifiers differ almost everywhere).
+    identifier_ = boundId;
+  } else if (!main.id.empty() || !copy.id.empty()) {
+    identifier_ = !main.id.empty() ? main.id : copy.id;
+  } else if (!boundId.empty()) {
+    // No readable copy (damaged, or never written) while progress is bound to an identifier:
+    // that progress was made here, so its identifier is this installation's.
+    identifier_ = boundId;
+  } else {
+    identifier_ = toUuidText(makeRandomId());
+    if (main.present || copy.present)
+      log_->warning("the device identifier in " + mainPath.string() + " is not readable; making a new one");
   }
-  identifier_ = toUuidText(makeRandomId());
-  const std::string failure = writeFileDurably(path.string(), identifier_ + "\n", FileOps::system());
+  if (main.present && main.id != identifier_ && (copy.id == identifier_ || boundId == identifier_))
+    log_->warning("the device identifier in " + mainPath.string() + " was damaged; it was repaired");
+  keep(mainPath, main.text);
+  keep(copyPath, copy.text);
+}
+
+void Device::keep(const std::filesystem::path& path, std::string_view current) {
+  const std::string wanted = identifier_ + "\n";
+  if (current == wanted || !mayWrite_) return;
+  const std::string failure = writeFileDurably(path.string(), wanted, FileOps::system());
   // Where the identifier cannot be kept, no progress can be saved either (same folder).
-  if (!failure.empty()) log.error("cannot keep the device identifier (" + failure + "); nothing can be saved");
+  if (!failure.empty()) log_->error("cannot keep the device identifier (" + failure + "); nothing can be saved");
 }
 
 std::string Device::systemLanguage() {

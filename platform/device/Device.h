@@ -3,7 +3,11 @@
 // time, opening an address in the browser and quitting.
 //
 // The identifier is a random UUID made at the first start and kept in "device_id" beside the
-// preferences store; no hardware identifier is ever read.
+// preferences store, with a second copy in "device_id.bak"; no hardware identifier is ever read.
+// Stored progress is bound to it, so a damaged file must never turn into a new player: the
+// files are read tolerantly (spaces, a byte-order mark, letter case), one copy repairs the
+// other, and when both are unreadable the identifier the progress is bound to is taken back.
+// A new identifier is made only where none was ever kept.
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -20,10 +24,20 @@ class Device {
   using Quit = std::function<void()>;
   // Launches a program with an argument vector (no shell); returns false when it could not.
   using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+  // The identifier the stored progress in the folder is bound to; "" when there is none.
+  using BoundIdentifier = std::function<std::string()>;
 
-  // Reads or creates the identifier in `folder` (an error is logged when it cannot be kept).
+  static constexpr std::string_view kFileName = "device_id";
+  static constexpr std::string_view kCopyName = "device_id.bak";
+
+  // Reads, repairs or creates the identifier in `folder` (an error is logged when it cannot be
+  // kept); with `mayWrite` false (the folder is not ours to write: no lock) nothing is written.
   // Throws std::runtime_error when the system has no random source.
-  Device(std::filesystem::path folder, Log& log, Quit quit);
+  Device(std::filesystem::path folder, Log& log, Quit quit, BoundIdentifier bound = {}, bool mayWrite = true);
+
+  // The identifier in a file's text, read tolerantly: surrounding white space and a UTF-8
+  // byte-order mark are dropped and letters lowered; "" when what is left is not a UUID.
+  static std::string identifierIn(std::string_view text);
 
   const std::string& identifier() const { return identifier_; }
 
@@ -47,7 +61,11 @@ class Device {
   void quit() { quit_(); }
 
  private:
+  void settleIdentifier(const std::filesystem::path& folder, const BoundIdentifier& bound);
+  void keep(const std::filesystem::path& path, std::string_view current);
+
   std::string identifier_;
+  bool mayWrite_;
   Log* log_;
   Quit quit_;
   Launcher launcher_;

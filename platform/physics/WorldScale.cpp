@@ -14,8 +14,8 @@ namespace {
 float positive(const nlohmann::json& doc, const char* key, float fallback, const std::string& file) {
   if (!doc.contains(key)) return fallback;
   const auto& value = doc.at(key);
-  if (!value.is_number() || value.get<double>() <= 0)
-    throw std::runtime_error(file + ": \"" + key + "\" must be a number > 0, got " + value.dump());
+  if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 1e9)
+    throw std::runtime_error(file + ": \"" + key + "\" must be a number above 0 and at most 1e9, got " + value.dump());
   return value.get<float>();
 }
 
@@ -28,7 +28,8 @@ WorldScale WorldScale::load(const std::filesystem::path& file) {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // A syntax error, or a number too large for any type.
     throw std::runtime_error(name + ": " + e.what());
   }
   if (!doc.is_object()) throw std::runtime_error(name + ": expected a JSON object");

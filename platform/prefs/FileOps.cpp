@@ -30,6 +30,10 @@ int FileOps::rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+int FileOps::link(const std::string& from, const std::string& to) {
+  return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 FileOps& FileOps::system() {
   static FileOps ops;
   return ops;

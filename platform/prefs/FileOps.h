@@ -13,6 +13,7 @@ class FileOps {
   virtual int writeAll(int fd, std::string_view bytes);
   virtual int fsync(int fd);
   virtual int rename(const std::string& from, const std::string& to);
+  virtual int link(const std::string& from, const std::string& to);
 
   static FileOps& system();
 };

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/DataNames.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/FileOps.h"
 
@@ -167,7 +168,14 @@ std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view bytes) {
 PrefsStore::PrefsStore(std::filesystem::path folder, Log& log, FileOps* io)
     : folder_(std::move(folder)), log_(&log), io_(io != nullptr ? io : &FileOps::system()) {
   lock();
+  if (lockFd_ >= 0) removeLeftovers();
   load();
+}
+
+void PrefsStore::removeLeftovers() {
+  // A kill during a flush can leave its temporary files (one a hard link to the last file):
+  // never read, they only take room. Under the lock no other game is writing them.
+  for (const auto& path : {file().string() + ".tmp", backupFile().string() + ".tmp"}) ::unlink(path.c_str());
 }
 
 PrefsStore::~PrefsStore() {
@@ -185,8 +193,7 @@ void PrefsStore::lock() {
   }
   if (::access(folder_.c_str(), W_OK) != 0) writable_ = false;
   if (lockFd_ < 0) {
-    log_->warning("cannot lock the data folder " + folder_.string() + " (" + std::strerror(errno) +
-                  "); it looks read-only, so nothing will be saved");
+    refuseWrites(errno);
     return;
   }
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
@@ -196,8 +203,15 @@ void PrefsStore::lock() {
     if (err == EWOULDBLOCK)
       throw PrefsLockedError("another Ridgeball is already running with the data folder " + folder_.string() +
                              "; close it first (two games on one folder would overwrite each other's progress)");
-    throw std::runtime_error("cannot lock the data folder " + folder_.string() + ": " + std::strerror(err));
+    refuseWrites(err);
   }
+}
+
+void PrefsStore::refuseWrites(int err) {
+  // Without the lock another game may be writing the same files: writing too could lose both.
+  writable_ = false;
+  log_->warning("cannot lock the data folder " + folder_.string() + " (" + (folder_ / "lock").string() + ": " +
+                std::strerror(err) + "), so nothing will be saved");
 }
 
 void PrefsStore::load() {
@@ -223,11 +237,14 @@ void PrefsStore::load() {
   }
   // Both damaged: keep them for the player (and a bug report), start from nothing.
   loadSource_ = LoadSource::Damaged;
+  if (lockFd_ < 0) {
+    log_->error("the stored progress in " + folder_.string() + " is damaged; it is left as it is (the folder is not locked)");
+    return;
+  }
   // In set-aside/, where "ridgeball store restore" lists what it can put back.
   const std::string suffix = ".damaged-" + stamp();
   const std::filesystem::path folder = setAsideFolder();
-  std::error_code made;
-  std::filesystem::create_directories(folder, made);
+  makePrivateFolder(folder);
   for (const auto& path : {file(), backupFile()}) {
     if (!std::filesystem::exists(path)) continue;
     std::filesystem::path aside = folder / path.filename();
@@ -285,13 +302,33 @@ std::vector<std::string> PrefsStore::keys() const {
   return out;
 }
 
+std::string PrefsStore::backupString(std::string_view key) const {
+  const auto bytes = readWhole(backupFile());
+  const auto values = bytes ? parse(*bytes) : std::nullopt;
+  if (!values) return {};
+  const auto it = values->find(key);
+  const auto* text = it != values->end() ? std::get_if<std::string>(&it->second) : nullptr;
+  return text != nullptr ? *text : std::string();
+}
+
+bool PrefsStore::useBackup() {
+  const auto bytes = readWhole(backupFile());
+  auto values = bytes ? parse(*bytes) : std::nullopt;
+  if (!values) return false;
+  values_ = std::move(*values);
+  loadSource_ = LoadSource::Backup;
+  dirty_ = true;
+  log_->warning("the values in " + file().string() + " cannot be used; using the backup " + backupFile().string());
+  return true;
+}
+
 void PrefsStore::refreshBackup() {
   // The file that is about to be replaced becomes the backup, atomically: link, then rename.
   const std::string current = file().string();
   const std::string staged = backupFile().string() + ".tmp";
   ::unlink(staged.c_str());
-  if (::link(current.c_str(), staged.c_str()) != 0) {
-    if (errno != ENOENT) log_->warning("cannot keep a backup of " + current + ": " + std::strerror(errno));
+  if (const int err = io_->link(current, staged); err != 0) {
+    if (err != ENOENT) log_->warning("cannot keep a backup of " + current + ": " + std::strerror(err));
     return;
   }
   if (const int err = io_->rename(staged, backupFile().string()); err != 0) {
@@ -301,6 +338,10 @@ void PrefsStore::refreshBackup() {
 }
 
 bool PrefsStore::flush() {
+  if (lockFd_ < 0) {
+    log_->error("could not save the progress (the data folder is not locked); it is kept in memory");
+    return false;
+  }
   // Only a file that passed its checks may become the backup.
   if (loadSource_ == LoadSource::Main || loadSource_ == LoadSource::Empty) refreshBackup();
   const std::string failure = writeFileDurably(file().string(), serialize(values_), *io_);

@@ -10,7 +10,9 @@
 // ("set-aside/prefs.dat.damaged-...") and an error is logged: the store starts empty, but nothing is thrown away.
 //
 // One running game per data folder: the constructor takes an exclusive lock on "lock" in the
-// folder and throws PrefsLockedError when another process holds it.
+// folder and throws PrefsLockedError when another process holds it. When the lock cannot be
+// taken for another reason (a read-only folder, "lock" is a folder), nothing is ever written
+// and writable() says so, for the player's notice.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -55,6 +57,13 @@ class PrefsStore {
   void deleteKey(std::string_view key);
   std::vector<std::string> keys() const;
 
+  // A text value of the backup file as it stands on disk ("" when absent or the backup is
+  // damaged), so the caller can judge the backup before it gives up the main file's values.
+  std::string backupString(std::string_view key) const;
+  // Replaces the values with the backup's when the backup passes its checks. The next flush
+  // then rewrites the main file from them and leaves the backup as it is.
+  bool useBackup();
+
   // Writes every value durably. Returns false when any step failed: the failure is logged,
   // the last good file stays as it was, the values stay in memory and the next flush tries
   // again from the start.
@@ -66,7 +75,7 @@ class PrefsStore {
   std::filesystem::path backupFile() const { return folder_ / (std::string(kFileName) + ".bak"); }
   std::filesystem::path setAsideFolder() const { return folder_ / std::string(kSetAsideFolder); }
   LoadSource loadSource() const { return loadSource_; }
-  // False when the folder could not be opened for writing at start: no flush will succeed.
+  // False when the folder could not be opened for writing or locked at start: no flush will succeed.
   bool writable() const { return writable_; }
   // The files set aside by the last load (both damaged), for the player's report.
   const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
@@ -79,6 +88,8 @@ class PrefsStore {
 
  private:
   void lock();
+  void refuseWrites(int err);
+  void removeLeftovers();
   void load();
   void refreshBackup();
 

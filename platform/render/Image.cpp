@@ -3,7 +3,15 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include "platform/core/DataNames.h"
+#include "platform/prefs/FileOps.h"
 
 namespace rb {
 
@@ -12,12 +20,28 @@ bool writePng(const Image& image, const std::string& path, std::string& error) {
     error = "empty image";
     return false;
   }
-  std::error_code ec;
   const auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (!parent.empty()) makePrivateFolder(parent);
   stbi_flip_vertically_on_write(0);
-  if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
-    error = "cannot write " + path;
+  // Encoded in memory and written here, so a full disk or a failed write is an error (stb's own
+  // file writer does not check its writes).
+  std::string bytes;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
+    error = "cannot encode " + path;
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const int written = FileOps::system().writeAll(fd, bytes);
+  const int closed = ::close(fd) == 0 ? 0 : errno;
+  if (written != 0 || closed != 0) {
+    error = "cannot write " + path + ": " + std::strerror(written != 0 ? written : closed);
     return false;
   }
   return true;

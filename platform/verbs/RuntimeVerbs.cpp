@@ -1,11 +1,13 @@
 // The console verbs served by the engine runtime itself.
 #include "platform/verbs/RuntimeVerbs.h"
 
+#include <cmath>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 
 #include "platform/console/Console.h"
+#include "platform/console/ScriptPattern.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PageSet.h"
@@ -16,15 +18,37 @@ namespace {
 
 using Tokens = Console::Tokens;
 
-double parseSeconds(const std::string& text, const char* what) {
+// The bounds of script numbers: a day of waiting is more than any script needs, and a time
+// scale past 100 would skip whole races in one frame.
+constexpr double kLongestWait = 86'400;
+constexpr double kFastestTimeScale = 100;
+constexpr long long kMostFrames = 10'000'000;
+
+// A finite number from `min` to `max`, or a console error saying what was expected.
+double parseNumber(const std::string& text, const std::string& what, double min, double max) {
+  std::size_t used = 0;
+  double value = 0;
   try {
-    std::size_t used = 0;
-    const double value = std::stod(text, &used);
-    if (used != text.size() || value < 0) throw std::invalid_argument(text);
-    return value;
+    value = std::stod(text, &used);
   } catch (const std::exception&) {
-    throw ConsoleError(std::string("expected ") + what + " in seconds (a number >= 0), got \"" + text + "\"");
+    used = 0;
   }
+  if (used == 0 || used != text.size() || !std::isfinite(value) || value < min || value > max) {
+    std::ostringstream expected;
+    expected << "expected " << what << " (a number from " << min << " to " << max << "), got \"" << text << "\"";
+    throw ConsoleError(expected.str());
+  }
+  return value;
+}
+
+double parseSeconds(const std::string& text, const char* what) {
+  return parseNumber(text, std::string(what) + " in seconds", 0, kLongestWait);
+}
+
+long long parseCount(const std::string& text, const char* what) {
+  const double value = parseNumber(text, what, 0, static_cast<double>(kMostFrames));
+  if (value != std::floor(value)) throw ConsoleError(std::string("expected ") + what + " as a whole number, got \"" + text + "\"");
+  return static_cast<long long>(value);
 }
 
 PageSet* mainPages(Scene& scene) {
@@ -126,7 +150,10 @@ void registerExpectations(Console& console) {
   });
   console.addExpectation("log", 2, "log ~ REGEX", [](Console& c, const Tokens& a) {
     if (a[0] != "~") throw ConsoleError("expected: expect log ~ REGEX");
-    return Console::Outcome{c.engine().log().anyMatches(a[1]), "no matching log line"};
+    const ScriptPattern pattern(a[1]);
+    for (const auto& line : c.engine().log().lines())
+      if (pattern.foundIn(line)) return Console::Outcome{true, line};
+    return Console::Outcome{false, "no matching log line"};
   });
   console.addExpectation("alpha", 3, "alpha PATH OP X", [](Console& c, const Tokens& a) {
     std::ostringstream value;
@@ -178,12 +205,12 @@ void registerRuntimeVerbs(Console& console) {
   console.addVerb("wait-until", "wait-until EXPR [TIMEOUT]", waitUntil);
   console.addVerb("frames", "frames N", [](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: frames N");
-    const int n = static_cast<int>(parseSeconds(a[0], "a frame count"));
-    for (int i = 0; i < n && !c.quit(); ++i) c.runFrame();
+    const long long n = parseCount(a[0], "a frame count");
+    for (long long i = 0; i < n && !c.quit(); ++i) c.runFrame();
   });
   console.addVerb("timescale", "timescale X", [](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: timescale X");
-    c.engine().time().setTimeScale(parseSeconds(a[0], "a time scale"));
+    c.engine().time().setTimeScale(parseNumber(a[0], "a time scale", 0, kFastestTimeScale));
   });
   console.addVerb("call", "call CLASS.OPERATION [ARGS]", callOperation);
   console.addVerb("echo", "echo TEXT", [](Console& c, const Tokens& a) { c.out() << Console::join(a) << '\n'; });

@@ -32,6 +32,13 @@ audio unknown|2|--audio loud
 unknown option|2|--bogus
 value missing|2|--seconds
 seconds zero|2|--seconds 0
+seconds not finite|2|--seconds inf
+seconds not a number|2|--seconds nan
+seconds past a day|2|--seconds 1e300
+frame interval not finite|2|--frame-interval inf
+frame interval past a second|2|--frame-interval 1e300
+frame interval too short to advance|2|--frame-interval 1e-9
+frame interval not a number|2|--frame-interval nan
 screenshot folder missing|2|--screenshot /nonexistent/dir/x.png
 data folders both|2|--data-dir /tmp/x
 good options run|0|--seconds 0.1 --lang Russian --skill 0.5 --size 800x600
@@ -54,6 +61,30 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$home" "$bin" >"$work/d
   fail "the demo exits $? ($(tail -1 "$work/demo"))"
 grep -q "^autoplay level_01: finished" "$work/demo" || fail "the demo did not race: $(tail -1 "$work/demo")"
 [[ -z "$(ls -A "$home")" ]] || fail "the demo wrote into the player's folder: $(find "$home" | head -3)"
+
+# The data folder and what the game keeps in it are the player's alone, whatever the umask.
+(umask 000 && "$bin" --headless --data-dir "$work/open/ridgeball" --seconds 0.1 >/dev/null 2>&1) ||
+  fail "the game does not start under umask 000"
+for kept in "$work/open" "$work/open/ridgeball"; do
+  [[ $(stat -c %a "$kept") == 700 ]] || fail "$kept is $(stat -c %a "$kept") under umask 000, not 700"
+done
+for kept in "$work/open/ridgeball"/*; do
+  [[ -d $kept || $(stat -c %a "$kept") == 600 ]] || fail "$kept is $(stat -c %a "$kept") under umask 000, not 600"
+done
+
+# A lock that cannot be taken (a folder in its place): the game runs, says so, and writes no
+# progress or identifier.
+mkdir -p "$work/nolock/lock"
+"$bin" --headless --data-dir "$work/nolock" --seconds 0.5 >/dev/null 2>"$work/nolock.err" ||
+  fail "the game does not run without its lock"
+grep -q "nothing will be saved" "$work/nolock.err" || fail "no word that nothing will be saved: $(head -3 "$work/nolock.err")"
+for kept in prefs.dat prefs.dat.bak device_id device_id.bak set-aside; do
+  [[ -e "$work/nolock/$kept" ]] && fail "$kept written without the lock"
+done
+
+# A screenshot that cannot be written fails the run.
+"$bin" --headless --fresh-data-dir --seconds 0.1 --screenshot /dev/full >/dev/null 2>&1 &&
+  fail "a screenshot into /dev/full reports success"
 
 # The store subcommand finds the data folder before or after its name.
 data="$work/data"

@@ -86,5 +86,27 @@ TEST(StringsFile, TakesTheFirstStringsElementAnywhereAndLocalNames) {
   EXPECT_EQ(prefixed.table.strings.at("b"), "namespaced");
 }
 
+TEST(StringsFile, DeepNestingIsSearchedWithoutRecursion) {
+  // 100,000 levels: a recursive search would overflow the stack. The strings element after the
+  // deep branch is still found, and one at the bottom of it is found first.
+  constexpr std::size_t kDepth = 100'000;
+  std::string deep;
+  for (std::size_t i = 0; i < kDepth; ++i) deep += "<n>";
+  std::string closing;
+  for (std::size_t i = 0; i < kDepth; ++i) closing += "</n>";
+  const std::string after = "<game>" + deep + closing +
+                            "<strings><English><string id=\"a\">after</string></English></strings></game>";
+  const StringsFileResult found = parseStringsFile(after, "English");
+  ASSERT_TRUE(found.ok) << found.error;
+  EXPECT_EQ(found.table.strings.at("a"), "after");
+  const std::string inside = "<game>" + deep + "<strings><English><string id=\"a\">bottom</string></English></strings>" +
+                             closing + "<strings><English><string id=\"a\">after</string></English></strings></game>";
+  const StringsFileResult bottom = parseStringsFile(inside, "English");
+  ASSERT_TRUE(bottom.ok) << bottom.error;
+  EXPECT_EQ(bottom.table.strings.at("a"), "bottom");
+  const StringsFileResult none = parseStringsFile("<game>" + deep + closing + "</game>", "English");
+  EXPECT_EQ(none.error, "Localization Support: Strings XML is invalid.");
+}
+
 }  // namespace
 }  // namespace rb

@@ -24,12 +24,40 @@ TEST(Device, TheIdentifierIsMadeOnceAndKept) {
   EXPECT_EQ(Device(folder.path(), log, [] {}).identifier(), first);
   TempFolder other;
   EXPECT_NE(Device(other.path(), log, [] {}).identifier(), first);
-  // An unreadable file gets a new identifier, said in the log.
+  // A damaged file is repaired from its copy.
   writeFile(folder.path() / "device_id", "garbage\n");
+  EXPECT_EQ(Device(folder.path(), log, [] {}).identifier(), first);
+  EXPECT_TRUE(log.anyMatches("was damaged; it was repaired"));
+  EXPECT_EQ(readFile(folder.path() / "device_id"), first + "\n");
+  // Both unreadable and nothing bound to the old one: a new identifier, said in the log.
+  writeFile(folder.path() / "device_id", "garbage\n");
+  writeFile(folder.path() / "device_id.bak", "");
   const std::string remade = Device(folder.path(), log, [] {}).identifier();
   EXPECT_TRUE(isUuidText(remade));
+  EXPECT_NE(remade, first);
   EXPECT_TRUE(log.anyMatches("not readable"));
   EXPECT_EQ(Device(folder.path(), log, [] {}).identifier(), remade);
+  // Both unreadable while progress is bound to one: that one is taken back.
+  writeFile(folder.path() / "device_id", "");
+  std::filesystem::remove(folder.path() / "device_id.bak");
+  EXPECT_EQ(Device(folder.path(), log, [] {}, [&] { return first; }).identifier(), first);
+}
+
+TEST(Device, TheIdentifierIsReadTolerantly) {
+  const std::string id = "5b0c8d1e-0000-4000-8000-00000000abcd";
+  const std::pair<std::string, std::string> cases[] = {
+      {id, id},
+      {"5B0C8D1E-0000-4000-8000-00000000ABCD", id},
+      {"\xEF\xBB\xBF" + id + "\r\n", id},
+      {" \t" + id + " \n\n", id},
+      {id.substr(1), ""},
+      {id + "0", ""},
+      {"x" + id.substr(1), ""},
+      {"", ""},
+      {"\xEF\xBB\xBF", ""},
+      {id.substr(0, 10) + " " + id.substr(11), ""},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(Device::identifierIn(text), expected) << text;
 }
 
 TEST(Device, TheSystemLanguageComesFromTheEnvironmentInOrder) {

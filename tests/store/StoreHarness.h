@@ -15,6 +15,7 @@
 #include "store/D64X.h"
 #include "store/DefaultState.h"
 #include "store/RecordStoreScene.h"
+#include "store/RecordStoreServices.h"
 #include "store/SavingManager.h"
 #include "store/StoreConfig.h"
 #include "store/StoredState.h"
@@ -85,7 +86,8 @@ class StoreGame {
     engine_ = std::make_unique<Engine>();
     config_ = loadStoreConfig(defaultGameConfigPath());
     prefs_.emplace(folder_, engine_->log(), &ops_);
-    device_.emplace(folder_, engine_->log(), [this] { engine_->requestQuit(); });
+    device_.emplace(folder_, engine_->log(), [this] { engine_->requestQuit(); },
+                    [this] { return RecordStoreServices::boundDeviceIdentifier(*prefs_, config_); });
     engine_->services().provide(config_);
     engine_->services().provide(*prefs_);
     engine_->services().provide(*device_);

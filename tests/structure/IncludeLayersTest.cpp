@@ -30,7 +30,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
       {"platform/input", {"platform/core"}},
       {"platform/physics", {"platform/core"}},
       {"platform/net", {"platform/core"}},
-      {"platform/render", {"platform/core", "platform/anim"}},
+      {"platform/render", {"platform/core", "platform/anim", "platform/prefs"}},
       {"platform/text", {"platform/core", "platform/render"}},
       {"platform/device", {"platform/core", "platform/prefs", "platform/text"}},
       {"platform/audio", {"platform/core", "platform/render"}},
