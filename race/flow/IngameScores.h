@@ -13,13 +13,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/flow/RaceRecords.h"
+#include "race/shared/RaceScoreDisplay.h"
 
 namespace rb {
 
 class UiImage;
 class UiText;
 
-class IngameScores : public Component, public SingleInstance<IngameScores> {
+class IngameScores : public Component, public SingleInstance<IngameScores>, public RaceScoreCounters {
   RB_COMPONENT(IngameScores)
 
  public:
@@ -45,8 +46,8 @@ class IngameScores : public Component, public SingleInstance<IngameScores> {
   void awake() override;
   void start() override;
 
-  void updateEx();    // show game record 0 "exp"
-  void updateGold();  // show game record 0 "gold"
+  void updateEx() override;    // show game record 0 "exp"
+  void updateGold() override;  // show game record 0 "gold"
   // Show game record 0 "all_stars"; every experience update refreshes it too, since a star
   // always brings experience.
   void updateStars();

@@ -12,13 +12,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "race/shared/RaceScoreDisplay.h"
 
 namespace rb {
 
 class Animator;
 class UiImage;
 
-class IngameScoresShow : public Component, public SingleInstance<IngameScoresShow> {
+class IngameScoresShow : public Component, public SingleInstance<IngameScoresShow>, public RacePickupPopups {
   RB_COMPONENT(IngameScoresShow)
 
  public:
@@ -44,8 +45,8 @@ class IngameScoresShow : public Component, public SingleInstance<IngameScoresSho
 
   void awake() override;
 
-  void setGold();
-  void setExp(int value);
+  void setGold() override;
+  void setExp(int value) override;
   void resetAllScores();
 
  private:

@@ -1,0 +1,65 @@
+#include "race/ball/PowerUpPickup.h"
+
+#include "audio/AudioManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "race/ball/PickupRewards.h"
+#include "race/ball/getItemMove.h"
+#include "race/ball/player_jump.h"
+#include "race/ball/player_protected.h"
+#include "race/ball/player_speed.h"
+
+namespace rb {
+
+PowerUpEffect* powerUpEffect(PowerUpKind kind) {
+  switch (kind) {
+    case PowerUpKind::Speed: return player_speed::Instance();
+    case PowerUpKind::Jump: return player_jump::Instance();
+    case PowerUpKind::Protection: return player_protected::Instance();
+  }
+  return nullptr;
+}
+
+void PowerUpPickup::onTriggerEnter(GameObject& other) {
+  if (isUsed || (col != nullptr && !col->enabled())) return;
+  if (pickup::isEnemy(other)) return pickup::enemyPassed(scene(), enemyKind(), gameObject().name());
+  if (!pickup::isPlayer(other)) return;
+  playSound();
+  pickup::count(tallyKey());
+  pickup::rewardExperience(scene(), "ex_pk_act");
+  if (PowerUpEffect* ball = powerUpEffect(kind_)) ball->setActivity();
+  if (getMove != nullptr) getMove->stopMove();
+  if (col != nullptr) col->setEnabled(false);
+  pickup::hideLooks(gameObject());
+  isUsed = true;
+}
+
+std::string_view PowerUpPickup::tallyKey() const {
+  switch (kind_) {
+    case PowerUpKind::Speed: return "pk_bl";
+    case PowerUpKind::Jump: return "pk_ye";
+    case PowerUpKind::Protection: return "pk_gr";
+  }
+  return "pk_bl";
+}
+
+EnemyPickup PowerUpPickup::enemyKind() const {
+  switch (kind_) {
+    case PowerUpKind::Speed: return EnemyPickup::Speed;
+    case PowerUpKind::Jump: return EnemyPickup::Jump;
+    case PowerUpKind::Protection: return EnemyPickup::Protection;
+  }
+  return EnemyPickup::Speed;
+}
+
+void PowerUpPickup::playSound() const {
+  AudioManager* audio = AudioManager::Instance();
+  if (audio == nullptr) return;
+  switch (kind_) {
+    case PowerUpKind::Speed: audio->playItemSpeed(); break;
+    case PowerUpKind::Jump: audio->playItemJump(); break;
+    case PowerUpKind::Protection: audio->playItemProtected(); break;
+  }
+}
+
+}  // namespace rb
