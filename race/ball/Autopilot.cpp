@@ -17,7 +17,8 @@ constexpr float kEdgeMargin = 12.0f;      // keeps the aim this far inside the t
 constexpr float kRacingLineWindow = 1500.0f;  // the stretch of track a skilled line straightens
 constexpr float kLookAheadSeconds = 3.0f; // obstacles this far ahead change the aim
 constexpr float kBallClearance = 45.0f;   // passes obstacles with this much room
-constexpr float kPickupLookAheadSeconds = 1.2f;  // pickups this far ahead draw the aim
+constexpr float kPickupLookAheadSeconds = 1.5f;  // pickups this far ahead draw the aim
+constexpr float kPickupTooCloseSeconds = 0.3f;  // nearer than this it is caught or missed already
 constexpr float kPickupStray = 260.0f;    // how far a perfect driver leaves its line for one
 
 // Moves the aim off any obstacle the ball will reach soon, to the side the ball is heading for
@@ -113,7 +114,7 @@ float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velo
     if (!pickup.available()) continue;
     const glm::vec3 at = pickup.position();
     const float ahead = position.z - at.z;
-    if (ahead < 0.0f || ahead >= nearest || std::fabs(at.x - aim) > stray) continue;
+    if (ahead < forward * kPickupTooCloseSeconds || ahead >= nearest || std::fabs(at.x - aim) > stray) continue;
     if (std::fabs(at.x - centre) > room) continue;  // off the track's safe width
     nearest = ahead;
     chosen = at.x;

@@ -12,6 +12,7 @@
 #include "race/ball/item_artifact.h"
 #include "race/ball/item_crystal.h"
 #include "race/ball/item_star.h"
+#include "race/ball/player_control.h"
 #include "race/ball/player_jump.h"
 #include "race/ball/player_protected.h"
 #include "race/ball/player_speed.h"
@@ -87,6 +88,12 @@ std::string describePickups(const Scene& scene) {
 }
 
 void registerPickupVerbs(Console& console) {
+  console.addVerb("ball-to", "ball-to PATH", [](Console& c, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: ball-to PATH");
+    player_control* ball = player_control::Instance();
+    if (ball == nullptr) throw ConsoleError("no ball in this scene");
+    ball->teleportPlayer(c.object(a[0]).worldPosition());
+  });
   console.addPrinter("pickups", "pickups", [](Console& c, const Tokens&) {
     c.out() << "pickups " << describePickups(c.scene()) << '\n';
   });

@@ -1,5 +1,6 @@
 #pragma once
 // The console's view of the pickups and the power-up effects on the ball:
+//   ball-to PATH                     the ball is moved onto an object (teleported, velocity kept)
 //   print pickups                    what this race's pickups hold: taken and left, by kind
 //   print effects                    activity and ability of speed, jump and protection, and the
 //                                    protection radius

@@ -4,6 +4,7 @@
 #include "race/ball/PowerUpPickup.h"
 #include "race/ball/gold_pickup.h"
 #include "race/ball/item_artifact.h"
+#include "race/ball/item_crystal.h"
 #include "race/ball/item_star.h"
 
 namespace rb {
@@ -21,6 +22,7 @@ std::vector<PickupSight> pickupSights(const Scene& scene) {
       else if (const auto* power = dynamic_cast<const PowerUpPickup*>(c.get())) sights.push_back({&object, &power->isUsed});
       else if (const auto* artifact = dynamic_cast<const item_artifact*>(c.get()))
         sights.push_back({&object, &artifact->isUsed});
+      else if (const auto* crystal = dynamic_cast<const item_crystal*>(c.get())) sights.push_back({&object, &crystal->isUsed});
     }
   });
   return sights;

@@ -17,7 +17,7 @@ struct PickupSight {
   glm::vec3 position() const;
 };
 
-// Coins, stars, power-ups and the artifact of the scene.
+// Coins, stars, power-ups, crystals and the artifact of the scene.
 std::vector<PickupSight> pickupSights(const Scene& scene);
 
 }  // namespace rb
