@@ -119,8 +119,8 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
     }
     case KindLook::Gold: {
       const glm::vec4 gold{1.0f, 0.80f, 0.15f, 1.0f};
-      GameObject& coin = part(object, "coin", shapes::cylinder(radius, radius * 0.3f, 16, gold), {0, 0, 0}, gold);
-      coin.transform().rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+      // A thick lens facing down the track: spinning, it flashes from a disc to an edge and back.
+      GameObject& coin = part(object, "coin", shapes::sphere(radius, 10, white, {1.0f, 1.0f, 0.3f}), {0, 0, 0}, gold);
       coin.getComponent<MeshRenderer>()->material.emission = {0.35f, 0.25f, 0.0f};
       coin.getComponent<MeshRenderer>()->material.glossiness = 0.9f;
       object.addComponent<PickupSpin>().degreesPerSecond = 240.0f;

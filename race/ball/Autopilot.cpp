@@ -19,7 +19,7 @@ constexpr float kLookAheadSeconds = 3.0f; // obstacles this far ahead change the
 constexpr float kBallClearance = 45.0f;   // passes obstacles with this much room
 constexpr float kPickupLookAheadSeconds = 1.5f;  // pickups this far ahead draw the aim
 constexpr float kPickupTooCloseSeconds = 0.3f;  // nearer than this it is caught or missed already
-constexpr float kPickupStray = 260.0f;    // how far a perfect driver leaves its line for one
+constexpr float kPickupStray = 400.0f;    // how far a perfect driver leaves its line for one
 
 // Moves the aim off any obstacle the ball will reach soon, to the side the ball is heading for
 // (unless the track has no room there).
@@ -75,7 +75,7 @@ Autopilot::Steer Autopilot::decide(const glm::vec3& position, const glm::vec3& v
   for (int i = -4; i <= 4; ++i) smoothed += line_.atZ(predictZ + window * static_cast<float>(i) / 4.0f).x;
   smoothed /= 9.0f;
   const float racing = std::clamp(smoothed, track.x - room * 0.8f, track.x + room * 0.8f);
-  const float line = reachForPickup(position, velocity, racing + std::clamp(wanderOffset_, -room, room), room, track.x);
+  const float line = reachForPickup(position, velocity, racing + std::clamp(wanderOffset_, -room, room));
   const float aim = avoidObstacles(line_, position, velocity, line);
   const float deadBand = 4.0f + clumsiness * 40.0f;
   const float error = aim - predictX;
@@ -102,8 +102,7 @@ void Autopilot::update() {
 
 // The nearest pickup ahead that the ball can swing to in time becomes the aim: a better driver
 // sees further and strays further from its line for it.
-float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velocity, float aim, float room,
-                                float centre) const {
+float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velocity, float aim) const {
   if (skill < kPickupSkill) return aim;
   const float forward = std::max(-velocity.z, 100.0f);
   const float reach = forward * kPickupLookAheadSeconds;
@@ -115,7 +114,8 @@ float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velo
     const glm::vec3 at = pickup.position();
     const float ahead = position.z - at.z;
     if (ahead < forward * kPickupTooCloseSeconds || ahead >= nearest || std::fabs(at.x - aim) > stray) continue;
-    if (std::fabs(at.x - centre) > room) continue;  // off the track's safe width
+    const glm::vec2 track = line_.atZ(at.z);
+    if (std::fabs(at.x - track.x) > track.y - kEdgeMargin) continue;  // beyond the track's safe width
     nearest = ahead;
     chosen = at.x;
   }

@@ -39,7 +39,7 @@ class Autopilot : public Component {
  private:
   void apply(Steer steer);
   float wander();
-  float reachForPickup(const glm::vec3& position, const glm::vec3& velocity, float aim, float room, float centre) const;
+  float reachForPickup(const glm::vec3& position, const glm::vec3& velocity, float aim) const;
 
   CourseLine line_;
   std::vector<PickupSight> pickups_;

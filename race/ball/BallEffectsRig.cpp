@@ -49,7 +49,7 @@ ParticleSystem& effect(GameObject& parent, const char* name, const Look& look, s
 
 // Snow and grit thrown up behind the rolling ball: world-space, so it stays where it flew.
 ParticleSystem& spray(GameObject& parent, const char* name, float sideways, std::uint32_t seed) {
-  ParticleSystem& ps = effect(parent, name, {{0.95f, 0.95f, 0.92f, 0.8f}, 3.0f, 120.0f, 0.6f, 60.0f, true, false,
+  ParticleSystem& ps = effect(parent, name, {{1.0f, 1.0f, 1.0f, 0.9f}, 5.0f, 140.0f, 0.5f, 120.0f, true, false,
                                              EmitterShape::Cone}, seed);
   ps.shapeAngle = 35.0f;
   ps.shapeRadius = 3.0f;
