@@ -115,7 +115,7 @@ float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velo
     const float ahead = position.z - at.z;
     if (ahead < forward * kPickupTooCloseSeconds || ahead >= nearest || std::fabs(at.x - aim) > stray) continue;
     const glm::vec2 track = line_.atZ(at.z);
-    if (std::fabs(at.x - track.x) > track.y - kEdgeMargin) continue;  // beyond the track's safe width
+    if (std::fabs(at.x - track.x) > track.y) continue;  // not on the track
     nearest = ahead;
     chosen = at.x;
   }
