@@ -144,9 +144,9 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
         GameObject& beam = object.createChild("highlight");
         Material light;
         light.color = {color, 1.0f};
-        light.alpha = 0.35f;
+        light.alpha = 0.45f;
         light.unlit = true;
-        beam.addComponent<MeshRenderer>(shapes::cylinder(radius * 0.35f, 500.0f, 10, white), light);
+        beam.addComponent<MeshRenderer>(shapes::cylinder(radius * 0.5f, 500.0f, 10, white), light);
       }
       break;
     }
