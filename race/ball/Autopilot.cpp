@@ -17,9 +17,10 @@ constexpr float kEdgeMargin = 12.0f;      // keeps the aim this far inside the t
 constexpr float kRacingLineWindow = 1500.0f;  // the stretch of track a skilled line straightens
 constexpr float kLookAheadSeconds = 3.0f; // obstacles this far ahead change the aim
 constexpr float kBallClearance = 45.0f;   // passes obstacles with this much room
-constexpr float kPickupLookAheadSeconds = 1.5f;  // pickups this far ahead draw the aim
+constexpr float kPickupLookAheadSeconds = 2.5f;  // pickups this far ahead draw the aim
 constexpr float kPickupTooCloseSeconds = 0.3f;  // nearer than this it is caught or missed already
-constexpr float kPickupStray = 400.0f;    // how far a perfect driver leaves its line for one
+constexpr float kPickupStray = 400.0f;
+constexpr float kPickupSwingSpeed = 150.0f;  // sideways units per second the ball can add in time    // how far a perfect driver leaves its line for one
 
 // Moves the aim off any obstacle the ball will reach soon, to the side the ball is heading for
 // (unless the track has no room there).
@@ -114,6 +115,9 @@ float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velo
     const glm::vec3 at = pickup.position();
     const float ahead = position.z - at.z;
     if (ahead < forward * kPickupTooCloseSeconds || ahead >= nearest || std::fabs(at.x - aim) > stray) continue;
+    // Only what the ball can still swing to before it gets there.
+    const float arrival = ahead / forward;
+    if (std::fabs(at.x - (position.x + velocity.x * arrival)) > kPickupSwingSpeed * arrival) continue;
     const glm::vec2 track = line_.atZ(at.z);
     if (std::fabs(at.x - track.x) > track.y) continue;  // not on the track
     nearest = ahead;
