@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "race/ball/PickupRewards.h"
 #include "race/ball/getItemMove.h"
 #include "race/ball/player_jump.h"
@@ -31,6 +32,9 @@ void PowerUpPickup::onTriggerEnter(GameObject& other) {
   if (getMove != nullptr) getMove->stopMove();
   if (col != nullptr) col->setEnabled(false);
   pickup::hideLooks(gameObject());
+  // The highlight beam is the magnet's: it goes on sinking away.
+  if (getMove != nullptr && getMove->isHighlight && getMove->mesh_highlight != nullptr)
+    getMove->mesh_highlight->setEnabled(true);
   isUsed = true;
 }
 
