@@ -14,6 +14,7 @@
 #include "race/ball/player_jump.h"
 #include "race/ball/player_protected.h"
 #include "race/ball/player_speed.h"
+#include "race/ball/player_teleport.h"
 
 namespace rb {
 
@@ -105,6 +106,7 @@ void rigBallEffects(GameObject& ball) {
   ball.addComponent<player_jump>();
   ball.addComponent<player_abil2>();
   auto& protection = ball.addComponent<player_protected>();
+  ball.addComponent<player_teleport>();
   auto& boom = ball.addComponent<player_boom>();
   auto* control = ball.getComponent<player_control>();
   const auto* collider = ball.getComponent<SphereCollider>();
