@@ -6,6 +6,7 @@
 #include "services/ServicesConfig.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
+#include "race/ball/PickupConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/ServicesConsole.h"
 #include "services/DeviceServices.h"
@@ -74,6 +75,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerColliderTapVerbs(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
+  registerPickupVerbs(console_);
   registerCourseConsole(console_);
   registerCameraVerbs(console_);
   registerMenuVerbs(console_);

@@ -5,7 +5,9 @@
 #include <ostream>
 
 #include "app/GameApp.h"
+#include "platform/core/Scene.h"
 #include "race/ball/AutoplayRace.h"
+#include "race/ball/PickupConsole.h"
 #include "race/flow/RaceAutoplay.h"
 #include "race/flow/ReadyManager.h"
 
@@ -64,6 +66,7 @@ int runHeadless(GameApp& app, std::ostream& out) {
     const RaceAutoplayRun run = autoplayWholeRace(app.engine(), [&console] { console.runFrame(); }, app.autopilotSkill());
     out << "autoplay " << scene << ": " << run.outcome;
     if (run.finished) out << ", race time " << run.raceTime;
+    if (const Scene* race = app.engine().scene()) out << "; collected " << describePickups(*race);
     out << '\n';
     const bool ok = run.finished && app.engine().componentErrors() == 0;
     return writeExitScreenshot(app, out) && ok ? 0 : 1;

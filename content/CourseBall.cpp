@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/MeshRenderer.h"
+#include "race/ball/BallEffectsRig.h"
 #include "race/ball/BallRig.h"
 #include "race/ball/RaceCameraRig.h"
 #include "race/ball/CourseLine.h"
@@ -63,6 +64,7 @@ void attachBallToCourse(GameObject& ball, CourseScene& course) {
   buildRaceButtons(scene);
   addBallLook(ball);
   rigBall(ball);
+  rigBallEffects(ball);
   rigRaceCamera(scene, ball);
   scene.createObject("course_line").addComponent<CourseLineHolder>().line = lineOf(course, scene);
 }

@@ -5,6 +5,7 @@
 #include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
 #include "content/PagesDemoScene.h"
+#include "content/PickupObjects.h"
 #include "content/RenderDemoScene.h"
 #include "content/RaceScenes.h"
 #include "content/menu/MenuScene.h"
@@ -22,6 +23,7 @@ void registerScenes(Engine& engine) {
   // objects attach through these hooks (see content/CourseBuilder.h).
   auto courseHooks = std::make_shared<CourseHooks>();
   courseHooks->addBall = attachBallToCourse;
+  addPickupKinds(*courseHooks);
   registerCourseScenes(engine, courseHooks);
   installRaceScenes(engine);  // after the courses: the record store, race screen and flow
 }

@@ -295,6 +295,35 @@ PlacedObject readObject(const Reader& r, const json& o, const std::string& p, co
   return placed;
 }
 
+// A run of coins: `count` coins `every` units apart from "s", their offset running from "x" to
+// "toX" (a line) plus "bulge" x sin(pi t) (an arc that swells to the side and back).
+void readGoldRun(const Reader& r, const json& o, const std::string& p, const TrackSpec& track,
+                 std::vector<PlacedObject>& out) {
+  r.onlyKeys(o, p, {"kind", "s", "count", "every", "x", "toX", "bulge", "y", "magnet"});
+  if (!o.contains("s")) r.fail(p, "a gold_run needs \"s\" (where its first coin lies)");
+  if (!o.contains("count")) r.fail(p, "a gold_run needs \"count\" (how many coins)");
+  const float s = r.number(o, p, "s", 0.0f, 0, kFar);
+  const int count = r.integer(o, p, "count", 1, 1, 500);
+  const float every = r.number(o, p, "every", 150.0f, 1, kFar);
+  const float fromX = r.number(o, p, "x", 0.0f, -kFar, kFar);
+  const float toX = r.number(o, p, "toX", fromX, -kFar, kFar);
+  const float bulge = r.number(o, p, "bulge", 0.0f, -kFar, kFar);
+  const float y = r.number(o, p, "y", 12.0f, -kFar, kFar);
+  for (int i = 0; i < count; ++i) {
+    const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
+    PlacedObject coin;
+    coin.kind = "gold";
+    coin.line = r.line(p);
+    coin.s = s + every * static_cast<float>(i);
+    coin.x = std::round(fromX + (toX - fromX) * t + bulge * std::sin(3.14159265f * t));
+    coin.y = y;
+    if (std::abs(coin.x) > track.width * 4) r.fail(p, "its coins leave the track by a few track widths");
+    coin.params = json::object();
+    if (o.contains("magnet")) coin.params["magnet"] = o.at("magnet");
+    out.push_back(std::move(coin));
+  }
+}
+
 Course readCourse(const json& doc, std::string_view text, const std::string& file) {
   const JsonLines lines(text);
   const Reader r(file, lines);
@@ -334,8 +363,17 @@ Course readCourse(const json& doc, std::string_view text, const std::string& fil
     const json& objects = doc.at("objects");
     if (!objects.is_array()) r.fail("/objects", "expected a list of placed objects");
     checkCount(r, objects, "/objects", kMaxObjects);
-    for (std::size_t i = 0; i < objects.size(); ++i)
-      course.objects.push_back(readObject(r, objects[i], "/objects/" + std::to_string(i), course.track));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const std::string pointer = "/objects/" + std::to_string(i);
+      if (objects[i].is_object() && objects[i].value("kind", json()) == "gold_run")
+        readGoldRun(r, objects[i], pointer, course.track, course.objects);
+      else
+        course.objects.push_back(readObject(r, objects[i], pointer, course.track));
+    }
+    // Coin runs expand into many objects: the bound holds for what the scene will build.
+    if (course.objects.size() > kMaxObjects)
+      r.fail("/objects", "places " + std::to_string(course.objects.size()) + " objects (at most " +
+                             std::to_string(kMaxObjects) + ")");
   }
   int gates = 0;
   int finishes = 0;

@@ -26,6 +26,8 @@ const std::vector<KindSpec>& placedKinds() {
       {"powerup", "Untagged", S::TriggerSphere, L::PowerUp, {25, 0, 0}, "power", {"speed", "jump", "protection"}},
       {"magnet_zone", "Untagged", S::TriggerBox, L::None, {0, 300, 800}, "power", {"speed", "jump", "protection"}},
       {"artifact", "Untagged", S::TriggerSphere, L::Artifact, {25, 0, 0}, "", {}},
+      {"crystal", "Untagged", S::TriggerSphere, L::Crystal, {20, 0, 0}, "", {}},
+      {"gold_run", "Untagged", S::None, L::None, {0, 0, 0}, "", {}},  // read as its coins
       // Zones of scripted events.
       {"trick_zone", "Untagged", S::TriggerBox, L::None, {0, 300, 200}, "", {}},
       {"speed_trap", "Untagged", S::TriggerBox, L::None, {0, 200, 100}, "", {}},

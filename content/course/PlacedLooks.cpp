@@ -1,8 +1,10 @@
 #include "content/course/PlacedLooks.h"
 
+#include "content/course/PickupSpin.h"
 #include "content/course/Shapes.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace rb {
 
@@ -33,6 +35,30 @@ void gateFrame(GameObject& o, float width, float height, const glm::vec4& postCo
   part(o, "post_left", shapes::box({30, height, 30}, postColor), {half, height * 0.5f, 0}, postColor);
   part(o, "post_right", shapes::box({30, height, 30}, postColor), {-half, height * 0.5f, 0}, postColor);
   part(o, "beam", shapes::box({width + 30, 50, 30}, beamColor), {0, height, 0}, beamColor);
+}
+
+// The speed, jump and protection power-ups in their colours: blue, yellow, green.
+glm::vec3 powerColor(std::string_view power) {
+  if (power == "jump") return {1.0f, 0.85f, 0.1f};
+  if (power == "protection") return {0.2f, 0.95f, 0.35f};
+  return {0.2f, 0.55f, 1.0f};
+}
+
+// A soft halo of sparks that keeps a pickup readable at race speed ("particle_idle").
+void glow(GameObject& object, const glm::vec3& color, float radius, std::uint32_t seed) {
+  GameObject& halo = object.createChild("particle_idle");
+  auto& ps = halo.addComponent<ParticleSystem>();
+  ps.startColor = {color, 0.9f};
+  ps.startSize = radius * 0.35f;
+  ps.startSpeed = radius * 0.8f;
+  ps.startLifetime = 0.8f;
+  ps.emissionRate = 18.0f;
+  ps.shape = EmitterShape::Sphere;
+  ps.shapeRadius = radius * 0.9f;
+  ps.gravity = {0.0f, 20.0f, 0.0f};
+  ps.additive = true;
+  ps.worldSpace = false;
+  ps.seed = seed;
 }
 
 }  // namespace
@@ -93,23 +119,56 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
     }
     case KindLook::Gold: {
       const glm::vec4 gold{1.0f, 0.80f, 0.15f, 1.0f};
-      GameObject& coin = part(object, "coin", shapes::cylinder(radius, radius * 0.3f, 12, gold), {0, 0, 0}, gold);
-      coin.transform().rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+      // A thick lens facing down the track: spinning, it flashes from a disc to an edge and back.
+      GameObject& coin = part(object, "coin", shapes::sphere(radius, 10, white, {1.0f, 1.0f, 0.3f}), {0, 0, 0}, gold);
+      coin.getComponent<MeshRenderer>()->material.emission = {0.35f, 0.25f, 0.0f};
+      coin.getComponent<MeshRenderer>()->material.glossiness = 0.9f;
+      object.addComponent<PickupSpin>().degreesPerSecond = 240.0f;
       break;
     }
-    case KindLook::Star:
-      own(object, shapes::sphere(radius, 4, white), {1.0f, 0.95f, 0.4f, 1.0f});
+    case KindLook::Star: {
+      const glm::vec4 star{1.0f, 0.95f, 0.4f, 1.0f};
+      GameObject& body = part(object, "star", shapes::sphere(radius, 2, white, {1.0f, 1.0f, 0.35f}), {0, 0, 0}, star);
+      body.getComponent<MeshRenderer>()->material.emission = {0.6f, 0.55f, 0.2f};
+      glow(object, glm::vec3(star), radius, 1);
+      object.addComponent<PickupSpin>().degreesPerSecond = 150.0f;
       break;
+    }
     case KindLook::PowerUp: {
-      const std::string power = placed.params.value("power", "speed");
-      const glm::vec4 color = power == "jump" ? glm::vec4(0.3f, 0.9f, 0.3f, 1) :
-                              power == "protection" ? glm::vec4(0.3f, 0.6f, 1.0f, 1) : glm::vec4(1.0f, 0.4f, 0.1f, 1);
-      own(object, shapes::sphere(radius, 8, color), color);
+      const glm::vec3 color = powerColor(placed.params.value("power", "speed"));
+      GameObject& orb = part(object, "orb", shapes::sphere(radius, 8, white), {0, 0, 0}, {color, 1.0f});
+      orb.getComponent<MeshRenderer>()->material.emission = color * 0.7f;
+      glow(object, color, radius, 2);
+      if (placed.params.value("highlight", true)) {
+        // The beam over the power-up that the magnet sinks away once the ball is drawn in.
+        GameObject& beam = object.createChild("highlight");
+        Material light;
+        light.color = {color, 1.0f};
+        light.alpha = 0.45f;
+        light.unlit = true;
+        beam.addComponent<MeshRenderer>(shapes::cylinder(radius * 0.5f, 500.0f, 10, white), light);
+      }
       break;
     }
-    case KindLook::Artifact:
-      own(object, shapes::sphere(radius, 8, white), {0.7f, 0.3f, 0.9f, 1.0f});
+    case KindLook::Artifact: {
+      const glm::vec3 violet{0.75f, 0.3f, 0.95f};
+      GameObject& gem = part(object, "gem", shapes::sphere(radius * 0.6f, 2, white, {0.8f, 1.5f, 0.8f}), {0, 0, 0},
+                             {violet, 1.0f});
+      gem.getComponent<MeshRenderer>()->material.emission = violet * 0.8f;
+      part(object, "sphere", shapes::sphere(radius, 8, white), {0, 0, 0}, {1.0f, 0.85f, 1.0f, 1.0f}, 0.3f);
+      glow(object, violet, radius, 3);
+      object.addComponent<PickupSpin>().degreesPerSecond = 90.0f;
       break;
+    }
+    case KindLook::Crystal: {
+      const glm::vec3 ice{0.55f, 0.95f, 1.0f};
+      GameObject& gem = part(object, "crystal", shapes::sphere(radius, 2, white, {0.6f, 1.8f, 0.6f}), {0, 0, 0},
+                             {ice, 1.0f}, 0.85f);
+      gem.getComponent<MeshRenderer>()->material.emission = ice * 0.6f;
+      glow(object, ice, radius, 4);
+      object.addComponent<PickupSpin>().degreesPerSecond = 120.0f;
+      break;
+    }
     case KindLook::Mine:
       own(object, shapes::sphere(radius, 6, white), {0.85f, 0.1f, 0.1f, 1.0f});
       break;

@@ -17,6 +17,10 @@ constexpr float kEdgeMargin = 12.0f;      // keeps the aim this far inside the t
 constexpr float kRacingLineWindow = 1500.0f;  // the stretch of track a skilled line straightens
 constexpr float kLookAheadSeconds = 3.0f; // obstacles this far ahead change the aim
 constexpr float kBallClearance = 45.0f;   // passes obstacles with this much room
+constexpr float kPickupLookAheadSeconds = 2.5f;  // pickups this far ahead draw the aim
+constexpr float kPickupTooCloseSeconds = 0.3f;  // nearer than this it is caught or missed already
+constexpr float kPickupStray = 400.0f;
+constexpr float kPickupSwingSpeed = 150.0f;  // sideways units per second the ball can add in time    // how far a perfect driver leaves its line for one
 
 // Moves the aim off any obstacle the ball will reach soon, to the side the ball is heading for
 // (unless the track has no room there).
@@ -45,6 +49,7 @@ void Autopilot::start() {
     if (auto found = courseLineOf(scene())) line_ = std::move(*found);
   }
   if (line_.empty()) log().warning("autopilot: this scene has no course line to follow");
+  if (pickups_.empty()) pickups_ = pickupSights(scene());
 }
 
 void Autopilot::onDisable() { apply(Steer::None); }
@@ -71,7 +76,8 @@ Autopilot::Steer Autopilot::decide(const glm::vec3& position, const glm::vec3& v
   for (int i = -4; i <= 4; ++i) smoothed += line_.atZ(predictZ + window * static_cast<float>(i) / 4.0f).x;
   smoothed /= 9.0f;
   const float racing = std::clamp(smoothed, track.x - room * 0.8f, track.x + room * 0.8f);
-  const float aim = avoidObstacles(line_, position, velocity, racing + std::clamp(wanderOffset_, -room, room));
+  const float line = reachForPickup(position, velocity, racing + std::clamp(wanderOffset_, -room, room));
+  const float aim = avoidObstacles(line_, position, velocity, line);
   const float deadBand = 4.0f + clumsiness * 40.0f;
   const float error = aim - predictX;
   if (error > deadBand) return Steer::Left;
@@ -93,6 +99,31 @@ void Autopilot::update() {
     held_ = decide(ball->body()->position(), ball->body()->velocity());
   }
   apply(held_);
+}
+
+// The nearest pickup ahead that the ball can swing to in time becomes the aim: a better driver
+// sees further and strays further from its line for it.
+float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velocity, float aim) const {
+  if (skill < kPickupSkill) return aim;
+  const float forward = std::max(-velocity.z, 100.0f);
+  const float reach = forward * kPickupLookAheadSeconds;
+  const float stray = kPickupStray * skill;
+  float nearest = reach;
+  float chosen = aim;
+  for (const PickupSight& pickup : pickups_) {
+    if (!pickup.available()) continue;
+    const glm::vec3 at = pickup.position();
+    const float ahead = position.z - at.z;
+    if (ahead < forward * kPickupTooCloseSeconds || ahead >= nearest || std::fabs(at.x - aim) > stray) continue;
+    // Only what the ball can still swing to before it gets there.
+    const float arrival = ahead / forward;
+    if (std::fabs(at.x - (position.x + velocity.x * arrival)) > kPickupSwingSpeed * arrival) continue;
+    const glm::vec2 track = line_.atZ(at.z);
+    if (std::fabs(at.x - track.x) > track.y) continue;  // not on the track
+    nearest = ahead;
+    chosen = at.x;
+  }
+  return chosen;
 }
 
 // Presses and releases the race buttons until the ball's buttons match the wanted steering.

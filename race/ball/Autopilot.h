@@ -2,11 +2,13 @@
 // The steering bot: drives the ball down the course line with the same race buttons a player
 // presses (left and right, as touches through ControlManager). Skill 1 keeps a tight line with
 // quick reactions; lower skills react later, tolerate more error and wander, the same way on
-// every run (the wander comes from a fixed seed).
+// every run (the wander comes from a fixed seed). From kPickupSkill up it leaves its line for
+// the coins, stars and power-ups it can reach, further the better it drives.
 #include <cstdint>
 
 #include "platform/core/Component.h"
 #include "race/ball/CourseLine.h"
+#include "race/ball/PickupSights.h"
 
 namespace rb {
 
@@ -16,9 +18,12 @@ class Autopilot : public Component {
  public:
   enum class Steer { None, Left, Right };
 
+  static constexpr float kPickupSkill = 0.5f;
+
   float skill = 1.0f;  // 0..1
 
   void setLine(CourseLine line) { line_ = std::move(line); }
+  void setPickups(std::vector<PickupSight> pickups) { pickups_ = std::move(pickups); }
   const CourseLine& line() const { return line_; }
   Steer steering() const { return held_; }
   int presses() const { return presses_; }
@@ -34,8 +39,10 @@ class Autopilot : public Component {
  private:
   void apply(Steer steer);
   float wander();
+  float reachForPickup(const glm::vec3& position, const glm::vec3& velocity, float aim) const;
 
   CourseLine line_;
+  std::vector<PickupSight> pickups_;
   Steer held_ = Steer::None;
   int presses_ = 0;
   int framesToDecision_ = 0;

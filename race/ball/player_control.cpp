@@ -16,8 +16,7 @@
 #include "race/ball/RaceFacts.h"
 #include "race/ball/player_down.h"
 #include "race/shared/BallTeleport.h"
-#include "race/shared/ExperienceCounter.h"
-#include "race/shared/ExperiencePopups.h"
+#include "race/shared/RaceScoreDisplay.h"
 #include "race/shared/RaceCameraControls.h"
 #include "race/shared/RaceMenu.h"
 
@@ -249,12 +248,12 @@ void player_control::landed() {
   if (inAirCount > 0) {
     mul4 = ballrec::gameInteger(record::kProfile, key::profile::experienceMultiplier);
     const int earned = inAirCount * mul4;
-    if (auto* popups = scene().findComponent<ExperiencePopups>()) popups->setExp(earned);
+    if (auto* popups = scene().findComponent<RacePickupPopups>()) popups->setExp(earned);
     const int exp = ballrec::gameInteger(record::kRace, key::race::experience) + earned;
     ballrec::setGame(record::kRace, key::race::experience, std::to_string(exp));
     const int trees = ballrec::gameInteger(record::kRace, key::race::airTime) + inAirCount;
     ballrec::setGame(record::kRace, key::race::airTime, std::to_string(trees));
-    if (auto* counter = scene().findComponent<ExperienceCounter>()) counter->updateEx();
+    if (auto* counter = scene().findComponent<RaceScoreCounters>()) counter->updateEx();
     landingSound.playOneShot(inAirCount < 2 ? 0.5f : 1.0f);
     inAirCount = 0;
   }
@@ -284,7 +283,7 @@ void player_control::breakTest(const Collision& collision) {
 void player_control::breakBall() {
   if (isUnbreak || isBallBreak) return;  // broken is final: the break never repeats
   isBallBreak = true;
-  if (auto* popups = scene().findComponent<ExperiencePopups>()) popups->resetAllScores();
+  if (auto* popups = scene().findComponent<RacePickupPopups>()) popups->resetAllScores();
   if (auto* audio = scene().findComponent<AudioManager>()) {
     audio->playPlBreak();
     audio->muteMusic();

@@ -13,14 +13,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/flow/RaceRecords.h"
-#include "race/shared/ExperienceCounter.h"
+#include "race/shared/RaceScoreDisplay.h"
 
 namespace rb {
 
 class UiImage;
 class UiText;
 
-class IngameScores : public Component, public SingleInstance<IngameScores>, public ExperienceCounter {
+class IngameScores : public Component, public SingleInstance<IngameScores>, public RaceScoreCounters {
   RB_COMPONENT(IngameScores)
 
  public:
@@ -47,7 +47,7 @@ class IngameScores : public Component, public SingleInstance<IngameScores>, publ
   void start() override;
 
   void updateEx() override;    // show game record 0 "exp"
-  void updateGold();  // show game record 0 "gold"
+  void updateGold() override;  // show game record 0 "gold"
   // Show game record 0 "all_stars"; every experience update refreshes it too, since a star
   // always brings experience.
   void updateStars();

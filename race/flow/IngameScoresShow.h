@@ -12,14 +12,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
-#include "race/shared/ExperiencePopups.h"
+#include "race/shared/RaceScoreDisplay.h"
 
 namespace rb {
 
 class Animator;
 class UiImage;
 
-class IngameScoresShow : public Component, public SingleInstance<IngameScoresShow>, public ExperiencePopups {
+class IngameScoresShow : public Component, public SingleInstance<IngameScoresShow>, public RacePickupPopups {
   RB_COMPONENT(IngameScoresShow)
 
  public:
@@ -45,7 +45,7 @@ class IngameScoresShow : public Component, public SingleInstance<IngameScoresSho
 
   void awake() override;
 
-  void setGold();
+  void setGold() override;
   void setExp(int value) override;
   void resetAllScores() override;
 

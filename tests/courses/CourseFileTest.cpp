@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "content/course/Course.h"
 
@@ -79,6 +81,64 @@ TEST(CourseFile, ContentHashTellsVersionsApart) {
   moved.replace(moved.find("2500"), 4, "2600");
   EXPECT_EQ(parseCourse(text, "a").contentHash, parseCourse(text, "b").contentHash);
   EXPECT_NE(parseCourse(text, "a").contentHash, parseCourse(moved, "a").contentHash);
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+std::string courseWith(const std::string& objects) {
+  return R"({"format": 1, "name": "level_97", "track": {"points": [{"at": [0, 0, 0]}, {"at": [0, -400, -4000]}]},
+    "objects": [{"kind": "start_gate", "s": 200}, {"kind": "finish_line", "s": 3500}, )" + objects + "]}";
+}
+
+TEST(CourseFile, AGoldRunIsReadAsItsCoinsInALineOrAnArc) {
+  const Course course = parseCourse(
+      courseWith(R"({"kind": "gold_run", "s": 1000, "count": 5, "every": 100, "x": -200, "toX": 200},
+                    {"kind": "star", "s": 1800},
+                    {"kind": "gold_run", "s": 2000, "count": 3, "every": 150, "x": 0, "bulge": 300, "y": 40, "magnet": 0})"),
+      "runs.json");
+  std::vector<const PlacedObject*> coins;
+  for (const PlacedObject& o : course.objects)
+    if (o.kind == "gold") coins.push_back(&o);
+  ASSERT_EQ(coins.size(), 8u);
+  const float lineX[] = {-200, -100, 0, 100, 200};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(coins[i]->s, 1000.0f + 100.0f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(coins[i]->x, lineX[i]);
+    EXPECT_FLOAT_EQ(coins[i]->y, 12.0f);
+    EXPECT_FALSE(coins[i]->params.contains("magnet"));
+  }
+  const float arcX[] = {0, 300, 0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(coins[5 + i]->s, 2000.0f + 150.0f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(coins[5 + i]->x, arcX[i]);
+    EXPECT_FLOAT_EQ(coins[5 + i]->y, 40.0f);
+    EXPECT_EQ(coins[5 + i]->params.value("magnet", -1), 0);
+  }
+  // In file order: the first run's coins come before the star, the second run's after it.
+  EXPECT_EQ(course.objects[7].kind, "star");
+}
+
+TEST(CourseFile, AGoldRunNeedsItsCountAndKnowsOnlyItsFields) {
+  const struct {
+    const char* objects;
+    const char* says;
+  } cases[] = {
+      {R"({"kind": "gold_run", "s": 1000})", "a gold_run needs \"count\""},
+      {R"({"kind": "gold_run", "count": 3})", "a gold_run needs \"s\""},
+      {R"({"kind": "gold_run", "s": 1000, "count": 3, "power": "speed"})", "power"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parseCourse(courseWith(c.objects), "runs.json");
+      ADD_FAILURE() << c.objects << " was accepted";
+    } catch (const CourseError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

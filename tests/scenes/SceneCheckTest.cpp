@@ -39,17 +39,18 @@
 #include "race/shared/BallBursts.h"
 #include "race/shared/BallTeleport.h"
 #include "race/shared/EnemyHelp.h"
+#include "race/shared/EnemyPickupEffects.h"
 #include "race/shared/EnemyRun.h"
 #include "race/shared/EnemySounds.h"
 #include "race/shared/EnemyTrail.h"
-#include "race/shared/ExperienceCounter.h"
-#include "race/shared/ExperiencePopups.h"
 #include "race/shared/FallingRock.h"
 #include "race/shared/GoldStatus.h"
+#include "race/shared/PowerUpEffect.h"
 #include "race/shared/RaceCameraControls.h"
 #include "race/shared/RaceClockSounds.h"
 #include "race/shared/RaceMenu.h"
 #include "race/shared/RaceQueries.h"
+#include "race/shared/RaceScoreDisplay.h"
 #include "race/shared/RaceRecorder.h"
 #include "race/shared/SkyAnimation.h"
 #include "race/shared/SlowTimeSpeed.h"
@@ -85,8 +86,10 @@ const std::vector<Link>& links() {
       link<RaceClockSounds>("RaceClockSounds"),
       link<RaceMenu>("RaceMenu"),
       link<RaceModeSource>("RaceModeSource"),
-      link<ExperiencePopups>("ExperiencePopups"),
-      link<ExperienceCounter>("ExperienceCounter"),
+      link<RacePickupPopups>("RacePickupPopups"),
+      link<RaceScoreCounters>("RaceScoreCounters"),
+      link<PowerUpEffect>("PowerUpEffect"),
+      link<EnemyPickupEffects>("EnemyPickupEffects"),
       link<SkyAnimation>("SkyAnimation"),
       link<GoldStatus>("GoldStatus"),
       ability("BallAbility protection", BallAbility::Kind::Protection),
@@ -121,18 +124,13 @@ struct Missing {
 
 const std::map<std::string, Missing>& allowList() {
   static const std::map<std::string, Missing> list = {
-      {"BallAbility protection", {"player_protected", "pickups and abilities"}},
-      {"BallAbility jump", {"player_jump", "pickups and abilities"}},
-      {"BallAbility speed", {"player_speed", "pickups and abilities"}},
-      {"SlowTimeSpeed", {"player_speed", "pickups and abilities"}},
-      {"BallBursts", {"player_boom", "pickups and abilities"}},
-      {"BallTeleport", {"player_teleport", "pickups and abilities"}},
       {"RaceMissionInfo", {"SpecialMission", "special missions"}},
       {"MissionTypeSource", {"SpecialMission", "special missions"}},
       {"SpecialMissionStart", {"SpecialMission", "special missions"}},
       {"RaceRecorder", {"PlayerRecording", "ghost recording and replay"}},
       {"EnemyRun", {"EnemyRecording", "ghost recording and replay (the enemy ball's path)"}},
       {"EnemySounds", {"AudioEnemyManager", "enemy ball presentation"}},
+      {"EnemyPickupEffects", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyHelp", {"player_enemy_help", "enemy ball presentation"}},
       {"FallingRock", {"the training start's falling rocks", "course hazards and scripted events"}},
