@@ -115,29 +115,29 @@ UiSlider& volumeSlider(GameObject& f, const char* name, const char* textId, floa
 
 void buildGraphicsPage(GameObject& f, MenuGame& game, SettingsSelection& selection) {
   const auto look = choiceController();
-  heading(f, "Lighting", "opt_quality", -150);
+  heading(f, "Lighting", "opt_quality", -128);
   const char* quality[] = {"opt_low", "opt_medium", "opt_high"};
   const char* lightNames[] = {"LightLow", "LightMedium", "LightHigh"};
   Animator** lightButtons[] = {&selection.but_light_low, &selection.but_light_medium, &selection.but_light_high};
   const char* vision[] = {"opt_near", "opt_middle", "opt_far"};
   const char* visNames[] = {"VisNear", "VisMiddle", "VisFar"};
   Animator** visButtons[] = {&selection.but_vis_near, &selection.but_vis_middle, &selection.but_vis_far};
-  heading(f, "Visibility", "opt_visibility", 20);
+  heading(f, "Visibility", "opt_visibility", 38);
   for (int i = 0; i < 3; ++i) {
     const float x = -260.0f + 260.0f * static_cast<float>(i);
     const CallArgs level({std::to_string(i)});
-    *lightButtons[i] = choice(f, lightNames[i], quality[i], x, -80, game, "setQuality", level, look);
-    *visButtons[i] = choice(f, visNames[i], vision[i], x, 90, game, "setVision", level, look);
+    *lightButtons[i] = choice(f, lightNames[i], quality[i], x, -62, game, "setQuality", level, look);
+    *visButtons[i] = choice(f, visNames[i], vision[i], x, 104, game, "setVision", level, look);
   }
 }
 
 void buildSoundPage(GameObject& f, MenuGame& game, SettingsSelection& selection) {
-  game.volume_sound = &volumeSlider(f, "SoundVolume", "opt_sound", -150, game, "changeVolumeSound");
-  game.volume_music = &volumeSlider(f, "MusicVolume", "opt_music", -70, game, "changeVolumeMusic");
+  game.volume_sound = &volumeSlider(f, "SoundVolume", "opt_sound", -124, game, "changeVolumeSound");
+  game.volume_music = &volumeSlider(f, "MusicVolume", "opt_music", -50, game, "changeVolumeMusic");
   const auto look = choiceController();
-  heading(f, "Control", "opt_control", 20);
-  selection.but_cont1 = choice(f, "Control1", "opt_control1", -140, 90, game, "setControl1", {}, look);
-  selection.but_cont2 = choice(f, "Control2", "opt_control2", 140, 90, game, "setControl2", {}, look);
+  heading(f, "Control", "opt_control", 38);
+  selection.but_cont1 = choice(f, "Control1", "opt_control1", -140, 104, game, "setControl1", {}, look);
+  selection.but_cont2 = choice(f, "Control2", "opt_control2", 140, 104, game, "setControl2", {}, look);
 }
 
 // Close and paging, over every page while the options are open.
