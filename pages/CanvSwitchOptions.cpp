@@ -45,6 +45,7 @@ void CanvSwitchOptions::show_options(int fromPage) {
   blockMenuInput();
   if (auto* audio = AudioManager::Instance()) audio->playGeneric();
   fromPage_ = fromPage;
+  if (auto* camera = CameraFollowMenu::Instance()) fromPose_ = camera->currentPose();
   if (fromPage == kMapPage) {
     switchMenuPage(kMapPage, kNoPage);
     switchMenuPage(kHubPage, kNoPage);
@@ -68,9 +69,8 @@ void CanvSwitchOptions::hide_options() {
   } else {
     switchMenuPage(kNoPage, fromPage_);
   }
-  // The hub and the map look at the map; every other page at the title view.
-  const bool overMap = fromPage_ == kMapPage || fromPage_ == kHubPage;
-  if (auto* camera = CameraFollowMenu::Instance()) camera->setMenuAnim(overMap ? "main" : "title");
+  // Back to where the camera looked from: the map's stage, or the title view.
+  if (auto* camera = CameraFollowMenu::Instance()) camera->setMenuAnim(fromPose_.empty() ? "title" : fromPose_);
   Records::setText(key::settings::optionsPage, std::to_string(option_page_));
   hidePage(option_page_);
   if (controls != nullptr) controls->setActive(false);

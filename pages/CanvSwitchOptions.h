@@ -8,6 +8,7 @@
 // Scene set-up: canv_groups (the pages by number), controls (the close and paging buttons, shown
 // while the options are open), left_control and right_control (hidden on the first and the last
 // page).
+#include <string>
 #include <vector>
 
 #include "pages/PageSwitcher.h"
@@ -52,6 +53,7 @@ class CanvSwitchOptions : public PageSwitcher, public SingleInstance<CanvSwitchO
 
   int option_page_ = 0;
   int fromPage_ = kNoPage;
+  std::string fromPose_;
   bool open_ = false;
 };
 

@@ -182,7 +182,7 @@ void buildOptionsPages(MenuScene& menu, MenuGame& game) {
 
   if (GameObject* title = menu.canvas.findChild("Title/Frame")) optionsButton(*title, 0, 322, paging, MenuHost::kTitlePage, {260, 52});
   if (GameObject* side = menu.canvas.findChild("Hub/Side")) {
-    UiButton& b = optionsButton(*side, 0, 0, paging, MenuHost::kHubPage, {260, 66});
+    UiButton& b = optionsButton(*side, 0, 0, paging, MenuHost::kMapPage, {260, 66});
     if (GameObject* caption = b.gameObject().findChild("Label")) caption->getComponent<UiText>()->size = 26.0f;
   }
 }
