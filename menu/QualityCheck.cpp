@@ -24,6 +24,7 @@ void QualityCheck::StartUpdate() {
   cancelInvoke();
   running_ = true;
   measuring_ = false;
+  remember();
   invoke("startMeasuring", kMeasureAfter);
   invoke("stopUpdating1", kFirstStageAfter);
 }
@@ -46,16 +47,31 @@ void QualityCheck::finish() {
   running_ = false;
 }
 
+void QualityCheck::remember() {
+  quality_ = Records::getText(key::settings::quality);
+  shadows_ = Records::getText(key::settings::shadows);
+}
+
+bool QualityCheck::untouched() const {
+  return Records::getText(key::settings::quality) == quality_ && Records::getText(key::settings::shadows) == shadows_;
+}
+
+void QualityCheck::store(PlainKey key, std::string_view value) {
+  Records::setText(key, value);
+  remember();
+}
+
 void QualityCheck::stopUpdating1() {
   measuring_ = false;
+  if (!untouched()) return finish();
   if (fpsCount < kSlowRate) {
     if (Records::getText(key::settings::quality) != "2") return finish();
-    Records::setText(key::settings::quality, "1");
+    store(key::settings::quality, "1");
     showQuality();
     return measureAgain("stopUpdating2");
   }
   if (fpsCount < kFairRate && Records::getText(key::settings::shadows) != "1") {
-    Records::setText(key::settings::shadows, "1");
+    store(key::settings::shadows, "1");
     showVisibility();
   }
   finish();
@@ -63,8 +79,9 @@ void QualityCheck::stopUpdating1() {
 
 void QualityCheck::stopUpdating2() {
   measuring_ = false;
+  if (!untouched()) return finish();
   if (fpsCount < kTooSlowRate && Records::getText(key::settings::shadows) != "0") {
-    Records::setText(key::settings::shadows, "0");
+    store(key::settings::shadows, "0");
     showVisibility();
     return measureAgain("stopUpdating3");
   }
@@ -72,8 +89,9 @@ void QualityCheck::stopUpdating2() {
 }
 
 void QualityCheck::stopUpdating3() {
+  if (!untouched()) return finish();
   if (fpsCount < kTooSlowRate && Records::getText(key::settings::quality) == "1") {
-    Records::setText(key::settings::quality, "0");
+    store(key::settings::quality, "0");
     showQuality();
   }
   finish();

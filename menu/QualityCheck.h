@@ -8,10 +8,16 @@
 //   stage 2 (0.5 s later):  below 50 fps and "shadows" not "0": "shadows" "0", then stage 3.
 //   stage 3 (0.5 s later):  below 50 fps and "quality" "1": "quality" "0".
 //
-// The rate is 1 over the real duration of the last frame measured. Headless runs have a fixed
+// A choice the player makes while the check runs wins: a stage that finds the settings other
+// than the check left them stops it. The rate is 1 over the real duration of the last frame
+// measured. Headless runs have a fixed
 // frame interval; forceFrameTime makes a run measure a slow device.
+#include <string>
+#include <string_view>
+
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "store/RecordKeys.h"
 
 namespace rb {
 
@@ -53,10 +59,16 @@ class QualityCheck : public Component, public SingleInstance<QualityCheck>, publ
   void stopUpdating3();
   void measureAgain(const char* stage);
   void finish();
+  // Whether the settings are still as the check found or left them.
+  bool untouched() const;
+  void remember();
+  void store(PlainKey key, std::string_view value);
   // The menu camera and the settings buttons show the new value.
   static void showQuality();
   static void showVisibility();
 
+  std::string quality_;
+  std::string shadows_;
   float forcedFrameSeconds_ = 0.0f;
   bool measuring_ = false;
   bool running_ = false;
