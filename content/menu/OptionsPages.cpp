@@ -149,6 +149,7 @@ void buildControls(GameObject& options, CanvSwitchOptions& paging) {
   heading(f, "Title", "opt_title", -200).size = 38;
   UiButton& close = button(f, "Close", "prog_close", 0, 200, paging, "hide_options", {240, 64});
   close.gameObject().getComponent<UiImage>()->color = kTeal;
+  close.closesPage = true;  // the back key presses it
   UiButton& left = button(f, "Left", nullptr, -420, -200, paging, "left_options", {72, 64});
   UiButton& right = button(f, "Right", nullptr, 420, -200, paging, "right_options", {72, 64});
   ui::label(left.gameObject(), "Label", 0, 0, 34).text = "<";
