@@ -1,5 +1,5 @@
 // The options pages over the menu: graphics (lighting quality and visibility) on the first,
-// sound, music and steering on the second, with the close and paging controls above them; and
+// sound, music and steering on the second, the language on the third, with the close and paging controls above them; and
 // the options buttons of the title page and the hub.
 #include <memory>
 #include <string>
@@ -7,6 +7,7 @@
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuScene.h"
 #include "content/ui/Widgets.h"
+#include "localization/LangSelection.h"
 #include "menu/MenuGame.h"
 #include "menu/SettingsSelection.h"
 #include "pages/AnimDisable.h"
@@ -140,6 +141,19 @@ void buildSoundPage(GameObject& f, MenuGame& game, SettingsSelection& selection)
   selection.but_cont2 = choice(f, "Control2", "opt_control2", 140, 104, game, "setControl2", {}, look);
 }
 
+// The language: the two buttons of LangSelection, which shows the one in use.
+void buildLanguagePage(GameObject& f, LangSelection& language) {
+  const auto look = choiceController();
+  heading(f, "Language", "opt_language", -60);
+  const auto languageButton = [&](const char* name, const char* textId, float x, const char* lang) {
+    UiButton& b = button(f, name, textId, x, 20, language, "changeLanguage", CallArgs({lang}), kChoiceSize);
+    b.gameObject().getComponent<UiImage>()->color = kChoice;
+    return &b.gameObject().addComponent<Animator>(look);
+  };
+  language.but_en_us = languageButton("English", "lang_english", -140, "English");
+  language.but_ru = languageButton("Russian", "lang_russian", 140, "Russian");
+}
+
 // Close and paging, over every page while the options are open.
 void buildControls(GameObject& options, CanvSwitchOptions& paging) {
   GameObject& controls = options.createChild("Controls");
@@ -175,10 +189,12 @@ void buildOptionsPages(MenuScene& menu, MenuGame& game) {
   const auto fade = optionsPageController();
   GameObject& graphics = optionsPage(options, "Graphics", fade);
   GameObject& sound = optionsPage(options, "Sound", fade);
+  GameObject& language = optionsPage(options, "Language", fade);
   buildGraphicsPage(graphics, game, selection);
   buildSoundPage(sound, game, selection);
+  if (auto* languages = menu.flow.getComponent<LangSelection>()) buildLanguagePage(language, *languages);
   auto& paging = options.addComponent<CanvSwitchOptions>();
-  for (GameObject* page : {graphics.parent(), sound.parent()}) paging.canv_groups.push_back(page->getComponent<CanvasGroup>());
+  for (GameObject* page : {graphics.parent(), sound.parent(), language.parent()}) paging.canv_groups.push_back(page->getComponent<CanvasGroup>());
   buildControls(options, paging);
 
   if (GameObject* title = menu.canvas.findChild("Title/Frame")) optionsButton(*title, 0, 322, paging, MenuHost::kTitlePage, {260, 52});
