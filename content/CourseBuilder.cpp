@@ -15,6 +15,7 @@
 #include "content/course/TrackMeshes.h"
 #include "platform/core/DataRoot.h"
 #include "platform/core/Engine.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -130,6 +131,12 @@ class Build {
     stop.addComponent<MeshRenderer>(shapes::box(size, {spec_.look.color("wall", {0.55f, 0.42f, 0.30f}), 1.0f}), material);
   }
 
+  // The visibility the player chose, as the renderer's preset in force when the course is built.
+  float sceneryDensity() const {
+    const auto* quality = scene_.engine().services().find<GraphicsQuality>();
+    return quality != nullptr ? quality->preset().sceneryDensity : 1.0f;
+  }
+
   void scenery() {
     const ScenerySpec& counts = spec_.scenery;
     if (counts.trees + counts.rocks + counts.mountains == 0) return;
@@ -154,16 +161,25 @@ class Build {
     };
     float sPos = 0, out = 0;
     int side = 1;
+    // A lower visibility builds fewer trees and rocks, evenly spread; the random draws stay the
+    // same, so the ones that are built stand where they stand at any visibility.
+    const float density = sceneryDensity();
+    const auto built = [density](int i) {
+      return std::floor(static_cast<float>(i + 1) * density) > std::floor(static_cast<float>(i) * density);
+    };
     for (int i = 0; i < counts.trees; ++i) {
       const glm::vec3 at = spot(150.0f, width * 0.85f, sPos, out, side);
       const float h = rng.range(350.0f, 900.0f);
+      if (!built(i)) continue;
       append(*mesh, *shapes::cylinder(h * 0.03f, h * 0.3f, 6, trunk), at);
       append(*mesh, *shapes::cone(h * 0.22f, h * 0.8f, 8, leaves, h * 0.2f), at);
     }
     for (int i = 0; i < counts.rocks; ++i) {
       const glm::vec3 at = spot(80.0f, width * 0.9f, sPos, out, side);
       const float r = rng.range(30.0f, 160.0f);
-      append(*mesh, *shapes::sphere(r, 4, rock, {rng.range(0.9f, 1.6f), rng.range(0.5f, 0.9f), rng.range(0.9f, 1.5f)}), at);
+      const glm::vec3 shape{rng.range(0.9f, 1.6f), rng.range(0.5f, 0.9f), rng.range(0.9f, 1.5f)};
+      if (!built(i)) continue;
+      append(*mesh, *shapes::sphere(r, 4, rock, shape), at);
     }
     for (int i = 0; i < counts.mountains; ++i) {
       const glm::vec3 at = spot(width + 1500.0f, width + 9000.0f, sPos, out, side);

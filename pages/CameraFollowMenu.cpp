@@ -5,7 +5,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Bloom.h"
+#include "platform/render/ColorCorrection.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/ScreenFade.h"
+#include "store/Records.h"
 
 namespace rb {
 
@@ -14,11 +18,15 @@ CameraFollowMenu::CameraFollowMenu() {
   bindWithArgs("setCamDamp", [this](const CallArgs& a) { setCamDamp(static_cast<float>(a.number(0))); });
   bindWithArgs("fadeOut", [this](const CallArgs& a) { fadeOut(static_cast<float>(a.number(0))); });
   bind("fadeIn", [this] { fadeIn(); });
+  bind("updateQuality", [this] { updateQuality(); });
+  bind("updateVision", [this] { updateVision(); });
 }
 
 void CameraFollowMenu::awake() { registerInstance(*this); }
 
 void CameraFollowMenu::start() {
+  updateQuality();
+  updateVision();
   if (current_.empty() && hasPose(startPose)) snapTo(startPose);
 }
 
@@ -65,6 +73,17 @@ void CameraFollowMenu::fadeOut(float seconds) {
 
 void CameraFollowMenu::fadeIn() {
   if (screenColorTrans != nullptr) screenColorTrans->fadeIn(kFadeInSeconds);
+}
+
+void CameraFollowMenu::updateQuality() {
+  const std::string quality = Records::getText(key::settings::quality);
+  if (colorCorrection != nullptr) colorCorrection->setEnabled(quality == "2");
+  if (bloomEffect != nullptr) bloomEffect->setEnabled(quality == "2" || quality == "1");
+}
+
+void CameraFollowMenu::updateVision() {
+  const std::string shadows = Records::getText(key::settings::shadows);
+  if (auto* preset = engine().services().find<GraphicsQuality>()) preset->setLevel(shadows == "2" ? 2 : shadows == "1" ? 1 : 0);
 }
 
 void CameraFollowMenu::lateUpdate() {

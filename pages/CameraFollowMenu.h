@@ -6,8 +6,13 @@
 // The glide runs on real time (menus move while a popup freezes the game): an ease-in-out from
 // where the camera is to the new pose over glideSeconds. An unknown pose name is logged once and
 // leaves the camera where it is. Scene set-up: camera (the main camera's object, driven here),
-// screenColorTrans (its screen fade); colorCorrection and bloomEffect are kept for the quality
-// settings.
+// screenColorTrans (its screen fade), colorCorrection and bloomEffect (switched by the lighting
+// quality).
+//
+// The graphics settings of plain record 0 apply when the camera starts and again whenever a
+// setter or the quality check asks: "quality" "2" colour correction and bloom, "1" bloom only,
+// anything else neither; "shadows" "0" to "2" is the renderer's quality preset, anything else
+// the lowest.
 #include <map>
 #include <set>
 #include <string>
@@ -25,7 +30,15 @@ class ColorCorrection;
 class GameObject;
 class ScreenFade;
 
-class CameraFollowMenu : public Component, public SingleInstance<CameraFollowMenu> {
+// What the setters and the quality check ask of a camera that shows the graphics settings.
+class GraphicsSettingsView {
+ public:
+  virtual ~GraphicsSettingsView() = default;
+  virtual void updateQuality() = 0;
+  virtual void updateVision() = 0;
+};
+
+class CameraFollowMenu : public Component, public SingleInstance<CameraFollowMenu>, public GraphicsSettingsView {
   RB_COMPONENT(CameraFollowMenu)
 
  public:
@@ -55,6 +68,8 @@ class CameraFollowMenu : public Component, public SingleInstance<CameraFollowMen
   void setCamDamp(float value);
   void fadeOut(float seconds);
   void fadeIn();
+  void updateQuality() override;
+  void updateVision() override;
 
   // The pose last asked for ("" before any), and whether the camera is still on its way.
   const std::string& currentPose() const { return current_; }

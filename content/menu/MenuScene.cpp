@@ -9,6 +9,7 @@
 #include "menu/LoadManager.h"
 #include "menu/LoadingInfo.h"
 #include "menu/MenuGame.h"
+#include "menu/QualityCheck.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -71,6 +72,7 @@ void buildMenuScene(Scene& scene) {
   auto& loader = flow.addComponent<LoadManager>();
   auto& tips = flow.addComponent<LoadingInfo>();
   auto& language = flow.addComponent<LangSelection>();
+  flow.addComponent<QualityCheck>();
   buildMenuCamera(scene, flow);
   auto& camera = *flow.getComponent<CameraFollowMenu>();
 
@@ -94,6 +96,7 @@ void buildMenuScene(Scene& scene) {
   addMenuSky(menu);
   addWorldMap(menu);
   addProgression(menu);
+  buildOptionsPages(menu, game);
 
   // Last, so they draw over everything: the touch blocker, then the quit confirmation, whose
   // buttons still take touches while the blocker holds the rest.

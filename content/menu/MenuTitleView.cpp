@@ -122,6 +122,10 @@ void addMenuPoses(MenuScene& menu) {
   menu.camera.addPose("title", kOutcrop + glm::vec3(30.0f, 60.0f, -86.0f), ball + glm::vec3(-2.0f, 2.0f, 0.0f));
   menu.camera.addPose("load", kOutcrop + glm::vec3(-22.0f, 50.0f, -42.0f), ball + glm::vec3(8.0f, 4.0f, 0.0f));
   menu.camera.addPose("color", kOutcrop + glm::vec3(0.0f, 48.0f, -40.0f), ball);
+  // The options pages: the view turns from one side of the ball to the other as they page.
+  menu.camera.addPose("opt0", kOutcrop + glm::vec3(52.0f, 64.0f, -96.0f), ball + glm::vec3(-14.0f, 6.0f, 0.0f));
+  menu.camera.addPose("opt1", kOutcrop + glm::vec3(-52.0f, 64.0f, -96.0f), ball + glm::vec3(14.0f, 6.0f, 0.0f));
+  menu.camera.addPose("opt2", kOutcrop + glm::vec3(0.0f, 96.0f, -70.0f), ball + glm::vec3(0.0f, -4.0f, 0.0f));
   menu.camera.addPose("main", {0.0f, 620.0f, 900.0f}, {0.0f, 0.0f, 60.0f});
 }
 

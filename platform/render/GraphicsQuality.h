@@ -1,6 +1,7 @@
 #pragma once
 // The graphics quality presets 0 (low), 1 (medium) and 2 (high): shadow map size and reach,
-// draw distance, particle budget and the 3D scene's resolution. One engine-wide service; the settings screens set the
+// draw distance, particle budget, the 3D scene's resolution and how much of a course's scenery
+// is built. One engine-wide service; the settings screens set the
 // level and the renderer reads the preset every frame.
 namespace rb {
 
@@ -11,6 +12,7 @@ struct QualityPreset {
   float drawDistance;     // far clip used by the renderer, world units
   float particleBudget;   // fraction of each emitter's rate that is emitted
   float renderScale;      // the 3D scene's resolution relative to the screen (the UI stays sharp)
+  float sceneryDensity;   // fraction of a course's trees and rocks built with the scene
 };
 
 class GraphicsQuality {

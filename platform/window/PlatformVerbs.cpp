@@ -4,10 +4,15 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputMapping.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Bloom.h"
+#include "platform/render/ColorCorrection.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "platform/window/GamePlatform.h"
 
@@ -104,6 +109,32 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
   console.addVerb("quality", "quality 0|1|2", [p](Console&, const Tokens& a) {
     if (a.size() != 1 || (a[0] != "0" && a[0] != "1" && a[0] != "2")) throw ConsoleError("expected: quality 0|1|2");
     p->quality().setLevel(a[0][0] - '0');
+  });
+  // A slider dragged to a value, as a player could: it must be shown and usable.
+  console.addVerb("slide", "slide PATH VALUE", [](Console& c, const Tokens& a) {
+    if (a.size() != 2) throw ConsoleError("expected: slide PATH VALUE");
+    GameObject& object = c.object(a[0]);
+    auto* slider = object.getComponent<UiSlider>();
+    if (slider == nullptr) throw ConsoleError("\"" + a[0] + "\" is not a slider");
+    const float value = numberArg(a[1], "a slider value");
+    std::string why;
+    if (!object.activeInHierarchy()) why = "the slider is inactive";
+    else if (CanvasGroup::effectiveAlpha(object) <= 0.0f) why = "the slider is not visible (its panel is transparent)";
+    else if (!slider->interactable) why = "the slider cannot be moved";
+    else slider->setValue(value);
+    c.record(why.empty(), "slide " + a[0], why);
+  });
+  // What the renderer draws with: the quality preset level, and whether the main camera's bloom
+  // and colour grading are on.
+  console.addExpectation("graphics", 3, "graphics level|bloom|grade OP VALUE", [p](Console& c, const Tokens& a) {
+    const GameObject* camera = c.scene().findWithTag("MainCamera");
+    const auto on = [](const Component* effect) { return effect != nullptr && effect->enabled() ? "1" : "0"; };
+    std::string shown;
+    if (a[0] == "level") shown = std::to_string(p->quality().level());
+    else if (a[0] == "bloom") shown = on(camera != nullptr ? camera->getComponent<Bloom>() : nullptr);
+    else if (a[0] == "grade") shown = on(camera != nullptr ? camera->getComponent<ColorCorrection>() : nullptr);
+    else throw ConsoleError("expected level, bloom or grade, got \"" + a[0] + "\"");
+    return Console::Outcome{Console::compare(shown, a[1], a[2]), "graphics " + a[0] + " " + shown};
   });
   console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
     GameObject& object = c.object(a[0]);

@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace rb {
@@ -155,6 +156,26 @@ TEST_F(Courses, BothCoursesAreRegisteredAndBuildTheirRaceObjects) {
     EXPECT_LT(distanceOf(scene, "start_place"), distanceOf(scene, "finish_line"));
     EXPECT_EQ(scene.findAllWithTag("Finish").size(), 1u);
   }
+}
+
+// The visibility setting reaches the course: a nearer view builds less of its scenery, and
+// what it builds is a part of the far view's.
+TEST_F(Courses, NearerVisibilityBuildsLessScenery) {
+  GraphicsQuality quality;
+  engine.services().provide(quality);
+  const auto sceneryVertices = [&](int level) {
+    quality.setLevel(level);
+    Scene& scene = load("level_01");
+    return scene.find("scenery")->getComponent<MeshRenderer>()->mesh->positions.size();
+  };
+  const std::size_t far = sceneryVertices(2);
+  const std::size_t middle = sceneryVertices(1);
+  const std::size_t near = sceneryVertices(0);
+  engine.services().remove<GraphicsQuality>();
+  EXPECT_LT(near, middle);
+  EXPECT_LT(middle, far);
+  EXPECT_GT(near, 0u);
+  EXPECT_NEAR(static_cast<double>(near) / static_cast<double>(far), 0.5, 0.1);
 }
 
 TEST_F(Courses, TrainingCourseHoldsItsStopZonesInTutorialOrder) {

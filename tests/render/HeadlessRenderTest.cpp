@@ -116,7 +116,9 @@ TEST(HeadlessRendering, QualityPresetsRiseWithTheLevelAndClamp) {
     const QualityPreset higher = GraphicsQuality::presetFor(level);
     EXPECT_GT(higher.shadowMapSize, lower.shadowMapSize);
     EXPECT_GT(higher.drawDistance, lower.drawDistance);
+    EXPECT_GT(higher.sceneryDensity, lower.sceneryDensity);
   }
+  EXPECT_EQ(GraphicsQuality::presetFor(2).sceneryDensity, 1.0f) << "the high preset builds all of it";
   EXPECT_EQ(GraphicsQuality::presetFor(0).shadowMapSize, 0) << "the low preset has no shadows";
   GraphicsQuality q;
   q.setLevel(7);

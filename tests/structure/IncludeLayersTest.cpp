@@ -52,7 +52,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
       // The game.
       {"effects", {"platform/core", "platform/anim", "platform/physics", "platform/render"}},
       {"audio", {"race/shared", "localization", "store", "platform/core", "platform/audio", "platform/console"}},
-      {"pages", {"platform/core", "platform/anim", "platform/render", "platform/ui"}},
+      {"pages", {"audio", "store", "platform/core", "platform/anim", "platform/render", "platform/ui"}},
       {"race/shared", {"platform/core"}},
       {"race/ball",
        {"race/shared", "audio", "services", "store", "platform/core", "platform/anim", "platform/audio",

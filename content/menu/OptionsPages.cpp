@@ -1,0 +1,207 @@
+// The options pages over the menu: graphics (lighting quality and visibility) on the first,
+// sound, music and steering on the second, the language on the third, with the close and paging controls above them; and
+// the options buttons of the title page and the hub.
+#include <memory>
+#include <string>
+
+#include "content/menu/MenuParts.h"
+#include "content/menu/MenuScene.h"
+#include "content/ui/Widgets.h"
+#include "localization/LangSelection.h"
+#include "menu/MenuGame.h"
+#include "menu/SettingsSelection.h"
+#include "pages/AnimDisable.h"
+#include "pages/CanvSwitchOptions.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
+
+namespace rb {
+
+namespace {
+
+using ui::backdrop;
+using ui::button;
+using ui::localized;
+
+constexpr glm::vec4 kChoice = ui::kButton;
+constexpr glm::vec4 kChosen{0.98f, 0.55f, 0.16f, 0.95f};  // the highlight of a stored choice
+constexpr glm::vec4 kTeal{0.12f, 0.52f, 0.58f, 0.95f};
+constexpr glm::vec4 kIce{0.82f, 0.9f, 1.0f, 1.0f};
+constexpr float kFadeSeconds = 0.3f;
+constexpr glm::vec2 kChoiceSize{230, 64};
+
+AnimTrack colorTrack(const char* channel, float from, float to, float seconds) {
+  return AnimTrack{channel, {{0.0f, from}, {seconds, to}}};
+}
+
+// A choice button: "selected" turns it to the highlight colour and "unselect" back.
+AnimControllerRef choiceController() {
+  constexpr float t = 0.15f;
+  auto c = std::make_shared<AnimController>();
+  c->name = "choice";
+  c->defaultState = "idle";
+  c->states.push_back(AnimState{"idle", 0.0f, false, {}, {}});
+  c->states.push_back(AnimState{"selected", t, false,
+                                {colorTrack("color.r", kChoice.r, kChosen.r, t), colorTrack("color.g", kChoice.g, kChosen.g, t),
+                                 colorTrack("color.b", kChoice.b, kChosen.b, t)},
+                                {}});
+  c->states.push_back(AnimState{"unselect", t, false,
+                                {colorTrack("color.r", kChosen.r, kChoice.r, t), colorTrack("color.g", kChosen.g, kChoice.g, t),
+                                 colorTrack("color.b", kChosen.b, kChoice.b, t)},
+                                {}});
+  return c;
+}
+
+// An options page fades in and out whichever way it is paged.
+AnimControllerRef optionsPageController() {
+  auto c = std::make_shared<AnimController>();
+  c->name = "options_page";
+  c->defaultState = "idle";
+  c->states.push_back(AnimState{"idle", 0.0f, false, {}, {}});
+  for (const char* state : {"show", "left_show", "right_show"})
+    c->states.push_back(AnimState{state, kFadeSeconds, false, {{"alpha", {{0.0f, 0.0f}, {kFadeSeconds, 1.0f}}}}, {}});
+  for (const char* state : {"hide", "left_hide", "right_hide"})
+    c->states.push_back(AnimState{state, kFadeSeconds, false, {{"alpha", {{0.0f, 1.0f}, {kFadeSeconds, 0.0f}}}}, {}});
+  return c;
+}
+
+GameObject& centredFrame(GameObject& page) {
+  GameObject& f = page.createChild("Frame");
+  f.addComponent<RectTransform>(glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(1280, 720), glm::vec2(0.5f));
+  return f;
+}
+
+GameObject& optionsPage(GameObject& options, const char* name, const AnimControllerRef& fade) {
+  GameObject& page = options.createChild(name);
+  page.addComponent<RectTransform>().stretch();
+  page.addComponent<CanvasGroup>(0.0f);
+  page.addComponent<Animator>(fade).setUnscaledTime(true);
+  page.addComponent<AnimDisable>();
+  GameObject& f = centredFrame(page);
+  backdrop(f, 0, 10, {940, 500});
+  return f;
+}
+
+UiText& heading(GameObject& f, const char* name, const char* textId, float y) {
+  UiText& text = localized(f, name, textId, 0, y, 30);
+  text.color = ui::kGold;
+  text.gameObject().getComponent<RectTransform>()->sizeDelta = {800, 44};
+  return text;
+}
+
+Animator* choice(GameObject& f, const char* name, const char* textId, float x, float y, MenuGame& game, const char* operation,
+                 const CallArgs& args, const AnimControllerRef& look) {
+  UiButton& b = button(f, name, textId, x, y, game, operation, args, kChoiceSize);
+  b.gameObject().getComponent<UiImage>()->color = kChoice;
+  return &b.gameObject().addComponent<Animator>(look);
+}
+
+UiSlider& volumeSlider(GameObject& f, const char* name, const char* textId, float y, MenuGame& game, const char* operation) {
+  UiText& caption = localized(f, (std::string(name) + "Label").c_str(), textId, -250, y, 28);
+  caption.gameObject().getComponent<RectTransform>()->sizeDelta = {260, 44};
+  caption.color = kIce;
+  GameObject& bar = f.createChild(name);
+  ui::place(bar, 110, y, {420, 30});
+  auto& slider = bar.addComponent<UiSlider>();
+  slider.fillColor = ui::kGold;
+  slider.onValueChanged(game, operation);
+  return slider;
+}
+
+void buildGraphicsPage(GameObject& f, MenuGame& game, SettingsSelection& selection) {
+  const auto look = choiceController();
+  heading(f, "Lighting", "opt_quality", -128);
+  const char* quality[] = {"opt_low", "opt_medium", "opt_high"};
+  const char* lightNames[] = {"LightLow", "LightMedium", "LightHigh"};
+  Animator** lightButtons[] = {&selection.but_light_low, &selection.but_light_medium, &selection.but_light_high};
+  const char* vision[] = {"opt_near", "opt_middle", "opt_far"};
+  const char* visNames[] = {"VisNear", "VisMiddle", "VisFar"};
+  Animator** visButtons[] = {&selection.but_vis_near, &selection.but_vis_middle, &selection.but_vis_far};
+  heading(f, "Visibility", "opt_visibility", 38);
+  for (int i = 0; i < 3; ++i) {
+    const float x = -260.0f + 260.0f * static_cast<float>(i);
+    const CallArgs level({std::to_string(i)});
+    *lightButtons[i] = choice(f, lightNames[i], quality[i], x, -62, game, "setQuality", level, look);
+    *visButtons[i] = choice(f, visNames[i], vision[i], x, 104, game, "setVision", level, look);
+  }
+}
+
+void buildSoundPage(GameObject& f, MenuGame& game, SettingsSelection& selection) {
+  game.volume_sound = &volumeSlider(f, "SoundVolume", "opt_sound", -124, game, "changeVolumeSound");
+  game.volume_music = &volumeSlider(f, "MusicVolume", "opt_music", -50, game, "changeVolumeMusic");
+  const auto look = choiceController();
+  heading(f, "Control", "opt_control", 38);
+  selection.but_cont1 = choice(f, "Control1", "opt_control1", -140, 104, game, "setControl1", {}, look);
+  selection.but_cont2 = choice(f, "Control2", "opt_control2", 140, 104, game, "setControl2", {}, look);
+}
+
+// The language: the two buttons of LangSelection, which shows the one in use.
+void buildLanguagePage(GameObject& f, LangSelection& language) {
+  const auto look = choiceController();
+  heading(f, "Language", "opt_language", -60);
+  const auto languageButton = [&](const char* name, const char* textId, float x, const char* lang) {
+    UiButton& b = button(f, name, textId, x, 20, language, "changeLanguage", CallArgs({lang}), kChoiceSize);
+    b.gameObject().getComponent<UiImage>()->color = kChoice;
+    return &b.gameObject().addComponent<Animator>(look);
+  };
+  language.but_en_us = languageButton("English", "lang_english", -140, "English");
+  language.but_ru = languageButton("Russian", "lang_russian", 140, "Russian");
+}
+
+// Close and paging, over every page while the options are open.
+void buildControls(GameObject& options, CanvSwitchOptions& paging) {
+  GameObject& controls = options.createChild("Controls");
+  controls.addComponent<RectTransform>().stretch();
+  controls.addComponent<CanvasGroup>(1.0f);
+  GameObject& f = centredFrame(controls);
+  heading(f, "Title", "opt_title", -200).size = 38;
+  UiButton& close = button(f, "Close", "prog_close", 0, 200, paging, "hide_options", {240, 64});
+  close.gameObject().getComponent<UiImage>()->color = kTeal;
+  close.closesPage = true;  // the back key presses it
+  UiButton& left = button(f, "Left", nullptr, -420, -200, paging, "left_options", {72, 64});
+  UiButton& right = button(f, "Right", nullptr, 420, -200, paging, "right_options", {72, 64});
+  ui::label(left.gameObject(), "Label", 0, 0, 34).text = "<";
+  ui::label(right.gameObject(), "Label", 0, 0, 34).text = ">";
+  paging.left_control = &left.gameObject();
+  paging.right_control = &right.gameObject();
+  paging.controls = &controls;
+  controls.setActive(false);
+}
+
+UiButton& optionsButton(GameObject& parent, float x, float y, CanvSwitchOptions& paging, int fromPage, glm::vec2 size) {
+  UiButton& b = button(parent, "Options", "menu_options", x, y, paging, "show_options", CallArgs({std::to_string(fromPage)}), size);
+  b.gameObject().getComponent<UiImage>()->color = kTeal;
+  return b;
+}
+
+}  // namespace
+
+void buildOptionsPages(MenuScene& menu, MenuGame& game) {
+  GameObject& options = menu.canvas.createChild("Options");
+  options.addComponent<RectTransform>().stretch();
+  auto& selection = options.addComponent<SettingsSelection>();
+  const auto fade = optionsPageController();
+  GameObject& graphics = optionsPage(options, "Graphics", fade);
+  GameObject& sound = optionsPage(options, "Sound", fade);
+  GameObject& language = optionsPage(options, "Language", fade);
+  buildGraphicsPage(graphics, game, selection);
+  buildSoundPage(sound, game, selection);
+  if (auto* languages = menu.flow.getComponent<LangSelection>()) buildLanguagePage(language, *languages);
+  auto& paging = options.addComponent<CanvSwitchOptions>();
+  for (GameObject* page : {graphics.parent(), sound.parent(), language.parent()}) paging.canv_groups.push_back(page->getComponent<CanvasGroup>());
+  buildControls(options, paging);
+
+  if (GameObject* title = menu.canvas.findChild("Title/Frame")) optionsButton(*title, 0, 322, paging, MenuHost::kTitlePage, {260, 52});
+  if (GameObject* side = menu.canvas.findChild("Hub/Side")) {
+    UiButton& b = optionsButton(*side, 0, 0, paging, MenuHost::kMapPage, {260, 66});
+    if (GameObject* caption = b.gameObject().findChild("Label")) caption->getComponent<UiText>()->size = 26.0f;
+  }
+}
+
+}  // namespace rb
