@@ -23,6 +23,9 @@ void buildTitlePage(MenuScene& menu, MenuGame& game);
 void buildHubPage(MenuScene& menu, MenuGame& game);
 void buildQuitPage(GameObject& page, MenuGame& game);
 void buildGoldPopup(MenuScene& menu);
+// The games service's cloud panel, its buttons on the title page and the hub, and the
+// leaderboard and achievement screens.
+void addGamesService(MenuScene& menu, MenuGame& game);
 // After every part is built: the hub's buttons of pages that have no content are taken away.
 void hideButtonsOfEmptyPages(MenuScene& menu);
 

@@ -94,6 +94,7 @@ void buildMenuScene(Scene& scene) {
   addMenuSky(menu);
   addWorldMap(menu);
   addProgression(menu);
+  addGamesService(menu, game);
 
   // Last, so they draw over everything: the touch blocker, then the quit confirmation, whose
   // buttons still take touches while the blocker holds the rest.
