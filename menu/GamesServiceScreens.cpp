@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "localization/LocalizationSupport.h"
+#include "localization/TextIds.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiText.h"
 #include "services/ServicesConfig.h"
@@ -126,7 +127,7 @@ void GamesServiceScreens::fillAchievements() {
     if (i < unlocked.size()) {
       std::string name = unlocked[i].id;
       for (std::size_t goal = 0; goal < ids.size(); ++goal)
-        if (ids[goal] == unlocked[i].id) name = LocalizationSupport::text("gl" + std::to_string(goal + 1));
+        if (ids[goal] == unlocked[i].id) name = LocalizationSupport::text(goalTextId(static_cast<int>(goal)));
       line = dateText(unlocked[i].unlockedAt) + "   " + name;
     }
     setText(achievement_rows[i], std::move(line));

@@ -188,7 +188,7 @@ void addGamesService(MenuScene& menu, MenuGame& game) {
   auto& screens = menu.flow.addComponent<GamesServiceScreens>();
   if (GameObject* cloud = menu.page[MenuGame::kCloudPage]) buildCloudPanel(*cloud, game, gp);
   if (GameObject* title = menu.page[MenuGame::kTitlePage]; title != nullptr && title->findChild("Frame") != nullptr)
-    button(*title->findChild("Frame"), "Cloud", "gp_cloud", 0, 330, game, "showCloudSave", {260, 52});
+    button(*title->findChild("Frame"), "Cloud", "gp_cloud", 330, 262, game, "showCloudSave", {240, 56});
   if (GameObject* side = menu.page[MenuGame::kHubPage] != nullptr ? menu.page[MenuGame::kHubPage]->findChild("Side")
                                                                   : nullptr) {
     tint(button(*side, "Leaders", "menu_leaders", 0, 0, gp, "showLeaderboard", {260, 66}), kTeal);
