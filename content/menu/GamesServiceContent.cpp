@@ -191,8 +191,12 @@ void addGamesService(MenuScene& menu, MenuGame& game) {
     button(*title->findChild("Frame"), "Cloud", "gp_cloud", 330, 262, game, "showCloudSave", {240, 56});
   if (GameObject* side = menu.page[MenuGame::kHubPage] != nullptr ? menu.page[MenuGame::kHubPage]->findChild("Side")
                                                                   : nullptr) {
-    tint(button(*side, "Leaders", "menu_leaders", 0, 0, gp, "showLeaderboard", {260, 66}), kTeal);
-    tint(button(*side, "Achievements", "menu_achievements", 0, 0, gp, "showAchievements", {260, 66}), kTeal);
+    // Like the column's other buttons; the column stacks them once every part is built.
+    for (UiButton* b : {&button(*side, "Leaders", "menu_leaders", 0, 0, gp, "showLeaderboard", {260, 66}),
+                        &button(*side, "Achievements", "menu_achievements", 0, 0, gp, "showAchievements", {260, 66})}) {
+      tint(*b, kTeal);
+      if (GameObject* caption = b->gameObject().findChild("Label")) caption->getComponent<UiText>()->size = 26.0f;
+    }
   }
   buildScreens(menu.canvas, screens);
 }
