@@ -1,6 +1,7 @@
 #include "menu/GamesServiceScreens.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "localization/LocalizationSupport.h"
 #include "localization/TextIds.h"

@@ -8,6 +8,7 @@
 //   nextBoard / previousBoard   the board buttons, round the list
 //   showAchievementScreen       opens the achievement list
 //   closeScreens                the close buttons
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
