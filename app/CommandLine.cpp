@@ -26,6 +26,9 @@ constexpr OptionDoc kOptions[] = {
      "keep progress in DIR (default $XDG_DATA_HOME/ridgeball; a run without a display plays its demo in a "
      "temporary folder instead)"},
     {"--fresh-data-dir", "", "use a new empty data folder, removed at exit (tests)"},
+    {"--cloud-dir", "DIR",
+     "keep the local games service's database (leaderboards, achievements, cloud copy) in DIR instead of the "
+     "data folder; data folders that share DIR act as devices of one player"},
     {"--data-root", "DIR",
      "read the game's own data (courses, strings, configuration, sounds) from DIR instead of the installed "
      "copy"},

@@ -8,6 +8,7 @@
 #include "race/ball/BallConsole.h"
 #include "race/ball/PickupConsole.h"
 #include "race/ball/CameraConsole.h"
+#include "services/LocalGamesService.h"
 #include "services/ServicesConsole.h"
 #include "services/DeviceServices.h"
 #include "services/DeviceServicesConsole.h"
@@ -30,6 +31,26 @@
 
 namespace rb {
 
+namespace {
+
+// The games service's database: in --cloud-dir when given (shared by the data folders that
+// name it), else in the data folder.
+std::unique_ptr<GamesService> makeLocalGamesService(const CommandLine& options, const std::filesystem::path& dataDir,
+                                                    Log& log) {
+  const auto cloud = options.value("--cloud-dir");
+  const std::filesystem::path folder = cloud ? std::filesystem::path(*cloud) : dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const ServicesConfig& config = ServicesConfig::game();
+  std::set<std::string, std::less<>> timeBoards(config.levelTimeLeaderboards.begin(),
+                                                config.levelTimeLeaderboards.end());
+  if (!config.levelTimeLeaderboardDefault.empty()) timeBoards.insert(config.levelTimeLeaderboardDefault);
+  return std::make_unique<LocalGamesService>(folder / LocalGamesService::kFileName, log, std::move(timeBoards),
+                                             config.playerName);
+}
+
+}  // namespace
+
 GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std::ostream& out)
     : options_(options),
       dataDir_(std::move(dataDir)),
@@ -38,7 +59,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   engine_.log().echoToStderr(options_.quiet);
   engine_.services().provide(uiInput_);
   engine_.services().provide<Analytics>(analytics_);
-  engine_.services().provide<GamesService>(gamesService_);
+  gamesService_ = makeLocalGamesService(options_, dataDir_, engine_.log());
+  engine_.services().provide<GamesService>(*gamesService_);
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);

@@ -48,7 +48,7 @@ class GameApp {
   GameAudio audio_;  // before the engine: its scenes' sound sources release into it
   // Services outlive the engine, whose scenes may still call them while they end.
   FileAnalytics analytics_;
-  SignedOutGamesService gamesService_;  // until a games-service account is connected
+  std::unique_ptr<GamesService> gamesService_;  // the local games service on its database
   std::unique_ptr<DeviceServices> deviceServices_;  // rewarded video, reminders, browser
   Engine engine_;
   Console console_;

@@ -64,6 +64,8 @@ const std::vector<std::string_view> kListed = {
     "gp_cloud", "gp_nosave", "saved_game2", "saved_game2a", "gp_savegame", "gp_savedesk", "gp_savenote",
     "gp_save", "gp_loadgame", "gp_loaddesk", "gp_loadnote", "gp_load", "gp_success", "gp_goodSave",
     "gp_goodLoad", "gp_reload", "gp_error", "gp_errorSave", "gp_errorLoad", "gp_tryAgain",
+    // the leaderboard and achievement screens
+    "gs_board_exp", "gs_board_level", "gs_no_scores", "gs_your_rank", "gs_no_rank", "gs_unlocked",
     // intro cinematic
     "intro_skip",
 };

@@ -1,6 +1,7 @@
 #include "menu/FirstPage.h"
 
 #include "localization/LangSelection.h"
+#include "menu/GooglePlay.h"
 #include "menu/MenuActions.h"
 #include "menu/RaceLoading.h"
 #include "menu/RewardedVideo.h"
@@ -20,12 +21,16 @@ void FirstPage::chooseLanguage() {
   auto* language = actions_.owner().scene().findComponent<LangSelection>();
   if (Records::getInt(key::settings::tutorialStage) != 0) {
     if (language != nullptr) language->selectedLanguage();
-    if (Records::getFlag(key::settings::signedIn)) actions_.logOnce("menu: games service sign-in at start is not available yet");
+    if (Records::getFlag(key::settings::signedIn)) signInAtStart();
   } else {
     if (language != nullptr) language->systemLanguage();
-    actions_.logOnce("menu: games service sign-in at start is not available yet");
+    signInAtStart();
     actions_.callByName("QualityCheck", "StartUpdate");
   }
+}
+
+void FirstPage::signInAtStart() {
+  if (GooglePlay* games = GooglePlay::Instance()) games->gp_LoginStart();
 }
 
 void FirstPage::show() {

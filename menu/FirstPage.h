@@ -24,6 +24,7 @@ class FirstPage {
 
  private:
   void goToHub(bool fromStartPage);
+  void signInAtStart();
 
   MenuActions& actions_;
   RewardedVideo& video_;

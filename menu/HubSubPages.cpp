@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "progression/InfoPopup.h"
 #include "progression/MapsManager.h"
+#include "menu/GooglePlay.h"
 #include "services/GamesService.h"
 
 namespace rb {
@@ -36,7 +37,7 @@ void HubSubPages::openColor() {
 void HubSubPages::openCloudSave() {
   const auto* games = actions_.service<GamesService>();
   if (games == nullptr || !games->isSignedIn()) {
-    actions_.logOnce("menu: cloud sign-in is not available yet");
+    if (GooglePlay* gp = GooglePlay::Instance()) gp->gp_LoginCloud();
     return;
   }
   actions_.sound(&AudioManager::playGeneric);

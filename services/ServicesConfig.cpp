@@ -45,6 +45,11 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
     if (const auto it = services->find("leaderboards"); it != services->end()) {
       config.levelTimeLeaderboards = it->value("levelTime", std::vector<std::string>{});
       config.levelTimeLeaderboardDefault = it->value("levelTimeDefault", std::string{});
+      config.experienceLeaderboard = it->value("experience", config.experienceLeaderboard);
+    }
+    if (const auto it = services->find("gamesService"); it != services->end()) {
+      config.savedGameName = it->value("savedGame", config.savedGameName);
+      config.playerName = it->value("player", config.playerName);
     }
     if (const auto it = services->find("achievements"); it != services->end())
       config.goalAchievements = it->value("goals", std::vector<std::string>{});

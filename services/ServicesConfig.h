@@ -21,6 +21,10 @@ struct ServicesConfig {
   std::vector<std::string> levelTimeLeaderboards;  // by level index 0..19
   std::string levelTimeLeaderboardDefault;
   std::vector<std::string> goalAchievements;  // by goal 0..39
+  std::string experienceLeaderboard = "rb_lb_experience";
+  // The cloud copy's saved-game name, and the account the local games service signs in as.
+  std::string savedGameName = "ridgeball_progress";
+  std::string playerName = "Player";
 
   // The achievement of a goal; "" outside the table.
   std::string goalAchievement(int goal) const;

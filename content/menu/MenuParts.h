@@ -26,6 +26,9 @@ void buildGoldPopup(MenuScene& menu);
 // The options pages with their settings buttons and volume sliders, and the options buttons of
 // the title page and the hub.
 void buildOptionsPages(MenuScene& menu, MenuGame& game);
+// The games service's cloud panel, its buttons on the title page and the hub, and the
+// leaderboard and achievement screens.
+void addGamesService(MenuScene& menu, MenuGame& game);
 // After every part is built: the hub's buttons of pages that have no content are taken away.
 void hideButtonsOfEmptyPages(MenuScene& menu);
 

@@ -97,6 +97,7 @@ void buildMenuScene(Scene& scene) {
   addWorldMap(menu);
   addProgression(menu);
   buildOptionsPages(menu, game);
+  addGamesService(menu, game);
 
   // Last, so they draw over everything: the touch blocker, then the quit confirmation, whose
   // buttons still take touches while the blocker holds the rest.

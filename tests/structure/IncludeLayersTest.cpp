@@ -31,6 +31,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
       {"platform/physics", {"platform/core"}},
       {"platform/net", {"platform/core"}},
       {"platform/render", {"platform/core", "platform/anim", "platform/prefs"}},
+      {"platform/gamesdb", {}},
       {"platform/text", {"platform/core", "platform/render"}},
       {"platform/device", {"platform/core", "platform/prefs", "platform/text"}},
       {"platform/audio", {"platform/core", "platform/render"}},
@@ -47,8 +48,8 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
        {"store", "platform/core", "platform/anim", "platform/console", "platform/device", "platform/render",
         "platform/ui"}},
       {"services",
-       {"localization", "platform/core", "platform/console", "platform/device", "platform/net", "platform/prefs",
-        "platform/ui"}},
+       {"localization", "platform/core", "platform/console", "platform/device", "platform/gamesdb", "platform/net",
+        "platform/prefs", "platform/ui"}},
       // The game.
       {"effects", {"platform/core", "platform/anim", "platform/physics", "platform/render"}},
       {"audio", {"race/shared", "localization", "store", "platform/core", "platform/audio", "platform/console"}},
@@ -109,7 +110,7 @@ const std::vector<BackEndHeaders>& backEnds() {
       {{"epoxy/", "GL/", "EGL/", "GLES"}, {"platform/gl/"}},
       {{"AL/"}, {"platform/audio/OpenAlAudio.cpp"}},
       {{"btBullet", "BulletCollision/", "BulletDynamics/", "LinearMath/", "bullet/"}, {"platform/physics/"}},
-      {{"sqlite3"}, {}},
+      {{"sqlite3"}, {"platform/gamesdb/"}},
       {{"sys/socket.h", "netdb.h", "arpa/inet.h", "netinet/"}, {"platform/net/"}},
   };
   return table;
