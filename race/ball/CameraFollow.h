@@ -116,7 +116,7 @@ class CameraFollow : public Component, public SingleInstance<CameraFollow>, publ
   void setStartView(bool on);
 
   std::string aspectPlayed_;
-  std::mt19937 random_{std::random_device{}()};
+  std::mt19937 random_;  // seeded from the engine at awake
 };
 
 }  // namespace rb
