@@ -35,26 +35,26 @@ void chooseQuality(GameApp& app, int level) {
 
 bool released() { return start_place::Instance() != nullptr && start_place::Instance()->released(); }
 
-// Measures frames of one run; false when the window was closed.
+// Times frames of one run.
 class FrameClock {
  public:
-  FrameClock(GameApp& app, double seconds) : app_(app), frames_(static_cast<std::size_t>(seconds / toSeconds(kFrameInterval))) {}
+  FrameClock(const TimedFrame& frame, double seconds)
+      : frame_(frame), frames_(static_cast<std::size_t>(seconds / toSeconds(kFrameInterval))) {}
 
   bool full() const { return millis_.size() >= frames_; }
   std::vector<double>& millis() { return millis_; }
 
-  // One frame from the event poll to the buffer swap; counted when `counted`.
+  // One frame, counted when `counted`; false when the window was closed.
   bool frame(bool counted) {
     const auto start = Clock::now();
-    if (!app_.platform().pumpEvents()) return false;
-    app_.engine().frame(kFrameInterval);
+    if (!frame_(kFrameInterval)) return false;
     const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
     if (counted && !full()) millis_.push_back(spent.count());
     return true;
   }
 
  private:
-  GameApp& app_;
+  const TimedFrame& frame_;
   std::size_t frames_;
   std::vector<double> millis_;
 };
@@ -86,6 +86,22 @@ void print(std::ostream& out, std::string_view scene, int level, const FrameTime
 
 }  // namespace
 
+QualityRun measureQuality(GameApp& app, std::string_view scene, int level, double seconds, const TimedFrame& frame) {
+  QualityRun run;
+  chooseQuality(app, level);
+  // The last run was cut off mid-countdown, while the race held the UI's input: the next one
+  // starts as a freshly started game does.
+  if (auto* input = app.engine().services().find<UiInput>()) input->enabled = true;
+  if (!app.engine().loadScene(scene)) {
+    run.failed = "there is no scene \"" + std::string(scene) + "\"";
+    return run;
+  }
+  FrameClock clock(frame, seconds);
+  run.failed = ReadyManager::Instance() != nullptr ? runRace(app, clock, seconds) : runScene(app, clock);
+  run.millis = std::move(clock.millis());
+  return run;
+}
+
 int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
   if (!app.engine().hasScene(scene)) {
     std::cerr << "ridgeball: there is no scene \"" << scene << "\" to benchmark\n";
@@ -104,21 +120,20 @@ int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
   // The player's own choice comes back afterwards.
   const std::string quality = Records::getText(key::settings::quality);
   const std::string shadows = Records::getText(key::settings::shadows);
+  const TimedFrame windowFrame = [&](Ticks interval) {
+    if (!platform.pumpEvents()) return false;
+    app.engine().frame(interval);
+    return true;
+  };
   std::vector<FrameTimeRun> runs;
   for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
-    chooseQuality(app, level);
-    // The last run was cut off mid-countdown, while the race held the UI's input: the next one
-    // starts as a freshly started game does.
-    if (auto* input = app.engine().services().find<UiInput>()) input->enabled = true;
-    if (!app.engine().loadScene(scene)) return 2;
-    FrameClock clock(app, seconds);
-    const std::string failed = ReadyManager::Instance() != nullptr ? runRace(app, clock, seconds) : runScene(app, clock);
-    if (!failed.empty()) {
-      std::cerr << "ridgeball: the benchmark of " << scene << " at quality " << level << " stopped: " << failed << '\n';
+    QualityRun run = measureQuality(app, scene, level, seconds, windowFrame);
+    if (!run.failed.empty()) {
+      std::cerr << "ridgeball: the benchmark of " << scene << " at quality " << level << " stopped: " << run.failed << '\n';
       return 1;
     }
-    print(out, scene, level, summarizeFrameTimes(clock.millis()));
-    runs.push_back({"quality " + std::to_string(level), std::move(clock.millis())});
+    print(out, scene, level, summarizeFrameTimes(run.millis));
+    runs.push_back({"quality " + std::to_string(level), std::move(run.millis)});
   }
   Records::setText(key::settings::quality, quality);
   Records::setText(key::settings::shadows, shadows);

@@ -6,7 +6,6 @@
 // Members come in scene order (depth first, in creation order; on one object, component order),
 // whatever order they were switched on in, so "the first enabled camera" means what a scene walk
 // would find. The order is found again by one walk after the set changed, never per frame.
-#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,14 +69,14 @@ class SceneRegistry : public SceneSystem {
   }
 
   [[nodiscard]] Registration add(T& member) {
-    if (members_.emplace(&member, &member).second) ++version_;
+    if (members_.emplace(&member, &member).second) reordered_ = false;
     return Registration(*this, member);
   }
 
   const std::vector<T*>& members() {
-    if (orderedVersion_ != version_) {
+    if (!reordered_) {
       ordered_ = inSceneOrder();
-      orderedVersion_ = version_;
+      reordered_ = true;
     }
     return ordered_;
   }
@@ -87,7 +86,7 @@ class SceneRegistry : public SceneSystem {
 
  private:
   void remove(const T& member) {
-    if (members_.erase(&member) > 0) ++version_;
+    if (members_.erase(&member) > 0) reordered_ = false;
   }
 
   std::vector<T*> inSceneOrder() const {
@@ -104,8 +103,7 @@ class SceneRegistry : public SceneSystem {
   const Scene& scene_;
   std::unordered_map<const Component*, T*> members_;
   std::vector<T*> ordered_;
-  std::uint64_t version_ = 0;
-  std::uint64_t orderedVersion_ = 1;
+  bool reordered_ = true;  // ordered_ holds the members as they are now
 };
 
 }  // namespace rb
