@@ -35,6 +35,8 @@ value missing|2|--seconds
 seconds zero|2|--seconds 0
 screenshot folder missing|2|--screenshot /nonexistent/dir/x.png
 data folders both|2|--data-dir /tmp/x
+benchmark headless|2|--benchmark
+benchmark headless with a scene|2|--benchmark start_game
 good options run|0|--seconds 0.1 --lang Russian --skill 0.5 --size 800x600
 CASES
 
