@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gl/GlDrawLists.h"
+#include "platform/gl/GlLitVariants.h"
 #include "platform/gl/GlPassTimer.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlRenderer.h"
@@ -78,7 +79,9 @@ struct GlRenderer::Impl {
 
   Log& log;
   GlResources resources;
-  GlProgram lit, shadow, sky, effect, ui, bright, blur, composite;
+  GlLitVariants lit;
+  int litShadowTaps = 0;  // this view's shadow filter taps for meshes that receive shadows; 0 without shadows
+  GlProgram shadow, sky, effect, ui, bright, blur, composite;
   GlPassTimer timer;
   GLuint emptyVao = 0;
   GlTarget sceneTarget, finalTarget, bloomA, bloomB, shadowMap;
