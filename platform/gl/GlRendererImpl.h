@@ -57,6 +57,7 @@ struct GlRenderer::Impl {
 
   // The view's passes, in the order they draw.
   GlShadowFrame drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize, int width, int height);
+  void drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world, float boxRadius);
   void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadowFrame);
   void drawOpaque(const std::vector<MeshItem>& items);
   void drawSky(const GlView& view, const SkyMaterial& skyMaterial, const RenderSettings& settings);
