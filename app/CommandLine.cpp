@@ -40,10 +40,16 @@ constexpr OptionDoc kOptions[] = {
     {"--fullscreen", "", "start in fullscreen"},
     {"--audio", "null|openal", "sound back end (default: openal in a window, null headless)"},
     {"--screenshot", "FILE", "write a PNG of the last frame at exit"},
+    {"--benchmark", "[SCENE]",
+     "run SCENE (default level_01; a race is autopiloted) in a window at each graphics quality without frame "
+     "pacing, print the frames, median, p99 and worst frame time of each, write a histogram of them to the "
+     "data folder; --seconds sets the game time measured (default 20)"},
     {"--quiet", "", "log warnings and errors only"},
     {"--version", "", "print the version and the data folder in use"},
     {"--help", "", "this text"},
 };
+
+constexpr const char* kBenchmarkScene = "level_01";
 
 constexpr std::string_view kStoreUsage = "ridgeball [--data-dir DIR] store [--data-dir DIR] dump|get|set|export|import|restore ...";
 constexpr std::string_view kStoreSummary = "read or change the stored progress (ridgeball store help)";
@@ -148,6 +154,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--scene") cl.scene = next(a);
     else if (a == "--seconds") cl.seconds = parseSeconds(a, next(a), kShortestRun, kLongestRun);
     else if (a == "--frame-interval") cl.frameInterval = parseSeconds(a, next(a), kShortestFrame, kLongestFrame);
+    else if (a == "--benchmark") cl.benchmark = i + 1 < args.size() && !args[i + 1].starts_with("-") ? args[++i] : kBenchmarkScene;
     else if (const OptionDoc* option = findOption(a)) {
       // Served by other parts of the game; parsed here so a typo is caught.
       cl.extra.push_back(a);
@@ -156,6 +163,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown option \"" + a + "\" (see --help)");
     }
   }
+  if (cl.benchmark && (cl.headless || cl.script))
+    throw std::invalid_argument("--benchmark measures a window: it runs without --headless and --script");
   if (cl.dataDir && cl.freshDataDir) throw std::invalid_argument("--data-dir and --fresh-data-dir exclude each other");
   checkExtraValues(cl);
   return cl;

@@ -18,6 +18,7 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> dataRoot;  // the game's own data, instead of the installed copy
   std::optional<std::string> scene;
+  std::optional<std::string> benchmark;  // the scene --benchmark measures
   std::optional<double> seconds;
   double frameInterval = 1.0 / 60.0;
   std::vector<std::string> extra;  // options later parts of the game read (--autoplay, --lang, ...)

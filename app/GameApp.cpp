@@ -25,6 +25,7 @@
 #include "platform/ui/UiNavigation.h"
 #include "platform/ui/ColliderTaps.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "platform/window/WindowSize.h"
@@ -57,6 +58,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
       analytics_(dataDir_ / ServicesConfig::game().analyticsFile),
       console_(engine_, out) {
   engine_.log().echoToStderr(options_.quiet);
+  // A player sees the ready panel from another angle each race; headless and scripted runs repeat.
+  if (!options_.headless && !options_.script && !options_.benchmark) engine_.setRandomSeed(std::random_device{}());
   engine_.services().provide(uiInput_);
   engine_.services().provide<Analytics>(analytics_);
   gamesService_ = makeLocalGamesService(options_, dataDir_, engine_.log());

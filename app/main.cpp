@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/BenchmarkRunner.h"
 #include "app/CommandLine.h"
 #include "app/DataDir.h"
 #include "app/GameApp.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
   }
   try {
     rb::requireGameData();
+    if (options.benchmark && !displayAvailable()) {
+      std::cerr << "ridgeball: --benchmark needs a display\n";
+      return 1;
+    }
     if (!options.headless && !displayAvailable()) {
       // Without a display the game still shows what it is: the bot races a course.
       const bool demo = !options.script && !options.seconds && !options.has("--autoplay");
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
       dataDir = rb::prepareDataDir(options.dataDir);
     }
     rb::GameApp app(options, dataDir, std::cout);
+    if (options.benchmark) return rb::runBenchmark(app, *options.benchmark, std::cout);
     return options.headless ? rb::runHeadless(app, std::cout) : rb::runWindowed(app, std::cout);
   } catch (const std::exception& e) {
     std::cerr << "ridgeball: " << e.what() << '\n';

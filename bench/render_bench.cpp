@@ -1,60 +1,62 @@
-// Frame times of a scene (RB_BENCH_SCENE, default the render demo course) at 1280x720 (RB_BENCH_WIDTH/HEIGHT change
-// it), quality 2 and 0, drawn through the offscreen GL
-// context (on this machine: llvmpipe, the software renderer), at each quality preset. Each frame is one engine frame
-// plus the full render, waited for with glFinish. Prints the median and the 99th percentile.
+// Frame times of what a player runs, drawn through the offscreen GL context (on this machine:
+// llvmpipe, the software renderer) at 1280x720 and each quality, with the game put together as
+// the binary does (strings, sounds, the race flow): level_01 raced by the autopilot from the
+// release on, the menu and the intro. Each frame is one engine frame plus the full render, waited
+// for with glFinish; the run is the one `ridgeball --benchmark` measures in a window. Prints
+// the median, the 99th percentile and the worst frame. RB_BENCH_SECONDS sets the game time
+// measured (default 10).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <sstream>
+#include <string>
 
-#include "content/SceneCatalog.h"
-#include "platform/core/Engine.h"
-#include "platform/window/GamePlatform.h"
+#include "app/BenchmarkRunner.h"
+#include "app/CommandLine.h"
+#include "app/DataDir.h"
+#include "app/GameApp.h"
+#include "platform/render/FrameTimes.h"
 
 namespace {
 
-void RenderDemoFrame(benchmark::State& state) {
+void SceneFrames(benchmark::State& state, const char* scene) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  rb::Engine engine;
-  rb::GamePlatform platform(engine, std::filesystem::temp_directory_path());
-  rb::registerScenes(engine);
-  platform.screen().width = std::getenv("RB_BENCH_WIDTH") ? std::atoi(std::getenv("RB_BENCH_WIDTH")) : 1280;
-  platform.screen().height = std::getenv("RB_BENCH_HEIGHT") ? std::atoi(std::getenv("RB_BENCH_HEIGHT")) : 720;
-  platform.quality().setLevel(static_cast<int>(state.range(0)));
-  const char* scene = std::getenv("RB_BENCH_SCENE") ? std::getenv("RB_BENCH_SCENE") : "render_demo";
-  if (!engine.loadScene(scene)) {
-    state.SkipWithError("no such scene");
-    return;
-  }
-  std::string error;
-  for (int i = 0; i < 30; ++i) {  // warm up: shaders, meshes, text textures
-    engine.frame(16'667);
-    if (!platform.drawOffscreen(error)) {
-      state.SkipWithError(error.c_str());
-      return;
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  const double seconds = std::getenv("RB_BENCH_SECONDS") ? std::atof(std::getenv("RB_BENCH_SECONDS")) : 10.0;
+  const int level = static_cast<int>(state.range(0));
+  const std::filesystem::path dir = rb::makeFreshDataDir();
+  {
+    rb::CommandLine options;
+    options.headless = true;
+    options.quiet = true;
+    std::ostringstream log;
+    rb::GameApp app(options, dir, log);
+    std::string error;
+    const rb::TimedFrame frame = [&](long long interval) {
+      app.engine().frame(interval);
+      return app.platform().drawOffscreen(error);
+    };
+    for (auto _ : state) {
+      const rb::QualityRun run = rb::measureQuality(app, scene, level, seconds, frame);
+      if (!error.empty() || !run.failed.empty()) {
+        state.SkipWithError((error.empty() ? run.failed : error).c_str());
+        break;
+      }
+      const rb::FrameTimeSummary s = rb::summarizeFrameTimes(run.millis);
+      state.counters["median_ms"] = s.median;
+      state.counters["p99_ms"] = s.p99;
+      state.counters["worst_ms"] = s.worst;
+      std::printf("%s quality %d: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms\n", scene, level, s.frames,
+                  s.median, s.p99, s.worst);
     }
   }
-  std::vector<double> ms;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    engine.frame(16'667);
-    platform.drawOffscreen(error);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  const double median = ms[ms.size() / 2];
-  const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  state.counters["median_ms"] = median;
-  state.counters["p99_ms"] = p99;
-  std::printf("%s %dx%d quality %d: median %.2f ms, 99th percentile %.2f ms (%zu frames)\n",
-              scene, platform.screen().width, platform.screen().height, static_cast<int>(state.range(0)), median, p99,
-              ms.size());
+  std::filesystem::remove_all(dir);
 }
 
-BENCHMARK(RenderDemoFrame)->Arg(2)->Arg(1)->Arg(0)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SceneFrames, level_01, "level_01")->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SceneFrames, menu, "start_game")->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SceneFrames, intro, "intro")->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

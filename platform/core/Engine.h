@@ -15,6 +15,7 @@
 //   7. scene systems' afterUpdate, then lateUpdate() of components (cameras)
 //   8. hooks' endFrame: rendering
 //   9. objects destroyed during the frame go; a requested scene load happens
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +90,12 @@ class Engine {
   void frame(Ticks realDelta);
   bool inFrame() const { return inFrame_; }
 
+  // What components seed their random choices from (the ready panel's camera view, ...): fixed
+  // unless the game sets it, so headless and scripted runs repeat exactly.
+  static constexpr std::uint32_t kDefaultRandomSeed = 20'240'601u;
+  std::uint32_t randomSeed() const { return randomSeed_; }
+  void setRandomSeed(std::uint32_t seed) { randomSeed_ = seed; }
+
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
@@ -118,6 +125,7 @@ class Engine {
   bool inFrame_ = false;
   bool quit_ = false;
   int componentErrors_ = 0;
+  std::uint32_t randomSeed_ = kDefaultRandomSeed;
 };
 
 }  // namespace rb

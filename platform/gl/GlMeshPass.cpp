@@ -15,25 +15,25 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  lit.use();
-  lit.set("uViewProj", view.viewProj);
-  lit.set("uLightViewProj", shadowFrame.lightViewProj);
-  lit.set("uLightDir", view.sun.direction);
-  lit.set("uLightColor", view.sun.color);
+  litShadowTaps = shadowFrame.on ? (view.sun.hardShadows ? 1 : preset.shadowFilterTaps) : 0;
   const float ambient = settings.ambientIntensity;
-  lit.set("uAmbSky", settings.ambientSkyColor * ambient);
-  lit.set("uAmbEq", settings.ambientEquatorColor * ambient);
-  lit.set("uAmbGround", settings.ambientGroundColor * ambient);
-  lit.set("uFogColor", settings.fogColor);
-  lit.set("uFog", view.fog);
-  lit.set("uEye", view.eye);
-  lit.set("uShadowOn", shadowFrame.on ? 1.0f : 0.0f);
-  lit.set("uShadowStrength", view.sun.shadowStrength);
-  lit.set("uShadowTexel", shadowFrame.texel);
-  lit.set("uTaps", view.sun.hardShadows ? 1 : preset.shadowFilterTaps);
-  lit.set("uNormalBias", shadowFrame.on ? 3.0f * 2.0f * view.shadowRadius * shadowFrame.texel : 0.0f);
-  lit.set("uTex", 0);
-  lit.set("uShadowMap", 1);
+  lit.beginView([&view, &settings, shadowFrame, ambient](GlProgram& p) {
+    p.set("uViewProj", view.viewProj);
+    p.set("uLightViewProj", shadowFrame.lightViewProj);
+    p.set("uLightDir", view.sun.direction);
+    p.set("uLightColor", view.sun.color);
+    p.set("uAmbSky", settings.ambientSkyColor * ambient);
+    p.set("uAmbEq", settings.ambientEquatorColor * ambient);
+    p.set("uAmbGround", settings.ambientGroundColor * ambient);
+    p.set("uFogColor", settings.fogColor);
+    p.set("uFog", view.fog);
+    p.set("uEye", view.eye);
+    p.set("uShadowStrength", view.sun.shadowStrength);
+    p.set("uShadowTexel", shadowFrame.texel);
+    p.set("uNormalBias", shadowFrame.on ? 3.0f * 2.0f * view.shadowRadius * shadowFrame.texel : 0.0f);
+    p.set("uTex", 0);
+    p.set("uShadowMap", 1);
+  });
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowFrame.on ? shadowMap.depth : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -43,24 +43,26 @@ void GlRenderer::Impl::drawMesh(const MeshItem& item) {
   const GlMesh* m = resources.mesh(item.renderer->mesh);
   if (m == nullptr || m->indexCount == 0) return;
   const Material& mat = item.renderer->material;
-  lit.set("uModel", item.world);
-  lit.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(item.world))));
-  lit.set("uColor", mat.color);
-  lit.set("uAlpha", mat.alpha);
-  lit.set("uUseUv", m->hasUv && !mat.texture.empty() ? 1.0f : 0.0f);
-  lit.set("uTexScale", mat.textureScale);
-  lit.set("uGloss", mat.glossiness);
-  lit.set("uEmission", mat.emission);
-  lit.set("uUnlit", mat.unlit ? 1.0f : 0.0f);
-  lit.set("uReceive", item.renderer->receiveShadows ? 1.0f : 0.0f);
-  lit.set("uBroad", mat.texture.empty() && !mat.unlit ? 1.0f : 0.0f);
+  LitFeatures features;
+  features.unlit = mat.unlit;
+  features.shadowTaps = !mat.unlit && item.renderer->receiveShadows ? litShadowTaps : 0;
+  features.broad = mat.texture.empty() && !mat.unlit;
+  GlProgram& program = lit.use(features);
+  program.set("uModel", item.world);
+  program.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(item.world))));
+  program.set("uColor", mat.color);
+  program.set("uAlpha", mat.alpha);
+  program.set("uUseUv", m->hasUv && !mat.texture.empty() ? 1.0f : 0.0f);
+  program.set("uTexScale", mat.textureScale);
+  program.set("uGloss", mat.glossiness);
+  program.set("uEmission", mat.emission);
   glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
   glBindVertexArray(m->vao);
   glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {
-  lit.use();
+  lit.programChanged();
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // the mirrored projection turns front faces clockwise
@@ -70,7 +72,7 @@ void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {
 }
 
 void GlRenderer::Impl::drawBlended(const std::vector<MeshItem>& items) {
-  lit.use();
+  lit.programChanged();  // the sky drew in between
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);

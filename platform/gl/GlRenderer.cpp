@@ -66,13 +66,12 @@ void GlTarget::release() {
 }
 
 GlRenderer::Impl::Impl(Log& logRef, std::vector<std::filesystem::path> fontDirs)
-    : log(logRef), resources(std::move(fontDirs)) {
+    : log(logRef), resources(std::move(fontDirs)), lit(versionHeader()) {
   const std::string header = versionHeader();
   std::string error;
   auto build = [&](GlProgram& p, const char* vs, const char* fs, const char* name) {
     if (!p.build(header, vs, fs, error)) throw std::runtime_error(std::string("shader ") + name + ": " + error);
   };
-  build(lit, glsl::kLitVertex, glsl::kLitFragment, "lit");
   build(shadow, glsl::kShadowVertex, glsl::kShadowFragment, "shadow");
   build(sky, glsl::kSkyVertex, glsl::kSkyFragment, "sky");
   build(effect, glsl::kEffectVertex, glsl::kEffectFragment, "effect");

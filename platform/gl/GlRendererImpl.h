@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gl/GlDrawLists.h"
+#include "platform/gl/GlLitVariants.h"
 #include "platform/gl/GlPassTimer.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlRenderer.h"
@@ -56,6 +57,7 @@ struct GlRenderer::Impl {
 
   // The view's passes, in the order they draw.
   GlShadowFrame drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize, int width, int height);
+  void drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world, float boxRadius);
   void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadowFrame);
   void drawOpaque(const std::vector<MeshItem>& items);
   void drawSky(const GlView& view, const SkyMaterial& skyMaterial, const RenderSettings& settings);
@@ -78,7 +80,9 @@ struct GlRenderer::Impl {
 
   Log& log;
   GlResources resources;
-  GlProgram lit, shadow, sky, effect, ui, bright, blur, composite;
+  GlLitVariants lit;
+  int litShadowTaps = 0;  // this view's shadow filter taps for meshes that receive shadows; 0 without shadows
+  GlProgram shadow, sky, effect, ui, bright, blur, composite;
   GlPassTimer timer;
   GLuint emptyVao = 0;
   GlTarget sceneTarget, finalTarget, bloomA, bloomB, shadowMap;

@@ -1,6 +1,8 @@
 #include "platform/gl/GlResources.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "platform/render/GlyphSprites.h"
 #include "platform/render/ProceduralTextures.h"
@@ -84,6 +86,66 @@ void release(GlMesh& m) {
   glDeleteVertexArrays(1, &m.vao);
   glDeleteBuffers(1, &m.vbo);
   glDeleteBuffers(1, &m.ibo);
+  if (m.chunkVao != 0) glDeleteVertexArrays(1, &m.chunkVao);
+  if (m.chunkIbo != 0) glDeleteBuffers(1, &m.chunkIbo);
+}
+
+// Meshes whose bounds reach further than this (in their own units) are chunked for the shadow
+// pass; a chunk's cell is at least kChunkCell across, and a mesh has at most kMaxChunkCells a side.
+constexpr float kChunkedRadius = 400.0f;
+constexpr float kChunkCell = 150.0f;
+constexpr int kMaxChunkCells = 24;
+
+struct Bounds {
+  glm::vec3 lo{std::numeric_limits<float>::max()};
+  glm::vec3 hi{std::numeric_limits<float>::lowest()};
+  void add(const glm::vec3& p) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+};
+
+// The triangles sorted into cells of a grid across the mesh's widest two axes, each cell's
+// triangles one range of `sorted`.
+std::vector<GlMeshChunk> chunkTriangles(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices,
+                                        std::vector<std::uint32_t>& sorted) {
+  Bounds all;
+  for (const MeshVertex& v : vertices) all.add(v.position);
+  const glm::vec3 extent = all.hi - all.lo;
+  if (indices.size() < 3 || glm::length(extent) * 0.5f <= kChunkedRadius) return {};
+  // The grid lies across the two widest axes (a course is long and wide, not tall).
+  int a = 0, b = 1, c = 2;
+  if (extent[a] < extent[c]) std::swap(a, c);
+  if (extent[b] < extent[c]) std::swap(b, c);
+  auto cells = [](float length) { return std::clamp(static_cast<int>(length / kChunkCell) + 1, 1, kMaxChunkCells); };
+  const int na = cells(extent[a]);
+  const int nb = cells(extent[b]);
+  std::vector<std::vector<std::uint32_t>> cellTriangles(static_cast<std::size_t>(na * nb));
+  for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const glm::vec3 centroid =
+        (vertices[indices[t]].position + vertices[indices[t + 1]].position + vertices[indices[t + 2]].position) / 3.0f;
+    const auto cell = [&](int axis, int n) {
+      return std::clamp(static_cast<int>((centroid[axis] - all.lo[axis]) / std::max(extent[axis], 1e-6f) * static_cast<float>(n)), 0, n - 1);
+    };
+    auto& list = cellTriangles[static_cast<std::size_t>(cell(a, na) * nb + cell(b, nb))];
+    list.insert(list.end(), {indices[t], indices[t + 1], indices[t + 2]});
+  }
+  std::vector<GlMeshChunk> chunks;
+  sorted.clear();
+  sorted.reserve(indices.size());
+  for (const auto& list : cellTriangles) {
+    if (list.empty()) continue;
+    Bounds bounds;
+    for (std::uint32_t i : list) bounds.add(vertices[i].position);
+    GlMeshChunk chunk;
+    chunk.first = static_cast<GLsizei>(sorted.size());
+    chunk.count = static_cast<GLsizei>(list.size());
+    chunk.centre = (bounds.lo + bounds.hi) * 0.5f;
+    chunk.radius = glm::length(bounds.hi - bounds.lo) * 0.5f;
+    sorted.insert(sorted.end(), list.begin(), list.end());
+    chunks.push_back(chunk);
+  }
+  return chunks;
 }
 
 }  // namespace
@@ -144,8 +206,21 @@ const GlMesh* GlResources::mesh(const MeshRef& source) {
                offsetof(MeshVertex, color), offsetof(MeshVertex, uv), true);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+  std::vector<std::uint32_t> sorted;
+  m.chunks = chunkTriangles(vertices, indices, sorted);
+  if (!m.chunks.empty()) {
+    glGenVertexArrays(1, &m.chunkVao);
+    glGenBuffers(1, &m.chunkIbo);
+    glBindVertexArray(m.chunkVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    vertexLayout(sizeof(MeshVertex), offsetof(MeshVertex, position), offsetof(MeshVertex, normal),
+                 offsetof(MeshVertex, color), offsetof(MeshVertex, uv), true);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.chunkIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted.size() * sizeof(std::uint32_t)), sorted.data(),
+                 GL_STATIC_DRAW);
+  }
   glBindVertexArray(0);
-  return &meshes_.emplace(source.get(), m).first->second;
+  return &meshes_.emplace(source.get(), std::move(m)).first->second;
 }
 
 GLuint GlResources::texture(std::string_view name) {

@@ -16,6 +16,15 @@
 
 namespace rb {
 
+// A piece of a large mesh for the shadow pass: its triangles' index range in the chunked index
+// buffer and their bounds in the mesh's own space.
+struct GlMeshChunk {
+  GLsizei first = 0;
+  GLsizei count = 0;
+  glm::vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
 struct GlMesh {
   GLuint vao = 0;
   GLuint vbo = 0;
@@ -23,6 +32,12 @@ struct GlMesh {
   GLsizei indexCount = 0;
   bool hasUv = false;
   std::weak_ptr<const Mesh> source;
+  // A mesh too large for one bounding sphere to leave the shadow box (a course, the scenery)
+  // also has its triangles sorted into chunks on a grid, drawn through chunkVao, so the shadow
+  // pass draws only the chunks inside the box. The other passes draw the mesh as it is.
+  GLuint chunkVao = 0;
+  GLuint chunkIbo = 0;
+  std::vector<GlMeshChunk> chunks;
 };
 
 struct GlText {

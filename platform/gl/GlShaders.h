@@ -5,7 +5,8 @@ namespace rb::glsl {
 
 // Lit surfaces: vertex colours x material colour x procedural texture (by uv, or projected from
 // the three world axes when a mesh has none), hemisphere ambient, the sun with a filtered shadow
-// map and a highlight, then distance fog.
+// map and a highlight, then distance fog. The fragment shader is compiled per feature set
+// (GlLitVariants): UNLIT (0/1), SHADOW_TAPS (0: no shadow, 1, 4 or 9) and BROAD (0/1).
 inline constexpr const char* kLitVertex = R"(
 in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUv;
 uniform mat4 uModel; uniform mat4 uViewProj; uniform mat3 uNormalMat; uniform mat4 uLightViewProj;
@@ -35,31 +36,33 @@ out vec4 fragColor;
 uniform vec4 uColor; uniform float uAlpha; uniform sampler2D uTex; uniform float uUseUv; uniform float uTexScale;
 uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbSky; uniform vec3 uAmbEq; uniform vec3 uAmbGround;
 uniform vec3 uFogColor; uniform vec3 uEye;
-uniform sampler2DShadow uShadowMap; uniform float uShadowOn; uniform float uShadowStrength; uniform float uShadowTexel;
-uniform int uTaps; uniform float uGloss; uniform vec3 uEmission; uniform float uUnlit; uniform float uReceive;
-uniform float uBroad;
+uniform sampler2DShadow uShadowMap; uniform float uShadowStrength; uniform float uShadowTexel;
+uniform float uGloss; uniform vec3 uEmission;
 
 float shadowFactor() {
-  if (uShadowOn < 0.5 || uReceive < 0.5) return 1.0;
+#if SHADOW_TAPS == 0
+  return 1.0;
+#else
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float z = p.z - 0.0008;
   float s = 0.0;
-  if (uTaps >= 9) {
-    for (int y = -1; y <= 1; y++)
-      for (int x = -1; x <= 1; x++) s += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, z));
-    s /= 9.0;
-  } else if (uTaps >= 4) {
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.6) * uShadowTexel, z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.6, -0.6) * uShadowTexel, z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, 0.6) * uShadowTexel, z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.6) * uShadowTexel, z));
-    s *= 0.25;
-  } else {
-    s = texture(uShadowMap, vec3(p.xy, z));
-  }
+#if SHADOW_TAPS >= 9
+  for (int y = -1; y <= 1; y++)
+    for (int x = -1; x <= 1; x++) s += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, z));
+  s /= 9.0;
+#elif SHADOW_TAPS >= 4
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.6) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.6, -0.6) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, 0.6) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.6) * uShadowTexel, z));
+  s *= 0.25;
+#else
+  s = texture(uShadowMap, vec3(p.xy, z));
+#endif
   vec2 e = min(p.xy, 1.0 - p.xy);
   return mix(1.0, s, smoothstep(0.0, 0.06, min(e.x, e.y)));
+#endif
 }
 
 vec4 surfaceTexture(vec3 n) {
@@ -73,7 +76,9 @@ vec4 surfaceTexture(vec3 n) {
   vec4 t = texture(uTex, mix(world, vUv * uTexScale, uUseUv));
   // Untextured surfaces also get a broad variation (tens of metres), so big slopes and
   // mountains do not fade to one flat colour in the distance.
-  if (uBroad > 0.5) t.rgb *= 0.55 + 0.45 * texture(uTex, world * 0.031).rgb;
+#if BROAD
+  t.rgb *= 0.55 + 0.45 * texture(uTex, world * 0.031).rgb;
+#endif
   return t;
 }
 
@@ -84,10 +89,11 @@ void main() {
   vec3 base = vColor.rgb * uColor.rgb * tex.rgb;
   float alpha = vColor.a * uColor.a * uAlpha * tex.a;
   vec3 color = base;
-  if (uUnlit < 0.5) {
+#if !UNLIT
+  {
     vec3 l = -uLightDir;
     float ndl = max(dot(n, l), 0.0);
-    // Branches on uniforms and on ndl skip the shadow lookups where they cannot matter.
+    // The branch on ndl skips the shadow lookups where they cannot matter.
     float sh = ndl > 0.0 ? shadowFactor() : 1.0;
     float lit = ndl * (1.0 - uShadowStrength * (1.0 - sh));
     vec3 amb = mix(uAmbEq, n.y > 0.0 ? uAmbSky : uAmbGround, abs(n.y));
@@ -98,6 +104,7 @@ void main() {
       color += uLightColor * spec * 0.6;
     }
   }
+#endif
   color += uEmission;
   // Light colours keep their values up to 0.8; brighter ones roll off towards white instead of
   // clipping, so pale surfaces in full sun keep their shading.

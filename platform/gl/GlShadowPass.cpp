@@ -1,7 +1,9 @@
 // The sun's shadow map: an orthographic box around the part of the view nearest the camera,
 // its centre snapped to whole texels so shadows do not shimmer as the camera moves. Casters are
 // drawn from both sides with a slope bias, depth only.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/gl/GlRendererImpl.h"
@@ -24,7 +26,45 @@ glm::mat4 lightViewProjection(const GlView& view, int mapSize) {
   return glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 6.0f) * lightView;
 }
 
+// Whether a sphere (in world units) around a point in the light's clip space reaches into the
+// shadow box: its clip box is the radius wide across and six radii deep.
+bool reachesShadowBox(const glm::vec4& clip, float radius, float boxRadius) {
+  const float across = radius / boxRadius;
+  const float deep = radius / (3.0f * boxRadius);
+  return std::abs(clip.x) <= 1.0f + across && std::abs(clip.y) <= 1.0f + across && std::abs(clip.z) <= 1.0f + deep;
+}
+
+// How much a model matrix stretches lengths at most.
+float largestScale(const glm::mat4& world) {
+  return std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+}
+
 }  // namespace
+
+// A chunk wholly outside the box would be clipped away: leaving it out changes no texel of the
+// map. Neighbouring chunks that are drawn go in one call.
+void GlRenderer::Impl::drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world,
+                                       float boxRadius) {
+  const float scale = largestScale(world);
+  glBindVertexArray(mesh.chunkVao);
+  GLsizei runFirst = 0;
+  GLsizei runCount = 0;
+  auto flush = [&] {
+    if (runCount > 0)
+      glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<std::size_t>(runFirst) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
+    runCount = 0;
+  };
+  for (const GlMeshChunk& chunk : mesh.chunks) {
+    if (!reachesShadowBox(lightFromModel * glm::vec4(chunk.centre, 1.0f), chunk.radius * scale, boxRadius)) {
+      flush();
+      continue;
+    }
+    if (runCount == 0) runFirst = chunk.first;
+    runCount += chunk.count;
+  }
+  flush();
+}
 
 GlShadowFrame GlRenderer::Impl::drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize,
                                               int width, int height) {
@@ -48,8 +88,12 @@ GlShadowFrame GlRenderer::Impl::drawShadowMap(const GlView& view, const std::vec
     const GlMesh* m = resources.mesh(item.renderer->mesh);
     if (m == nullptr || m->indexCount == 0) continue;
     shadow.set("uModel", item.world);
-    glBindVertexArray(m->vao);
-    glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+    if (m->chunks.empty()) {
+      glBindVertexArray(m->vao);
+      glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+    } else {
+      drawChunksInBox(*m, result.lightViewProj * item.world, item.world, view.shadowRadius);
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindVertexArray(0);

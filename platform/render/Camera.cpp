@@ -42,16 +42,18 @@ bool Camera::seesSphere(const glm::vec3& centre, float radius) const {
   return true;
 }
 
+void Camera::onEnable() {
+  if (!registration_.listed()) registration_ = SceneRegistry<Camera>::of(scene()).add(*this);
+}
+
+void Camera::onDisable() { registration_ = {}; }
+
+// The tag is read now, not when the camera joined: an object can be tagged after it is switched on.
 Camera* Camera::main(const Scene& scene) {
-  Camera* first = nullptr;
-  Camera* tagged = nullptr;
-  scene.forEachObject([&](GameObject& object) {
-    auto* camera = object.getComponent<Camera>();
-    if (camera == nullptr || !camera->isActiveAndEnabled()) return;
-    if (first == nullptr) first = camera;
-    if (tagged == nullptr && object.tag() == "MainCamera") tagged = camera;
-  });
-  return tagged ? tagged : first;
+  const std::vector<Camera*>& cameras = SceneRegistry<Camera>::membersOf(scene);
+  for (Camera* camera : cameras)
+    if (camera->gameObject().tag() == "MainCamera") return camera;
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 }  // namespace rb
@@ -61,10 +63,8 @@ namespace rb {
 std::vector<Camera*> Camera::allEnabled(const Scene& scene) {
   Camera* first = main(scene);
   std::vector<Camera*> others;
-  scene.forEachObject([&](GameObject& object) {
-    auto* camera = object.getComponent<Camera>();
-    if (camera != nullptr && camera != first && camera->isActiveAndEnabled()) others.push_back(camera);
-  });
+  for (Camera* camera : SceneRegistry<Camera>::membersOf(scene))
+    if (camera != first) others.push_back(camera);
   std::stable_sort(others.begin(), others.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   if (first != nullptr) others.insert(others.begin(), first);
   return others;

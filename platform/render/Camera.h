@@ -12,6 +12,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ray.h"
+#include "platform/core/SceneRegistry.h"
 
 namespace rb {
 
@@ -42,6 +43,13 @@ class Camera : public Component {
   static Camera* main(const class Scene& scene);
   // Every enabled camera on an active object: the main one first, then the others by depth.
   static std::vector<Camera*> allEnabled(const class Scene& scene);
+
+  // Final, so that no camera can forget to join or leave the scene's cameras.
+  void onEnable() final;
+  void onDisable() final;
+
+ private:
+  SceneRegistry<Camera>::Registration registration_;
 };
 
 }  // namespace rb

@@ -9,13 +9,15 @@ glm::vec3 Light::direction() const {
 }
 
 Light* Light::main(const Scene& scene) {
-  Light* found = nullptr;
-  scene.forEachObject([&](GameObject& object) {
-    if (found != nullptr) return;
-    if (auto* light = object.getComponent<Light>(); light != nullptr && light->isActiveAndEnabled()) found = light;
-  });
-  return found;
+  const std::vector<Light*>& lights = SceneRegistry<Light>::membersOf(scene);
+  return lights.empty() ? nullptr : lights.front();
 }
+
+void Light::onEnable() {
+  if (!registration_.listed()) registration_ = SceneRegistry<Light>::of(scene()).add(*this);
+}
+
+void Light::onDisable() { registration_ = {}; }
 
 bool Light::setAnimatedProperty(std::string_view property, float value) {
   if (property == "intensity") intensity = value;

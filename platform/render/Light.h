@@ -6,6 +6,7 @@
 
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/core/Component.h"
+#include "platform/core/SceneRegistry.h"
 
 namespace rb {
 
@@ -25,6 +26,13 @@ class Light : public Component, public AnimatedProperties {
   static Light* main(const class Scene& scene);
 
   bool setAnimatedProperty(std::string_view property, float value) override;
+
+  // Final, so that no light can forget to join or leave the scene's lights.
+  void onEnable() final;
+  void onDisable() final;
+
+ private:
+  SceneRegistry<Light>::Registration registration_;
 };
 
 }  // namespace rb

@@ -11,11 +11,8 @@ namespace rb {
 void CameraBlender::lateUpdate() { advance(static_cast<float>(time().deltaTime())); }
 
 void CameraBlender::advance(float dt) {
-  std::vector<VirtualCamera*> cameras;
-  scene().forEachObject([&](GameObject& object) {
-    for (const auto& component : object.components())
-      if (auto* cam = dynamic_cast<VirtualCamera*>(component.get())) cameras.push_back(cam);
-  });
+  // A copy: stepping a camera may switch others on or off.
+  const std::vector<VirtualCamera*> cameras = SceneRegistry<VirtualCamera>::membersOf(scene());
   ++clock_;
   VirtualCamera* best = nullptr;
   std::map<const VirtualCamera*, std::uint64_t> live;

@@ -15,6 +15,12 @@ float dampFraction(float dt, float settleSeconds) {
 
 void VirtualCamera::awake() { snap(); }
 
+void VirtualCamera::onEnable() {
+  if (!registration_.listed()) registration_ = SceneRegistry<VirtualCamera>::of(scene()).add(*this);
+}
+
+void VirtualCamera::onDisable() { registration_ = {}; }
+
 glm::vec3 VirtualCamera::desiredPosition() const {
   if (body.enabled && follow != nullptr) return follow->worldPosition() + body.followOffset * distance;
   return gameObject().worldPosition();

@@ -13,6 +13,7 @@
 
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/core/Component.h"
+#include "platform/core/SceneRegistry.h"
 #include "platform/rig/ObstacleProbe.h"
 
 namespace rb {
@@ -75,6 +76,9 @@ class VirtualCamera : public Component, public AnimatedProperties {
 
   void awake() override;
   bool setAnimatedProperty(std::string_view property, float value) override;
+  // Final, so that no virtual camera can forget to join or leave the ones the blender picks from.
+  void onEnable() final;
+  void onDisable() final;
 
  private:
   glm::vec3 lookTarget() const;
@@ -87,6 +91,7 @@ class VirtualCamera : public Component, public AnimatedProperties {
   glm::vec3 smoothLook_{0.0f}; // the smoothed look-at point
   glm::quat smoothRot_{1.0f, 0.0f, 0.0f, 0.0f};
   bool placed_ = false;
+  SceneRegistry<VirtualCamera>::Registration registration_;
 };
 
 // The fraction of the way to a target covered in dt for a settle time (1 when it is 0).

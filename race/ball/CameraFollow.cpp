@@ -109,6 +109,7 @@ CameraFollow::CameraFollow() {
 
 void CameraFollow::awake() {
   registerInstance(*this);
+  random_.seed(engine().randomSeed());
   if (cam_main != nullptr) cam_main->defaultBlendTime = 2.0f;
   fitAspect();
 }

@@ -120,7 +120,7 @@ class CameraFollow : public Component,
   void setStartView(bool on);
 
   std::string aspectPlayed_;
-  std::mt19937 random_{std::random_device{}()};
+  std::mt19937 random_;  // seeded from the engine at awake
 };
 
 }  // namespace rb

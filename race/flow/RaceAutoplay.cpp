@@ -34,7 +34,7 @@ bool resultsUp(Scene& scene) {
 }  // namespace
 
 RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& runFrame, float skill,
-                                  double timeoutSeconds) {
+                                  double timeoutSeconds, const std::function<bool()>& stopEarly) {
   RaceAutoplayRun run;
   auto* autoplay = engine.services().find<RaceAutoplaySwitch>();
   if (autoplay == nullptr || engine.scene() == nullptr || ReadyManager::Instance() == nullptr) {
@@ -46,6 +46,10 @@ RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& r
   const Ticks limit = engine.time().realTicks() + toTicks(timeoutSeconds);
   bool steering = false;
   while (engine.time().realTicks() < limit) {
+    if (stopEarly && stopEarly()) {
+      run.outcome = "stopped";
+      return run;
+    }
     runFrame();
     if (engine.scene() != scene) {
       run.outcome = "the scene changed";

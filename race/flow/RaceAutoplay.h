@@ -16,8 +16,9 @@ struct RaceAutoplayRun {
 };
 
 // Runs frames with runFrame on the engine's current race scene, for at most timeoutSeconds of
-// real time; skill is the autopilot's (0..1, 1 the best line).
+// real time; skill is the autopilot's (0..1, 1 the best line). A caller that has seen enough
+// (a benchmark) ends the run early when stopEarly returns true; the outcome is then "stopped".
 RaceAutoplayRun autoplayWholeRace(Engine& engine, const std::function<void()>& runFrame, float skill = 1.0f,
-                                  double timeoutSeconds = 900.0);
+                                  double timeoutSeconds = 900.0, const std::function<bool()>& stopEarly = {});
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The ridgeball command line through the real binary: exit codes, the help text, the store
-# subcommand with its data folder, and the damaged-progress folder the store restores from.
+# subcommand with its data folder, the damaged-progress folder the store restores from, and
+# headless runs that repeat picture for picture.
 # Usage: command_line.sh path/to/ridgeball
 set -uo pipefail
 bin=$1
@@ -41,6 +42,8 @@ frame interval too short to advance|2|--frame-interval 1e-9
 frame interval not a number|2|--frame-interval nan
 screenshot folder missing|2|--screenshot /nonexistent/dir/x.png
 data folders both|2|--data-dir /tmp/x
+benchmark headless|2|--benchmark
+benchmark headless with a scene|2|--benchmark start_game
 good options run|0|--seconds 0.1 --lang Russian --skill 0.5 --size 800x600
 CASES
 
@@ -53,6 +56,15 @@ done
 "$bin" --headless --fresh-data-dir --seconds 0.1 --screenshot "$work/shot.png" >/dev/null 2>&1 ||
   fail "a screenshot into a writable folder fails"
 [[ -s "$work/shot.png" ]] || fail "the screenshot was not written"
+
+# Headless runs repeat exactly: the same command gives the same picture, the ready panel's camera
+# view included (it is one of three picked at random in a window).
+for run in 1 2 3; do
+  "$bin" --headless --fresh-data-dir --scene level_01 --seconds 2 --screenshot "$work/ready$run.png" >/dev/null 2>&1 ||
+    fail "the ready panel screenshot run $run exits $?"
+done
+cmp -s "$work/ready1.png" "$work/ready2.png" && cmp -s "$work/ready1.png" "$work/ready3.png" ||
+  fail "three identical headless runs of level_01 gave different pictures"
 
 # Without a display the demo race runs in a folder of its own: the player's folder stays untouched.
 home="$work/home"

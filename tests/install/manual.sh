@@ -24,7 +24,8 @@ grep -q -- '--data-root DIR' "$work/help-options" || fail "--data-root is not do
 
 # Every option the page lists is one the game accepts.
 while read -r option argument; do
-  case "$option" in --help | --version | --script | --screenshot | --data-dir | --data-root) continue ;; esac
+  # --benchmark measures a window, so a headless run refuses it (tests/app/command_line.sh).
+  case "$option" in --help | --version | --script | --screenshot | --data-dir | --data-root | --benchmark) continue ;; esac
   value=${argument:+1}
   [[ $option == --lang ]] && value=English
   [[ $option == --size ]] && value=800x600

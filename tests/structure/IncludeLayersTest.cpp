@@ -89,7 +89,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
         "platform/console", "platform/physics", "platform/render", "platform/ui"}},
       {"app",
        {"content", "menu", "race/ball", "race/flow", "audio", "services", "localization", "store",
-        "platform/audio", "platform/core", "platform/console", "platform/physics", "platform/ui",
+        "platform/audio", "platform/core", "platform/console", "platform/physics", "platform/render", "platform/ui",
         "platform/verbs", "platform/window"}},
   };
   return edges;

@@ -1,0 +1,149 @@
+#include "app/BenchmarkRunner.h"
+
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "platform/render/FrameTimes.h"
+#include "platform/ui/UiInput.h"
+#include "race/ball/AutopilotSkill.h"
+#include "race/flow/RaceAutoplay.h"
+#include "race/flow/ReadyManager.h"
+#include "race/flow/start_place.h"
+#include "store/Records.h"
+
+namespace rb {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr Ticks kFrameInterval = 16'667;     // game time per frame: the run is the same on every machine
+constexpr double kWarmUpSeconds = 1.0;       // outside a race: first frames compile shaders and fill caches
+constexpr double kReadyPanelLimitSeconds = 30.0;
+
+// The stored settings a player would pick for this quality, so the scene sets itself up as it
+// would for them (bloom, grading and shadows follow the settings).
+void chooseQuality(GameApp& app, int level) {
+  const std::string code = std::to_string(level);
+  Records::setText(key::settings::quality, code);
+  Records::setText(key::settings::shadows, code);
+  app.platform().quality().setLevel(level);
+}
+
+bool released() { return start_place::Instance() != nullptr && start_place::Instance()->released(); }
+
+// Times frames of one run.
+class FrameClock {
+ public:
+  FrameClock(const TimedFrame& frame, double seconds)
+      : frame_(frame), frames_(static_cast<std::size_t>(seconds / toSeconds(kFrameInterval))) {}
+
+  bool full() const { return millis_.size() >= frames_; }
+  std::vector<double>& millis() { return millis_; }
+
+  // One frame, counted when `counted`; false when the window was closed.
+  bool frame(bool counted) {
+    const auto start = Clock::now();
+    if (!frame_(kFrameInterval)) return false;
+    const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
+    if (counted && !full()) millis_.push_back(spent.count());
+    return true;
+  }
+
+ private:
+  const TimedFrame& frame_;
+  std::size_t frames_;
+  std::vector<double> millis_;
+};
+
+// A race from its ready panel: the autopilot drives, frames count from the release on.
+std::string runRace(GameApp& app, FrameClock& clock, double seconds) {
+  bool open = true;
+  const RaceAutoplayRun run = autoplayWholeRace(
+      app.engine(), [&] { open = clock.frame(released()); }, app.autopilotSkill(), kReadyPanelLimitSeconds + seconds,
+      [&] { return clock.full() || !open; });
+  if (clock.full()) return {};
+  if (!open) return "the window was closed";
+  return run.outcome.empty() ? "the race ended early" : run.outcome;
+}
+
+std::string runScene(GameApp& app, FrameClock& clock) {
+  const Ticks warmUpEnd = app.engine().time().realTicks() + toTicks(kWarmUpSeconds);
+  while (!clock.full()) {
+    if (!clock.frame(app.engine().time().realTicks() >= warmUpEnd)) return "the window was closed";
+    if (app.engine().quitRequested()) return "the scene quit";
+  }
+  return {};
+}
+
+void print(std::ostream& out, std::string_view scene, int level, const FrameTimeSummary& s) {
+  out << std::fixed << std::setprecision(1) << "benchmark " << scene << " quality " << level << ": " << s.frames
+      << " frames, median " << s.median << " ms, p99 " << s.p99 << " ms, worst " << s.worst << " ms\n";
+}
+
+}  // namespace
+
+QualityRun measureQuality(GameApp& app, std::string_view scene, int level, double seconds, const TimedFrame& frame) {
+  QualityRun run;
+  chooseQuality(app, level);
+  // The last run was cut off mid-countdown, while the race held the UI's input: the next one
+  // starts as a freshly started game does.
+  if (auto* input = app.engine().services().find<UiInput>()) input->enabled = true;
+  if (!app.engine().loadScene(scene)) {
+    run.failed = "there is no scene \"" + std::string(scene) + "\"";
+    return run;
+  }
+  FrameClock clock(frame, seconds);
+  run.failed = ReadyManager::Instance() != nullptr ? runRace(app, clock, seconds) : runScene(app, clock);
+  run.millis = std::move(clock.millis());
+  return run;
+}
+
+int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
+  if (!app.engine().hasScene(scene)) {
+    std::cerr << "ridgeball: there is no scene \"" << scene << "\" to benchmark\n";
+    return 2;
+  }
+  GamePlatform& platform = app.platform();
+  WindowOptions window;
+  window.width = platform.screen().width;
+  window.height = platform.screen().height;
+  std::string error;
+  if (!platform.openWindow(window, error)) {
+    std::cerr << "ridgeball: the benchmark needs a window (" << error << ")\n";
+    return 1;
+  }
+  const double seconds = app.options().seconds.value_or(kDefaultBenchmarkSeconds);
+  // The player's own choice comes back afterwards.
+  const std::string quality = Records::getText(key::settings::quality);
+  const std::string shadows = Records::getText(key::settings::shadows);
+  const TimedFrame windowFrame = [&](Ticks interval) {
+    if (!platform.pumpEvents()) return false;
+    app.engine().frame(interval);
+    return true;
+  };
+  std::vector<FrameTimeRun> runs;
+  for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
+    QualityRun run = measureQuality(app, scene, level, seconds, windowFrame);
+    if (!run.failed.empty()) {
+      std::cerr << "ridgeball: the benchmark of " << scene << " at quality " << level << " stopped: " << run.failed << '\n';
+      return 1;
+    }
+    print(out, scene, level, summarizeFrameTimes(run.millis));
+    runs.push_back({"quality " + std::to_string(level), std::move(run.millis)});
+  }
+  Records::setText(key::settings::quality, quality);
+  Records::setText(key::settings::shadows, shadows);
+  const std::filesystem::path picture = app.dataDir() / ("benchmark-" + std::string(scene) + ".png");
+  if (!writePng(frameTimeHistogram(runs), picture.string(), error)) {
+    std::cerr << "ridgeball: the frame-time histogram could not be written: " << error << '\n';
+    return 1;
+  }
+  out << "histogram " << picture.string() << '\n';
+  return app.engine().componentErrors() > 0 ? 1 : 0;
+}
+
+}  // namespace rb
