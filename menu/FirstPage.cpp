@@ -3,6 +3,7 @@
 #include "localization/LangSelection.h"
 #include "menu/GooglePlay.h"
 #include "menu/MenuActions.h"
+#include "menu/QualityCheck.h"
 #include "menu/RaceLoading.h"
 #include "menu/RewardedVideo.h"
 #include "menu/SkyFog.h"
@@ -25,7 +26,7 @@ void FirstPage::chooseLanguage() {
   } else {
     if (language != nullptr) language->systemLanguage();
     signInAtStart();
-    actions_.callByName("QualityCheck", "StartUpdate");
+    if (auto* check = actions_.owner().scene().findComponent<QualityChecker>()) check->StartUpdate();
   }
 }
 

@@ -24,16 +24,6 @@ void MenuActions::sound(void (AudioManager::*play)()) {
   if (auto* audio = owner_.scene().findComponent<AudioManager>()) (audio->*play)();
 }
 
-bool MenuActions::callByName(std::string_view cls, std::string_view operation, const CallArgs& args) {
-  Component* target = owner_.scene().findComponentByTypeName(cls);
-  if (target == nullptr || !target->hasOperation(operation)) {
-    logOnce("menu: " + std::string(cls) + "." + std::string(operation) + " is not in this scene");
-    return false;
-  }
-  target->call(operation, args);
-  return true;
-}
-
 void MenuActions::logOnce(const std::string& line) {
   if (reported_.insert(line).second) owner_.log().info(line);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What every duty of the menu controller does through the scene: switch the menu's pages, play
-// menu sounds, call other components by name, reach the engine's services, and say once in the
-// log what this scene lacks. The duties share one of these, owned by MenuGame, so a missing
-// page or component is reported once per scene, whichever duty met it first.
+// menu sounds, reach the engine's services, and say once in the log what this scene lacks. The
+// duties share one of these, owned by MenuGame, so a missing page or component is reported once
+// per scene, whichever duty met it first.
 #include <functional>
 #include <set>
 #include <string>
@@ -35,8 +35,6 @@ class MenuActions {
   void switchPage(int from, int to);
   // One of the AudioManager's menu sounds; skipped in a scene without one.
   void sound(void (AudioManager::*play)());
-  // Runs CLASS.OPERATION of the scene by name; a missing one is logged once.
-  bool callByName(std::string_view cls, std::string_view operation, const CallArgs& args = {});
   void logOnce(const std::string& line);
 
  private:

@@ -5,6 +5,9 @@
 
 #include "audio/AudioManager.h"
 #include "menu/MenuActions.h"
+#include "menu/SettingsSelection.h"
+#include "pages/CameraFollowMenu.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/UiSlider.h"
 #include "store/Records.h"
 
@@ -34,21 +37,21 @@ void SettingsSetters::showStoredVolumes() {
 void SettingsSetters::setQuality(std::string_view level) {
   actions_.sound(&AudioManager::playSelect);
   Records::setText(key::settings::quality, level);
-  actions_.callByName("CameraFollowMenu", "updateQuality");
-  actions_.callByName("SettingsSelection", "updateLighting", CallArgs({std::string(level)}));
+  if (auto* view = actions_.owner().scene().findComponent<GraphicsSettingsView>()) view->updateQuality();
+  if (auto* buttons = actions_.owner().scene().findComponent<SettingsDisplay>()) buttons->updateLighting(level);
 }
 
 void SettingsSetters::setVision(std::string_view level) {
   actions_.sound(&AudioManager::playSelect);
   Records::setText(key::settings::shadows, level);
-  actions_.callByName("CameraFollowMenu", "updateVision");
-  actions_.callByName("SettingsSelection", "updateVisibility", CallArgs({std::string(level)}));
+  if (auto* view = actions_.owner().scene().findComponent<GraphicsSettingsView>()) view->updateVision();
+  if (auto* buttons = actions_.owner().scene().findComponent<SettingsDisplay>()) buttons->updateVisibility(level);
 }
 
 void SettingsSetters::setControl(std::string_view scheme) {
   actions_.sound(&AudioManager::playSelect);
   Records::setText(key::settings::control, scheme);
-  actions_.callByName("SettingsSelection", "updateControl", CallArgs({std::string(scheme)}));
+  if (auto* buttons = actions_.owner().scene().findComponent<SettingsDisplay>()) buttons->updateControl(scheme);
 }
 
 void SettingsSetters::storeSoundVolume() {
