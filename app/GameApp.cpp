@@ -6,6 +6,7 @@
 #include "services/ServicesConfig.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
+#include "race/ghost/GhostConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/ServicesConsole.h"
 #include "services/DeviceServices.h"
@@ -74,6 +75,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerColliderTapVerbs(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
+  registerGhostVerbs(console_);
   registerCourseConsole(console_);
   registerCameraVerbs(console_);
   registerMenuVerbs(console_);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/GhostRunContent.h"
 #include "content/RaceScreen.h"
 #include "content/course/CourseScene.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +60,7 @@ void installRaceScenes(Engine& engine) {
     if (!isRaceScene(scene) || scene.findComponent<ReadyManager>() != nullptr) return;
     buildRaceScreen(scene);
     wireCourseObjects(scene);
+    addGhostRun(scene);
   });
   for (int level = 0; level <= 19; ++level) {
     const std::string name = "level_" + MenuInGame::getDoubleInt(level);

@@ -6,6 +6,7 @@
 #include "race/flow/MenuInGame.h"
 #include "race/flow/RaceCountdown.h"
 #include "race/flow/ReadyManager.h"
+#include "race/shared/RaceReleaseListener.h"
 
 namespace rb {
 
@@ -96,6 +97,7 @@ void start_place::count3() {
   l.call("CameraFollow", "setStartCamDamp", 5.0);
   invoke("stop", kStartPushSeconds);
   l.call("PlayerRecording", "startRecord");
+  notifyRaceReleased(scene());
   if (auto* ready = ReadyManager::Instance(); ready != nullptr && ready->getEnmOn()) {
     l.call("player_enemy_help", "showHelp");
     if (auto* menu = MenuInGame::Instance()) menu->startEnemy();

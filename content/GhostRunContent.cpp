@@ -1,0 +1,65 @@
+#include "content/GhostRunContent.h"
+
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/MeshRenderer.h"
+#include "race/ball/player_control.h"
+#include "race/ghost/PlayerRecording.h"
+#include "race/ghost/SplineController.h"
+
+namespace rb {
+
+namespace {
+
+float ballRadius(const Scene& scene) {
+  const auto* ball = scene.findComponent<player_control>();
+  const auto* sphere = ball != nullptr ? ball->gameObject().getComponent<SphereCollider>() : nullptr;
+  return sphere != nullptr ? sphere->radius : 5.0f;
+}
+
+// "Your best run": the ball's shape in a pale, see-through blue that never hides the ball.
+GameObject& shadowBall(Scene& scene, float radius) {
+  GameObject& shadow = scene.createObject("ShadowBall");
+  shadow.setTag("playerShadow");
+  Material look;
+  look.color = {0.55f, 0.8f, 1.0f, 1.0f};
+  look.alpha = 0.2f;
+  look.glossiness = 0.6f;
+  look.emission = {0.1f, 0.2f, 0.3f};
+  shadow.createChild("Body").addComponent<MeshRenderer>(geometry::sphere(radius, 24, 16), look);
+  shadow.setActive(false);  // shown once a stored run is replayed
+  return shadow;
+}
+
+// A red post where the stored run broke off.
+GameObject& breakMarker(Scene& scene, float radius) {
+  GameObject& marker = scene.createObject("BreakMarker");
+  Material look;
+  look.color = {0.9f, 0.15f, 0.1f, 1.0f};
+  look.emission = {0.4f, 0.05f, 0.0f};
+  marker.createChild("Post").addComponent<MeshRenderer>(geometry::cylinder(0.3f * radius, 4.0f * radius, 12), look);
+  marker.setActive(false);
+  return marker;
+}
+
+}  // namespace
+
+void addGhostRun(Scene& scene) {
+  if (scene.findComponent<player_control>() == nullptr || scene.findComponent<PlayerRecording>() != nullptr) return;
+  addGhostRun(scene, nullptr, ballRadius(scene));
+}
+
+PlayerRecording& addGhostRun(Scene& scene, GameObject* ball, float radius) {
+  GameObject& path = scene.createObject("ShadowPath");
+  GameObject& shadow = shadowBall(scene, radius);
+  auto& follower = shadow.addComponent<SplineController>();
+  follower.SplineRoot = &path;
+  auto& recording = scene.createObject("GhostRun").addComponent<PlayerRecording>();
+  recording.spl_cont = &follower;
+  recording.lastBreakPoint = &breakMarker(scene, radius);
+  recording.ball = ball;
+  return recording;
+}
+
+}  // namespace rb
