@@ -10,6 +10,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/MeshRenderer.h"
 #include "race/ball/player_control.h"
@@ -86,6 +87,9 @@ std::map<std::string, std::string> ghostValues(Console& c, const Notes& notes) {
   values["marker-y"] = number(marker.y);
   values["marker-z"] = number(marker.z);
   const player_control* ball = player_control::Instance();
+  const auto* sphere = ball != nullptr ? ball->gameObject().getComponent<SphereCollider>() : nullptr;
+  values["radius"] = sphere != nullptr ? number(sphere->radius) : "none";
+  values["marker-noted-gap"] = notes.empty() ? "none" : number(glm::length(notes.back().position - marker));
   values["gap"] = ball != nullptr && shown ? number(glm::length(ball->gameObject().worldPosition() - at)) : "none";
   const auto gap = shown ? notedGap(notes, raceTime(c), at) : std::nullopt;
   values["noted-gap"] = gap ? number(*gap) : "none";

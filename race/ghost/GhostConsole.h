@@ -6,7 +6,8 @@
 //   devtool PlayerRecordingTEST  put the path recorder on the ball (call .startRecord/.stopRecord)
 //   devtool EnemyRecordingTest RECORD [START]  a ball replaying plain record RECORD after START s
 // "expect ghost noted-gap < R" compares the shadow ball with the note taken at the nearest race
-// time (in an earlier race: notes outlive the scene).
+// time (in an earlier race: notes outlive the scene); "marker-noted-gap" the break marker with
+// the last note.
 namespace rb {
 
 class Console;
