@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/EnemyBallContent.h"
 #include "content/GhostRunContent.h"
 #include "content/RaceScreen.h"
 #include "content/course/CourseScene.h"
@@ -61,6 +62,7 @@ void installRaceScenes(Engine& engine) {
     buildRaceScreen(scene);
     wireCourseObjects(scene);
     addGhostRun(scene);
+    addEnemyBall(scene);
   });
   for (int level = 0; level <= 19; ++level) {
     const std::string name = "level_" + MenuInGame::getDoubleInt(level);

@@ -1,5 +1,6 @@
 #include "race/ghost/EnemyRecording.h"
 
+#include "platform/core/GameObject.h"
 #include "race/flow/RaceContext.h"
 #include "race/ghost/SplineController.h"
 #include "store/Records.h"
@@ -9,6 +10,11 @@ namespace rb {
 EnemyRecording::EnemyRecording() { bind("goMove", [this] { goMove(); }); }
 
 void EnemyRecording::awake() { records_.emplace(engine()); }
+
+void EnemyRecording::start() {
+  // Only the enemy race has the rival on the course.
+  if (!race_context::enemyRace(*this)) gameObject().setActive(false);
+}
 
 void EnemyRecording::goMove() {
   if (spl_cont == nullptr) return;

@@ -18,6 +18,7 @@ class EnemyRecording : public Component {
 
   EnemyRecording();
   void awake() override;
+  void start() override;
   void goMove();
 
  private:

@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "race/ball/player_control.h"
 #include "race/flow/RaceRecords.h"
+#include "race/ghost/EnemyRecording.h"
 #include "race/ghost/EnemyRecordingTest.h"
 #include "race/ghost/PlayerRecording.h"
 #include "race/ghost/PlayerRecordingTEST.h"
@@ -90,6 +91,9 @@ std::map<std::string, std::string> ghostValues(Console& c, const Notes& notes) {
   const auto* sphere = ball != nullptr ? ball->gameObject().getComponent<SphereCollider>() : nullptr;
   values["radius"] = sphere != nullptr ? number(sphere->radius) : "none";
   values["marker-noted-gap"] = notes.empty() ? "none" : number(glm::length(notes.back().position - marker));
+  const auto* enemy = c.scene().findComponent<EnemyRecording>();
+  values["enemy-following"] = enemy != nullptr && enemy->spl_cont != nullptr && enemy->spl_cont->following() ? "1" : "0";
+  values["enemy-arrived"] = enemy != nullptr && enemy->spl_cont != nullptr && enemy->spl_cont->arrived() ? "1" : "0";
   values["gap"] = ball != nullptr && shown ? number(glm::length(ball->gameObject().worldPosition() - at)) : "none";
   const auto gap = shown ? notedGap(notes, raceTime(c), at) : std::nullopt;
   values["noted-gap"] = gap ? number(*gap) : "none";

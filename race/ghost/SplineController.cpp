@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "race/ghost/PlayerRecording.h"
 
 namespace rb {
@@ -15,11 +16,30 @@ SplineController::SplineController() {
   bind("FollowSpline", [this] { FollowSpline(); });
 }
 
+namespace {
+
+// Name order, with a trailing number read as a number: "point_2" before "point_10".
+bool nameBefore(const std::string& a, const std::string& b) {
+  const auto digitsFrom = [](const std::string& s) { return s.find_last_not_of("0123456789") + 1; };
+  const std::size_t da = digitsFrom(a), db = digitsFrom(b);
+  if (da < a.size() && db < b.size() && a.compare(0, da, b, 0, db) == 0) {
+    const std::string_view na = std::string_view(a).substr(da), nb = std::string_view(b).substr(db);
+    const std::size_t za = std::min(na.find_first_not_of('0'), na.size() - 1);
+    const std::size_t zb = std::min(nb.find_first_not_of('0'), nb.size() - 1);
+    const std::string_view va = na.substr(za), vb = nb.substr(zb);
+    if (va.size() != vb.size()) return va.size() < vb.size();
+    if (va != vb) return va < vb;
+  }
+  return a < b;
+}
+
+}  // namespace
+
 void SplineController::compareTransforms() {
   points_.clear();
   if (SplineRoot == nullptr) return;
   for (const auto& child : SplineRoot->children()) points_.push_back(child.get());
-  std::stable_sort(points_.begin(), points_.end(), [](const GameObject* a, const GameObject* b) { return a->name() < b->name(); });
+  std::stable_sort(points_.begin(), points_.end(), [](const GameObject* a, const GameObject* b) { return nameBefore(a->name(), b->name()); });
   if (!dontRemove) {
     const PlayerRecording* recording = PlayerRecording::Instance();
     const std::size_t keep = recording != nullptr ? static_cast<std::size_t>(std::max(0, recording->storedCount())) : 0;
@@ -47,13 +67,20 @@ void SplineController::FollowSpline() {
   elapsed_ = 0.0;
   arrived_ = false;
   following_ = true;
-  gameObject().setWorldPosition(path_.positionAt(0.0));
+  moveTo(path_.positionAt(0.0));
+}
+
+void SplineController::moveTo(const glm::vec3& position) {
+  // A body the follower carries (the enemy ball's trigger) moves with the physics step.
+  if (auto* body = gameObject().getComponent<Rigidbody>(); body != nullptr && body->isKinematic())
+    body->movePosition(position);
+  gameObject().setWorldPosition(position);
 }
 
 void SplineController::update() {
   if (!following_) return;
   elapsed_ += time().deltaTime();
-  gameObject().setWorldPosition(path_.positionAt(elapsed_));
+  moveTo(path_.positionAt(elapsed_));
   if (elapsed_ >= path_.endTime()) {
     following_ = false;
     arrived_ = true;

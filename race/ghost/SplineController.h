@@ -1,6 +1,6 @@
 #pragma once
 // Moves its object along a smooth path through the child objects of SplineRoot (sorted by
-// name) over Duration seconds of game time: the shadow ball along a stored run, the enemy ball
+// name, a trailing number by its value) over Duration seconds of game time: the shadow ball along a stored run, the enemy ball
 // along its authored path. The control points sit evenly in time, point i of n at
 // i * Duration / (n - 1); the object stops on the last one.
 #include <vector>
@@ -33,6 +33,8 @@ class SplineController : public Component {
   const SplineInterpolator& path() const { return path_; }
 
  private:
+  void moveTo(const glm::vec3& position);
+
   std::vector<GameObject*> points_;
   SplineInterpolator path_;
   double elapsed_ = 0.0;

@@ -1,0 +1,57 @@
+#include "content/EnemyBallContent.h"
+
+#include "content/course/CourseScene.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/MeshRenderer.h"
+#include "race/ball/player_control.h"
+#include "race/ghost/EnemyRecording.h"
+#include "race/ghost/SplineController.h"
+
+namespace rb {
+
+namespace {
+
+GameObject* enemyPathOf(const Scene& scene) {
+  GameObject* path = nullptr;
+  scene.forEachObject([&](GameObject& object) {
+    const auto* placed = object.getComponent<CoursePlaced>();
+    if (path == nullptr && placed != nullptr && placed->placed.kind == "enemy_path") path = &object;
+  });
+  return path;
+}
+
+float ballRadius(const Scene& scene) {
+  const auto* ball = scene.findComponent<player_control>();
+  const auto* sphere = ball != nullptr ? ball->gameObject().getComponent<SphereCollider>() : nullptr;
+  return sphere != nullptr ? sphere->radius : 5.0f;
+}
+
+}  // namespace
+
+void addEnemyBall(Scene& scene) {
+  GameObject* path = enemyPathOf(scene);
+  if (path == nullptr || scene.findComponent<EnemyRecording>() != nullptr) return;
+  const float radius = ballRadius(scene);
+  GameObject& enemy = scene.createObject("enemy_ball");
+  enemy.setTag("Enemy");
+  if (!path->children().empty()) enemy.setWorldPosition(path->children().front()->worldPosition());
+  auto& zone = enemy.addComponent<SphereCollider>();
+  zone.radius = radius;
+  zone.isTrigger = true;
+  enemy.addComponent<Rigidbody>().setKinematic(true);
+  Material look;  // a rival: deep red with a hot glow, never mistaken for the player's orange
+  look.color = {0.75f, 0.08f, 0.12f, 1.0f};
+  look.texture = "ball";
+  look.glossiness = 0.8f;
+  look.emission = {0.25f, 0.02f, 0.02f};
+  enemy.createChild("Body").addComponent<MeshRenderer>(geometry::sphere(radius, 24, 16), look);
+  auto& follower = enemy.addComponent<SplineController>();
+  follower.SplineRoot = path;
+  follower.dontRemove = true;
+  enemy.addComponent<EnemyRecording>().spl_cont = &follower;
+}
+
+}  // namespace rb
