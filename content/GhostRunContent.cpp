@@ -2,15 +2,20 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "race/ball/player_control.h"
 #include "race/ghost/PlayerRecording.h"
 #include "race/ghost/SplineController.h"
+#include "race/ghost/player_shadow_visibility.h"
 
 namespace rb {
 
 namespace {
+
+constexpr float kFadeZoneRadii = 4.0f;
 
 float ballRadius(const Scene& scene) {
   const auto* ball = scene.findComponent<player_control>();
@@ -27,7 +32,19 @@ GameObject& shadowBall(Scene& scene, float radius) {
   look.alpha = 0.2f;
   look.glossiness = 0.6f;
   look.emission = {0.1f, 0.2f, 0.3f};
-  shadow.createChild("Body").addComponent<MeshRenderer>(geometry::sphere(radius, 24, 16), look);
+  auto& body = shadow.createChild("Body").addComponent<MeshRenderer>(geometry::sphere(radius, 24, 16), look);
+  auto& trail = shadow.addComponent<TrailRenderer>();
+  trail.startWidth = 1.2f * radius;
+  trail.startColor = {0.55f, 0.8f, 1.0f, 0.35f};
+  trail.endColor = {0.55f, 0.8f, 1.0f, 0.0f};
+  // "Close to it": a zone a few ball sizes round, on a body that follows the path and pushes nothing.
+  auto& zone = shadow.addComponent<SphereCollider>();
+  zone.radius = kFadeZoneRadii * radius;
+  zone.isTrigger = true;
+  shadow.addComponent<Rigidbody>().setKinematic(true);
+  auto& fade = shadow.addComponent<player_shadow_visibility>();
+  fade.mat = {&body.material};
+  fade.trail = &trail;
   shadow.setActive(false);  // shown once a stored run is replayed
   return shadow;
 }

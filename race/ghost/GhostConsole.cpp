@@ -77,6 +77,8 @@ std::map<std::string, std::string> ghostValues(Console& c, const Notes& notes) {
   values["shown"] = shown ? "1" : "0";
   values["following"] = recording.replaying() ? "1" : "0";
   values["arrived"] = shadow != nullptr && shadow->arrived() ? "1" : "0";
+  const auto* body = shadow != nullptr ? shadow->gameObject().getComponentInChildren<MeshRenderer>() : nullptr;
+  values["alpha"] = body != nullptr ? number(body->material.alpha) : "none";
   values["points"] = std::to_string(shadow != nullptr ? shadow->controlPoints().size() : 0);
   const glm::vec3 at = shadow != nullptr ? shadow->gameObject().worldPosition() : glm::vec3(0.0f);
   values["x"] = number(at.x);

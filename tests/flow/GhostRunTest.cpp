@@ -13,6 +13,9 @@
 #include "race/ghost/RecordingText.h"
 #include "race/ghost/SplineController.h"
 #include "race/ghost/SplineInterpolator.h"
+#include "race/ghost/player_shadow_visibility.h"
+#include "platform/render/Material.h"
+#include "platform/render/TrailRenderer.h"
 #include "tests/flow/RaceFixture.h"
 
 namespace rb::test {
@@ -231,6 +234,33 @@ TEST_F(GhostRunTest, OnlyAQualifyingRunReplacesTheStoredOne) {
       EXPECT_EQ(store.plains[4].at("count"), std::to_string(recording().pl_record.size()));
     }
   }
+}
+
+TEST_F(GhostRunTest, TheShadowBallFadesWhileThePlayerIsCloseAndBackAfter) {
+  load();
+  auto& fade = *shadow().gameObject().getComponent<player_shadow_visibility>();
+  shadow().gameObject().setActive(true);
+  const float authoredWidth = fade.trail->startWidth;
+  const auto alpha = [&] { return fade.mat.front()->getFloat("_Alpha"); };
+  ASSERT_FLOAT_EQ(alpha(), 0.2f);
+  fade.fadeOut();
+  // 0.01 per 0.05 s: 0.2 to 0.03 in 17 steps; the trail, 0.05 per step, takes 20.
+  gameSeconds(0.26);  // the steps at 0, 0.05 .. 0.25
+  EXPECT_NEAR(alpha(), 0.14f, 0.006f);
+  EXPECT_NEAR(fade.trail->startWidth, authoredWidth * 0.7f, authoredWidth * 0.03f);
+  gameSeconds(1.0);
+  EXPECT_FLOAT_EQ(alpha(), 0.03f);
+  EXPECT_FLOAT_EQ(fade.trail->startWidth, 0.0f);
+  EXPECT_FALSE(fade.isInvoking("hide"));
+  // Back in halfway: it starts from what is shown.
+  fade.fadeOut();
+  fade.fadeIn();
+  gameSeconds(0.26);
+  EXPECT_NEAR(alpha(), 0.09f, 0.006f);
+  gameSeconds(1.0);
+  EXPECT_FLOAT_EQ(alpha(), 0.2f);
+  EXPECT_FLOAT_EQ(fade.trail->startWidth, authoredWidth);
+  EXPECT_FALSE(fade.isInvoking("show"));
 }
 
 TEST_F(GhostRunTest, AFollowerWithOnePointReportsIt) {
