@@ -5,10 +5,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 #include "race/ball/player_control.h"
 #include "race/ghost/PlayerRecording.h"
 #include "race/ghost/SplineController.h"
+#include "race/ghost/player_shadow_help.h"
 #include "race/ghost/player_shadow_visibility.h"
 
 namespace rb {
@@ -21,6 +23,25 @@ float ballRadius(const Scene& scene) {
   const auto* ball = scene.findComponent<player_control>();
   const auto* sphere = ball != nullptr ? ball->gameObject().getComponent<SphereCollider>() : nullptr;
   return sphere != nullptr ? sphere->radius : 5.0f;
+}
+
+// "Your best run" over the shadow ball: a white text on a dark see-through backing, both
+// transparent until the hint fades them in.
+void addHint(GameObject& shadow, float radius) {
+  GameObject& hint = shadow.createChild("ShadowHint");
+  hint.transform().position = {0.0f, 3.5f * radius, 0.0f};
+  auto& text = hint.createChild("Text").addComponent<TextMesh>();
+  text.color = {1.0f, 1.0f, 1.0f, 0.0f};
+  text.characterSize = 1.6f * radius;
+  text.billboard = true;
+  Material backing;
+  backing.color = {0.05f, 0.1f, 0.2f, 1.0f};
+  backing.alpha = 0.0f;
+  backing.unlit = true;
+  auto& plate = hint.createChild("Backing").addComponent<MeshRenderer>(geometry::quad({9.0f * radius, 2.4f * radius}), backing);
+  auto& help = hint.addComponent<player_shadow_help>();
+  help.text = &text;
+  help.mat = &plate.material;
 }
 
 // "Your best run": the ball's shape in a pale, see-through blue that never hides the ball.
@@ -42,6 +63,7 @@ GameObject& shadowBall(Scene& scene, float radius) {
   zone.radius = kFadeZoneRadii * radius;
   zone.isTrigger = true;
   shadow.addComponent<Rigidbody>().setKinematic(true);
+  addHint(shadow, radius);
   auto& fade = shadow.addComponent<player_shadow_visibility>();
   fade.mat = {&body.material};
   fade.trail = &trail;

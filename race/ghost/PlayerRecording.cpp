@@ -8,6 +8,7 @@
 #include "race/flow/RaceContext.h"
 #include "race/ghost/RecordingText.h"
 #include "race/ghost/SplineController.h"
+#include "race/ghost/player_shadow_help.h"
 #include "store/RecordNumbers.h"
 #include "store/Records.h"
 
@@ -77,7 +78,9 @@ void PlayerRecording::startRecord() {
   started_ = true;
   recording_ = true;
   invokeRepeating("recording", 0.0, kSamplePeriod);
-  if (records_->plain(key::recording::time.of(recordNumber())) != "999") replay();
+  if (records_->plain(key::recording::time.of(recordNumber())) == "999") return;
+  replay();  // first: the hint over the shadow ball wakes with it
+  if (auto* help = player_shadow_help::Instance()) help->showHelp();
 }
 
 void PlayerRecording::replay() {

@@ -13,7 +13,9 @@
 #include "race/ghost/RecordingText.h"
 #include "race/ghost/SplineController.h"
 #include "race/ghost/SplineInterpolator.h"
+#include "race/ghost/player_shadow_help.h"
 #include "race/ghost/player_shadow_visibility.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/flow/RaceFixture.h"
@@ -261,6 +263,36 @@ TEST_F(GhostRunTest, TheShadowBallFadesWhileThePlayerIsCloseAndBackAfter) {
   EXPECT_FLOAT_EQ(alpha(), 0.2f);
   EXPECT_FLOAT_EQ(fade.trail->startWidth, authoredWidth);
   EXPECT_FALSE(fade.isInvoking("show"));
+}
+
+TEST_F(GhostRunTest, TheBestRunHintShowsInTheFirstSevenReplays) {
+  struct Case {
+    const char* shownBefore;
+    const char* storedAfter;
+    bool shown;
+  };
+  const Case cases[] = {{"0", "1", true}, {"6", "7", true}, {"7", "8", false}, {"8", "8", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shownBefore);
+    RaceRecordStore& stand = store;
+    stand.setRecording(4, "r000=0.0,0.0,0.0;r001=0.0,0.0,-100.0;count=2;time=20;");
+    store.plains[23]["shHelp"] = c.shownBefore;
+    race();
+    GameObject& hint = *shadow().gameObject().findChild("ShadowHint");
+    auto& help = *hint.getComponent<player_shadow_help>();
+    EXPECT_EQ(store.plains[23]["shHelp"], c.storedAfter);
+    EXPECT_EQ(hint.activeSelf(), c.shown);
+    if (!c.shown) continue;
+    gameSeconds(2.9);
+    EXPECT_FLOAT_EQ(help.text->color.a, 0.0f);
+    gameSeconds(2.5);  // 5.4 s: in since 3 s (40 steps of 0.025), the backing at its 0.35
+    EXPECT_FLOAT_EQ(help.text->color.a, 1.0f);
+    EXPECT_NEAR(help.mat->alpha, 0.35f, 1e-4f);
+    gameSeconds(1.0);  // fading out from 5.5 s
+    EXPECT_NEAR(help.text->color.a, 0.5f, 0.03f);
+    gameSeconds(1.5);
+    EXPECT_FALSE(hint.activeSelf());
+  }
 }
 
 TEST_F(GhostRunTest, AFollowerWithOnePointReportsIt) {

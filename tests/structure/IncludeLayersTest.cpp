@@ -62,7 +62,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
         "platform/audio", "platform/console", "platform/input", "platform/physics", "platform/render",
         "platform/ui"}},
       {"race/ghost",
-       {"race/flow", "race/ball", "race/shared", "store", "platform/core", "platform/console", "platform/input",
+       {"race/flow", "race/ball", "race/shared", "localization", "store", "platform/core", "platform/console", "platform/input",
         "platform/physics", "platform/render"}},
       {"progression",
        {"race/flow", "pages", "audio", "localization", "services", "store", "platform/core", "platform/anim",
