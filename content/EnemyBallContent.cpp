@@ -42,11 +42,11 @@ void addEnemyBall(Scene& scene) {
   zone.radius = radius;
   zone.isTrigger = true;
   enemy.addComponent<Rigidbody>().setKinematic(true);
-  Material look;  // a rival: deep red with a hot glow, never mistaken for the player's orange
-  look.color = {0.75f, 0.08f, 0.12f, 1.0f};
+  Material look;  // a rival: glossy violet with a glow, never mistaken for the player's red
+  look.color = {0.45f, 0.12f, 0.85f, 1.0f};
   look.texture = "ball";
-  look.glossiness = 0.8f;
-  look.emission = {0.25f, 0.02f, 0.02f};
+  look.glossiness = 0.85f;
+  look.emission = {0.2f, 0.05f, 0.35f};
   enemy.createChild("Body").addComponent<MeshRenderer>(geometry::sphere(radius, 24, 16), look);
   auto& follower = enemy.addComponent<SplineController>();
   follower.SplineRoot = path;

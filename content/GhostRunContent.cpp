@@ -52,7 +52,7 @@ GameObject& shadowBall(Scene& scene, float radius) {
   look.color = {0.55f, 0.8f, 1.0f, 1.0f};
   look.alpha = 0.2f;
   look.glossiness = 0.6f;
-  look.emission = {0.1f, 0.2f, 0.3f};
+  look.emission = {0.45f, 0.7f, 1.0f};  // glows, so it reads at its faint alpha
   auto& body = shadow.createChild("Body").addComponent<MeshRenderer>(geometry::sphere(radius, 24, 16), look);
   auto& trail = shadow.addComponent<TrailRenderer>();
   trail.startWidth = 1.2f * radius;
