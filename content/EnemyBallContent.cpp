@@ -41,7 +41,9 @@ void addEnemyBall(Scene& scene) {
   auto& zone = enemy.addComponent<SphereCollider>();
   zone.radius = radius;
   zone.isTrigger = true;
-  enemy.addComponent<Rigidbody>().setKinematic(true);
+  auto& body = enemy.addComponent<Rigidbody>();
+  body.setKinematic(true);
+  body.continuousCollision = true;  // a fast rival still crosses every pick-up and the finish
   Material look;  // a rival: glossy violet with a glow, never mistaken for the player's red
   look.color = {0.45f, 0.12f, 0.85f, 1.0f};
   look.texture = "ball";
