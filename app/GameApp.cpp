@@ -7,6 +7,7 @@
 #include "race/ball/AutopilotSkill.h"
 #include "race/ball/BallConsole.h"
 #include "race/ball/PickupConsole.h"
+#include "race/ghost/GhostConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/LocalGamesService.h"
 #include "services/ServicesConsole.h"
@@ -101,6 +102,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   skill_ = parseAutopilotSkill(options_.value("--skill"));
   registerBallVerbs(console_, skill_);
   registerPickupVerbs(console_);
+  registerGhostVerbs(console_);
   registerCourseConsole(console_);
   registerCameraVerbs(console_);
   registerMenuVerbs(console_);

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "content/EnemyBallContent.h"
+#include "content/GhostRunContent.h"
 #include "content/RaceScreen.h"
 #include "content/course/CourseScene.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +61,8 @@ void installRaceScenes(Engine& engine) {
     if (!isRaceScene(scene) || scene.findComponent<ReadyManager>() != nullptr) return;
     buildRaceScreen(scene);
     wireCourseObjects(scene);
+    addGhostRun(scene);
+    addEnemyBall(scene);
   });
   for (int level = 0; level <= 19; ++level) {
     const std::string name = "level_" + MenuInGame::getDoubleInt(level);

@@ -24,7 +24,7 @@ const std::vector<std::string_view> kListed = {
     "hint_magnet", "hint_magnet_spec", "hint_jump", "hint_water", "hint_bombs", "hint_teleport", "hint_collect",
     "hint_laser", "hint_artifact", "hint_activity",
     // ready panel, race modes, missions
-    "ready_best", "ready_gold", "ready_silver", "ready_bronze", "ready_start", "enemy", "def_enemy_text",
+    "ready_best", "ready_gold", "ready_silver", "ready_bronze", "ready_start", "enemy", "def_enemy_text", "shadow_help",
     "spec_mis", "spec_bomb", "spec_teleport", "spec_teleport_time", "spec_collect", "spec_collect_goal",
     "spec_reactive", "spec_laserBoom",
     // race screen, 3D signs, pause menu, confirmations

@@ -49,6 +49,26 @@ void RaceRecords::addPlain(int record, std::string_view entries) const {
   }
 }
 
+void RaceRecords::setRecording(int record, std::string_view text) const {
+  if (auto* s = standIn()) {
+    s->setRecording(record, text);
+  } else {
+    SavingManager::setRecording(record, text);
+  }
+}
+
+void RaceRecordStore::setRecording(int record, std::string_view text) {
+  // Entry by entry: a stand-in holding keys sees the same values as the replaced record.
+  while (!text.empty()) {
+    const std::size_t end = text.find(';');
+    const std::string_view entry = text.substr(0, end);
+    const std::size_t equals = entry.find('=');
+    if (equals != std::string_view::npos) setDecData(record, entry.substr(0, equals), entry.substr(equals + 1));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
 RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
   RaceOutcome outcome;
   outcome.level = MenuInGame::levelIndexOf(scene.name());

@@ -23,6 +23,7 @@ class RaceRecordStore {
   virtual std::string getDecData(int record, std::string_view key) = 0;
   virtual void setDecData(int record, std::string_view key, std::string_view value) = 0;
   virtual void addDecData(int /*record*/, std::string_view /*entries*/) {}
+  virtual void setRecording(int record, std::string_view text);  // replaces a whole plain record
   virtual void saveIngameData() = 0;  // race-end commit of game record 0 into the profile
   virtual void saveData() = 0;        // persist the whole state
 };
@@ -42,6 +43,8 @@ class RaceRecords {
   void setPlain(PlainKey key, std::string_view value) const { setPlain(key.record, key.name, value); }
   // Appends complete entries ("hlp3=0;") to a plain record.
   void addPlain(int record, std::string_view entries) const;
+  // Replaces a whole plain record with a ghost recording's text.
+  void setRecording(int record, std::string_view text) const;
   // The race-end commit of game record 0 into the profile (save() follows it), with how the
   // race in the current scene ended.
   void commitRace() const;

@@ -212,7 +212,8 @@ TEST_F(Courses, FirstRaceHasItsHintGoldFenceAndWater) {
   EXPECT_EQ(scene.find("water_pond")->tag(), "water");
   EXPECT_TRUE(scene.find("water_pond")->getComponent<BoxCollider>()->isTrigger);
   EXPECT_EQ(scene.findAllWithTag("Finish").size(), 1u);
-  EXPECT_EQ(scene.find("enemy_path")->children().size(), 7u);
+  // The rival's path: a point every 1000 from the start to the finish line.
+  EXPECT_EQ(scene.find("enemy_path")->children().size(), 57u);
 }
 
 TEST_F(Courses, TrackMeshSharesVerticesAndColoursTheSlope) {

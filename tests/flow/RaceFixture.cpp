@@ -55,6 +55,7 @@ RaceFixture::RaceFixture() : folder(freshFolder()), analytics(folder / "analytic
       GameObject& probes = scene.createObject("Probes");
       audio = &probes.addComponent<AudioProbe>();
       if (withMission) mission = &probes.addComponent<MissionProbe>();
+      if (addToScene) addToScene(scene);
     });
 }
 

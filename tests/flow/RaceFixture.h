@@ -3,6 +3,7 @@
 // in-memory record store, an analytics file in a temporary folder and probes standing in for
 // the audio and the special mission so tests can hear the clock and set the mission.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -32,6 +33,10 @@ class MemoryRecordStore : public RaceRecordStore {
   void setDecData(int record, std::string_view key, std::string_view value) override { plains[record][std::string(key)] = value; }
   void saveIngameData() override { ++commits; }
   void saveData() override { ++saves; }
+  void setRecording(int record, std::string_view text) override {
+    plains[record].clear();
+    RaceRecordStore::setRecording(record, text);
+  }
 
  private:
   static std::string read(std::map<int, Record>& records, int record, std::string_view key) {
@@ -120,6 +125,7 @@ class RaceFixture {
   RecordingGamesService games;
   Engine engine;
   bool withMission = false;
+  std::function<void(Scene&)> addToScene;  // more scene content, after the race screen
   AudioProbe* audio = nullptr;
   MissionProbe* mission = nullptr;
 };

@@ -52,6 +52,7 @@
 #include "race/shared/RaceQueries.h"
 #include "race/shared/RaceScoreDisplay.h"
 #include "race/shared/RaceRecorder.h"
+#include "race/shared/RaceReleaseListener.h"
 #include "race/shared/SkyAnimation.h"
 #include "race/shared/SlowTimeSpeed.h"
 #include "race/shared/SpecialMissionStart.h"
@@ -102,6 +103,7 @@ const std::vector<Link>& links() {
       link<MissionTypeSource>("MissionTypeSource"),
       link<SpecialMissionStart>("SpecialMissionStart"),
       link<RaceRecorder>("RaceRecorder"),
+      link<RaceReleaseListener>("RaceReleaseListener"),
       link<EnemyRun>("EnemyRun"),
       link<EnemySounds>("EnemySounds"),
       link<EnemyTrail>("EnemyTrail"),
@@ -127,8 +129,6 @@ const std::map<std::string, Missing>& allowList() {
       {"RaceMissionInfo", {"SpecialMission", "special missions"}},
       {"MissionTypeSource", {"SpecialMission", "special missions"}},
       {"SpecialMissionStart", {"SpecialMission", "special missions"}},
-      {"RaceRecorder", {"PlayerRecording", "ghost recording and replay"}},
-      {"EnemyRun", {"EnemyRecording", "ghost recording and replay (the enemy ball's path)"}},
       {"EnemySounds", {"AudioEnemyManager", "enemy ball presentation"}},
       {"EnemyPickupEffects", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},

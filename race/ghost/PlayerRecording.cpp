@@ -1,0 +1,132 @@
+#include "race/ghost/PlayerRecording.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "race/ball/player_control.h"
+#include "race/flow/GameTimer.h"
+#include "race/flow/RaceContext.h"
+#include "race/ghost/RecordingText.h"
+#include "race/ghost/SplineController.h"
+#include "race/ghost/player_shadow_help.h"
+#include "store/RecordNumbers.h"
+#include "store/Records.h"
+
+namespace rb {
+
+namespace rc = race_context;
+
+PlayerRecording::PlayerRecording() {
+  bind("startRecord", [this] { startRecord(); });
+  bind("lastRecord", [this] { lastRecord(); });
+  bind("isBreakLast", [this] { isBreakLast(); });
+  bind("getRecording", [this] { getRecording(); });
+  bind("saveRecording", [this] { saveRecording(); });
+  bind("recording", [this] { tick(); });
+}
+
+void PlayerRecording::awake() {
+  registerInstance(*this);
+  records_.emplace(engine());
+}
+
+void PlayerRecording::start() {
+  plusIndex = records_->plain(key::settings::specialMissionOn) == "1" ? record::kSpecialRecordingBase : record::kFirstRecording;
+  invoke("getRecording", kLoadDelay);
+}
+
+int PlayerRecording::recordNumber() const { return rc::levelIndex(*this) + plusIndex; }
+
+int PlayerRecording::storedCount() const {
+  if (!records_) return 0;
+  return RaceRecords::parseInt(records_->plain(key::recording::pointCount.of(recordNumber())));
+}
+
+bool PlayerRecording::replaying() const { return spl_cont != nullptr && spl_cont->following(); }
+
+GameObject& PlayerRecording::controlPoint(std::size_t index) {
+  while (pl_record_obj.size() <= index) {
+    GameObject& root = spl_cont != nullptr && spl_cont->SplineRoot != nullptr ? *spl_cont->SplineRoot : gameObject();
+    // Four digits: the name order is the sample order for runs of any length.
+    std::string name = std::to_string(pl_record_obj.size());
+    name.insert(0, 4 - std::min<std::size_t>(4, name.size()), '0');
+    pl_record_obj.push_back(&root.createChild("p" + name));
+  }
+  return *pl_record_obj[index];
+}
+
+void PlayerRecording::getRecording() {
+  const int r = recordNumber();
+  if (records_->plain(key::recording::time.of(r)) == "999") return;
+  const int level = record::level(rc::levelIndex(*this));
+  isBreakPoint = plusIndex == record::kFirstRecording ? records_->game(level, key::level::bestTime) == "999"
+                                                      : records_->game(level, key::level::specialMission) == "0";
+  const int n = storedCount();
+  if (n <= 0) return;
+  for (int i = 0; i < n; ++i) {
+    vector_value = RecordingText::parsePoint(records_->plain(r, key::recording::point(i)));
+    controlPoint(static_cast<std::size_t>(i)).setWorldPosition(vector_value);
+  }
+  if (isBreakPoint && lastBreakPoint != nullptr) {
+    lastBreakPoint->setWorldPosition(vector_value);
+    lastBreakPoint->setActive(true);
+  }
+}
+
+void PlayerRecording::startRecord() {
+  if (started_) return;  // one run per race
+  started_ = true;
+  recording_ = true;
+  invokeRepeating("recording", 0.0, kSamplePeriod);
+  if (records_->plain(key::recording::time.of(recordNumber())) == "999") return;
+  replay();  // first: the hint over the shadow ball wakes with it
+  if (auto* help = player_shadow_help::Instance()) help->showHelp();
+}
+
+void PlayerRecording::replay() {
+  if (spl_cont == nullptr || storedCount() <= 0) return;  // a count of 0: nothing to replay
+  spl_cont->gameObject().setActive(true);
+  spl_cont->Duration = Records::parseFloat(records_->plain(key::recording::time.of(recordNumber())));
+  spl_cont->compareTransforms();
+  spl_cont->FollowSpline();
+  log().info("ghost: replaying the stored run over " + Records::formatFloat(spl_cont->Duration) + " s");
+}
+
+void PlayerRecording::tick() {
+  if (isLast) {
+    stop();
+    return;
+  }
+  pl_record.push_back(ballPosition());
+}
+
+void PlayerRecording::stop() {
+  cancelInvoke("recording");
+  recording_ = false;
+  pl_record.push_back(isBreak ? break_vector : ballPosition());
+  const GameTimer* timer = GameTimer::Instance();
+  if (timer != nullptr && timer->shouldRecord()) saveRecording();
+}
+
+void PlayerRecording::lastRecord() { isLast = true; }
+
+void PlayerRecording::isBreakLast() {
+  isBreak = true;
+  break_vector = ballPosition();
+}
+
+void PlayerRecording::saveRecording() {
+  const double delta = Records::parseFloat(records_->game(key::race::delta));
+  const double duration = time().timeSinceLevelLoad() - delta;
+  records_->setRecording(recordNumber(), RecordingText::format(pl_record, duration));
+  log().info("ghost: run of " + std::to_string(pl_record.size()) + " samples stored in plain record " +
+             std::to_string(recordNumber()));
+}
+
+glm::vec3 PlayerRecording::ballPosition() const {
+  if (ball != nullptr) return ball->worldPosition();
+  const player_control* player = player_control::Instance();
+  return player != nullptr ? player->gameObject().worldPosition() : glm::vec3(0.0f);
+}
+
+}  // namespace rb

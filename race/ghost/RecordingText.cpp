@@ -1,0 +1,51 @@
+#include "race/ghost/RecordingText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "store/RecordKeys.h"
+#include "store/Records.h"
+
+namespace rb {
+
+std::string RecordingText::tenths(float coordinate) {
+  double rounded = std::round(static_cast<double>(coordinate) * 10.0) / 10.0;
+  if (rounded == 0.0) rounded = 0.0;  // no "-0.0" for a sample just below zero
+  char text[48];
+  const auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 1).ptr;
+  return std::string(text, end);
+}
+
+std::string RecordingText::format(const std::vector<glm::vec3>& samples, double durationSeconds) {
+  std::string text;
+  text.reserve(samples.size() * 24 + 32);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const glm::vec3& p = samples[i];
+    text += key::recording::point(static_cast<int>(i)) + "=" + tenths(p.x) + "," + tenths(p.y) + "," + tenths(p.z) + ";";
+  }
+  text += Records::entry(key::recording::pointCount, std::to_string(samples.size()));
+  text += Records::entry(key::recording::time, Records::formatFloat(durationSeconds));
+  return text;
+}
+
+glm::vec3 RecordingText::parsePoint(std::string_view value) {
+  const std::size_t first = value.find(',');
+  const std::size_t second = first == std::string_view::npos ? first : value.find(',', first + 1);
+  if (second == std::string_view::npos) return glm::vec3(Records::parseFloat(value), 0.0f, 0.0f);
+  return {static_cast<float>(Records::parseFloat(value.substr(0, first))),
+          static_cast<float>(Records::parseFloat(value.substr(first + 1, second - first - 1))),
+          static_cast<float>(Records::parseFloat(value.substr(second + 1)))};
+}
+
+glm::vec3 RecordingText::parseBracketPoint(std::string_view value) {
+  std::string plain;
+  for (char c : value)
+    if (c != '(' && c != ')' && c != ' ') plain += c;
+  return parsePoint(plain);
+}
+
+std::string RecordingText::bracketPoint(const glm::vec3& p) {
+  return "(" + tenths(p.x) + ", " + tenths(p.y) + ", " + tenths(p.z) + ")";
+}
+
+}  // namespace rb
