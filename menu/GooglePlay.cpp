@@ -100,19 +100,7 @@ void GooglePlay::gp_LoginStart() {
 
 // Flow C: signed in, the cloud panel opens from the title page.
 void GooglePlay::gp_LoginCloud() {
-  GamesService* games = service();
-  if (games == nullptr) return;
-  std::weak_ptr<bool> alive = alive_;
-  games->signIn([this, alive](bool ok) {
-    Records::setFlag(key::settings::signedIn, ok);
-    if (alive.expired() || !*alive.lock()) return;
-    if (!ok) {
-      cancelSound();
-      return;
-    }
-    setOpeningStatus(kRefresh);
-    blockMenuBriefly();
-    selectSound();
+  signInThen([this] {
     if (auto* pages = scene().findComponent<CanvSwitch>())
       pages->switch_page_go_fast(MenuHost::kTitlePage, MenuHost::kCloudPage);
   });
@@ -134,10 +122,16 @@ void GooglePlay::showLeaderboard() {
 
 // Flow B: signed in, the screen whose button started it opens.
 void GooglePlay::signInFor(Screen screen) {
+  signInThen([this, screen] { openScreen(screen); });
+}
+
+// Signs in; on success the menu answers as a press would and `then` runs, unless the menu
+// scene has gone meanwhile.
+void GooglePlay::signInThen(std::function<void()> then) {
   GamesService* games = service();
   if (games == nullptr) return;
   std::weak_ptr<bool> alive = alive_;
-  games->signIn([this, alive, screen](bool ok) {
+  games->signIn([this, alive, then = std::move(then)](bool ok) {
     Records::setFlag(key::settings::signedIn, ok);
     if (alive.expired() || !*alive.lock()) return;
     if (!ok) {
@@ -147,7 +141,7 @@ void GooglePlay::signInFor(Screen screen) {
     setOpeningStatus(kRefresh);
     blockMenuBriefly();
     selectSound();
-    openScreen(screen);
+    then();
   });
 }
 

@@ -12,6 +12,7 @@
 // None of the posts commits the record store: the flags go out with its next commit. The
 // service's answers may come in a later frame; one that arrives after the scene is gone only
 // touches the records.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,7 @@ class GooglePlay : public Component, public SingleInstance<GooglePlay> {
   enum class Screen { Leaderboards, Achievements };
   GamesService* service() const;
   void signInFor(Screen screen);
+  void signInThen(std::function<void()> then);
   void openScreen(Screen screen);
   void signedInAgain();
   void opened(bool ok, std::string_view description);

@@ -16,7 +16,6 @@
 #include "race/shared/EnemyHelp.h"
 #include "race/shared/EnemySounds.h"
 #include "race/shared/RaceRecorder.h"
-#include "race/shared/RaceReleaseListener.h"
 #include "race/shared/SkyAnimation.h"
 
 namespace rb {
@@ -116,7 +115,6 @@ void start_place::count3() {
   }
   invoke("stop", kStartPushSeconds);
   if (auto* recorder = scene().findComponent<RaceRecorder>()) recorder->startRecord();
-  notifyRaceReleased(scene());
   if (auto* ready = ReadyManager::Instance(); ready != nullptr && ready->getEnmOn()) {
     if (auto* help = scene().findComponent<EnemyHelp>()) help->showHelp();
     if (auto* menu = MenuInGame::Instance()) menu->startEnemy();

@@ -13,14 +13,12 @@
 #include "platform/core/SingleInstance.h"
 #include "race/flow/RaceRecords.h"
 #include "race/shared/RaceRecorder.h"
-#include "race/shared/RaceReleaseListener.h"
 
 namespace rb {
 
 class SplineController;
 
-class PlayerRecording : public Component, public SingleInstance<PlayerRecording>, public RaceReleaseListener,
-                        public RaceRecorder {
+class PlayerRecording : public Component, public SingleInstance<PlayerRecording>, public RaceRecorder {
   RB_COMPONENT(PlayerRecording)
 
  public:
@@ -42,7 +40,6 @@ class PlayerRecording : public Component, public SingleInstance<PlayerRecording>
   PlayerRecording();
   void awake() override;
   void start() override;
-  void onRaceReleased() override { startRecord(); }
 
   void startRecord() override;
   void lastRecord() override;   // stop at the next tick

@@ -52,7 +52,6 @@
 #include "race/shared/RaceQueries.h"
 #include "race/shared/RaceScoreDisplay.h"
 #include "race/shared/RaceRecorder.h"
-#include "race/shared/RaceReleaseListener.h"
 #include "race/shared/SkyAnimation.h"
 #include "race/shared/SlowTimeSpeed.h"
 #include "race/shared/SpecialMissionStart.h"
@@ -103,7 +102,6 @@ const std::vector<Link>& links() {
       link<MissionTypeSource>("MissionTypeSource"),
       link<SpecialMissionStart>("SpecialMissionStart"),
       link<RaceRecorder>("RaceRecorder"),
-      link<RaceReleaseListener>("RaceReleaseListener"),
       link<EnemyRun>("EnemyRun"),
       link<EnemySounds>("EnemySounds"),
       link<EnemyTrail>("EnemyTrail"),
