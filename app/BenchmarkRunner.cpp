@@ -8,7 +8,6 @@
 
 #include "app/GameApp.h"
 #include "platform/render/FrameTimes.h"
-#include "platform/ui/UiInput.h"
 #include "race/ball/AutopilotSkill.h"
 #include "race/flow/RaceAutoplay.h"
 #include "race/flow/ReadyManager.h"
@@ -89,9 +88,6 @@ void print(std::ostream& out, std::string_view scene, int level, const FrameTime
 QualityRun measureQuality(GameApp& app, std::string_view scene, int level, double seconds, const TimedFrame& frame) {
   QualityRun run;
   chooseQuality(app, level);
-  // The last run was cut off mid-countdown, while the race held the UI's input: the next one
-  // starts as a freshly started game does.
-  if (auto* input = app.engine().services().find<UiInput>()) input->enabled = true;
   if (!app.engine().loadScene(scene)) {
     run.failed = "there is no scene \"" + std::string(scene) + "\"";
     return run;

@@ -68,6 +68,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   raceAutoplay_.on = options_.has("--autoplay");
   engine_.services().provide(raceAutoplay_);
   store_ = std::make_unique<RecordStoreServices>(engine_, dataDir_);
+  // The analytics log is written under the store's lock, like the progress.
+  analytics_.keepUnder([this] { return engine_.services().find<PrefsStore>(); });
   deviceServices_ = std::make_unique<DeviceServices>(engine_, dataDir_, options_.headless);
   worldScale_ = WorldScale::load(WorldScale::defaultFile());
   engine_.services().provide(worldScale_);
@@ -108,7 +110,11 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerMenuVerbs(console_);
 }
 
-GameApp::~GameApp() = default;
+// Before the store goes: the last events reach the file under its lock; any later one waits.
+GameApp::~GameApp() {
+  analytics_.flush();
+  analytics_.keepUnder({});
+}
 
 std::string GameApp::startScene() const {
   if (options_.scene) return *options_.scene;

@@ -19,6 +19,7 @@
 #include "race/flow/MenuInGame.h"
 #include "race/flow/NumbersManager.h"
 #include "race/flow/RaceCountdown.h"
+#include "race/flow/RaceLeaderboard.h"
 #include "race/flow/RaceText.h"
 
 namespace rb {
@@ -313,6 +314,37 @@ GameScores& addResultsPanel(GameObject& flow, GameObject& page, MenuInGame& menu
   scores.but_continue_lang = scores.but_continue.text;
   scores.but_gp = resultButton(page, "Leaderboard", "res_leaders", 0, 268, kLeaders, scores, "showLeaderboardLevel");
   return scores;
+}
+
+// Over the results, with a shade that takes the touches meant for them while it is up.
+RaceLeaderboard& addResultsLeaderboard(GameObject& flow, GameObject& page) {
+  auto& board = flow.addComponent<RaceLeaderboard>();
+  GameObject& panel = page.createChild("LeaderboardScreen");
+  panel.addComponent<RectTransform>().stretch();
+  GameObject& shade = panel.createChild("Shade");
+  shade.addComponent<RectTransform>().stretch();
+  shade.addComponent<UiImage>(glm::vec4(0.02f, 0.03f, 0.06f, 0.9f)).raycastTarget = true;
+  GameObject& frame = centred(panel, "Frame", 0, 0, {820, 620});
+  frame.addComponent<UiImage>(glm::vec4(0.08f, 0.1f, 0.16f, 0.96f), "rounded");
+  resultText(frame, "Title", 0, -268, {600, 48}, 38, "menu_leaders").color = ui::kGold;
+  board.board_name = &resultText(frame, "Board", 0, -218, {600, 40}, 30);
+  for (int i = 0; i < RaceLeaderboard::kRows; ++i) {
+    UiText& row = resultText(frame, "Row" + std::to_string(i), 0, -168.0f + 36.0f * static_cast<float>(i), {720, 34},
+                             26, nullptr, TextAlign::Left);
+    row.color = kCaption;
+    board.score_rows.push_back(&row);
+  }
+  board.player_row = &resultText(frame, "Mine", 0, 208, {720, 36}, 28, nullptr, TextAlign::Left);
+  board.player_row->color = ui::kGold;
+  GameObject& back = centred(frame, "Back", 0, 268, {220, 56});
+  back.addComponent<UiImage>(kLeaders, "rounded").raycastTarget = true;
+  auto& button = back.addComponent<UiButton>();
+  button.onClick(board, "closeLeaderboard");
+  button.closesPage = true;
+  text(back, "Label", 0, 0, 28, "gs_back").bold = true;
+  panel.setActive(false);
+  board.panel = &panel;
+  return board;
 }
 
 }  // namespace rb

@@ -13,6 +13,8 @@
 //   addPickupPopups    IngameScoresShow: "Gold1".."Gold5" and "Exp1".."Exp4" slots
 //   addResultsPanel    GameScores: the results panel's rows, totals and buttons ("Continue",
 //                      "Again", "Leaderboard"), bound to MenuInGame and GameScores
+//   addResultsLeaderboard  RaceLeaderboard: "LeaderboardScreen" over the results panel (Board,
+//                      Row0..Row9, Mine, Back), hidden until the leaderboard button opens it
 #include <glm/glm.hpp>
 
 namespace rb {
@@ -25,6 +27,7 @@ class IngameScoresShow;
 class MenuInGame;
 class NumbersManager;
 class RaceCountdown;
+class RaceLeaderboard;
 
 NumbersManager& addDigitSprites(GameObject& flow);
 GameTimer& addRaceClock(GameObject& flow, GameObject& hud, glm::vec2 clockAt, glm::vec2 goalAt);
@@ -32,5 +35,6 @@ IngameScores& addRaceCounters(GameObject& flow, GameObject& hud, glm::vec2 at);
 IngameScoresShow& addPickupPopups(GameObject& flow, GameObject& hud, glm::vec2 at);
 RaceCountdown& addRaceCountdown(GameObject& flow, GameObject& hud, glm::vec2 at);
 GameScores& addResultsPanel(GameObject& flow, GameObject& resultsPage, MenuInGame& menu);
+RaceLeaderboard& addResultsLeaderboard(GameObject& flow, GameObject& resultsPage);
 
 }  // namespace rb

@@ -157,6 +157,7 @@ void buildRaceFlowWidgets(GameObject& flow, std::array<GameObject*, CanvSwitchGa
   addPickupPopups(flow, hud, {640, 260});
   addRaceCountdown(flow, hud, {0, -110});
   GameScores& scores = addResultsPanel(flow, *page[MenuInGame::kResults], menu);
+  addResultsLeaderboard(flow, *page[MenuInGame::kResults]);
   screen.resultsTime = scores.total_time;
   screen.resultsBest = scores.best_time;
   screen.resultsGold = scores.total_gold;

@@ -66,6 +66,7 @@ const std::vector<std::string_view> kListed = {
     "gp_goodLoad", "gp_reload", "gp_error", "gp_errorSave", "gp_errorLoad", "gp_tryAgain",
     // the leaderboard and achievement screens
     "gs_board_exp", "gs_board_level", "gs_no_scores", "gs_your_rank", "gs_no_rank", "gs_unlocked",
+    "gs_locked", "gs_page", "gs_back",
     // intro cinematic
     "intro_skip",
 };

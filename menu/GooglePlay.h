@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "localization/SavedGameLanguage.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 
@@ -29,7 +30,7 @@ class LangText;
 class UiButton;
 class UiText;
 
-class GooglePlay : public Component, public SingleInstance<GooglePlay> {
+class GooglePlay : public Component, public SingleInstance<GooglePlay>, public SavedGameLanguage {
   RB_COMPONENT(GooglePlay)
 
  public:
@@ -73,7 +74,8 @@ class GooglePlay : public Component, public SingleInstance<GooglePlay> {
   void setConfirmAction();
   void setCancel();
   void setCloseResults();
-  void updateSavedGameLang();
+  // The language changed: the cloud copy's lines are written again in it.
+  void updateSavedGameLang() override;
 
   void awake() override;
   void start() override;

@@ -21,6 +21,8 @@ class MenuHost {
   static constexpr int kGoalsPage = 8;
   static constexpr int kMapPage = 9;
   static constexpr int kFirstLevelPage = 10;  // 10 + level index, to 29
+  static constexpr int kLeaderboardPage = 30;  // the games service's screens (no platform overlay)
+  static constexpr int kAchievementPage = 31;
   static constexpr int kNewLevelPage = 34;
   static constexpr int kQuitPage = 35;
   static constexpr int kCloudPage = 36;

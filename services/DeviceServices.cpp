@@ -1,6 +1,7 @@
 #include "services/DeviceServices.h"
 
 #include "platform/core/Engine.h"
+#include "platform/prefs/PrefsStore.h"
 #include "services/ServicesConfig.h"
 
 namespace rb {
@@ -23,6 +24,9 @@ DeviceServices::DeviceServices(Engine& engine, const std::filesystem::path& data
   engine.services().provide<RewardedAds>(ads_);
   reminders_ = std::make_unique<LocalNotifications>(dataDir / ServicesConfig::game().remindersFile, *notifier_,
                                                     engine.log());
+  // Written under the record store's lock, like the progress.
+  if (engine.services().find<PrefsStore>() != nullptr)
+    reminders_->keepUnder([&engine] { return engine.services().find<PrefsStore>(); });
   engine.addHook(*reminders_);
   engine.services().provide<ReminderNotifications>(*reminders_);
   browser_ = std::make_unique<SystemBrowser>(*launcher, engine.log());

@@ -1,9 +1,12 @@
 #include "services/FileAnalytics.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/prefs/FileOps.h"
+#include "platform/prefs/PrefsStore.h"
 
 namespace rb {
 
@@ -12,23 +15,30 @@ FileAnalytics::FileAnalytics(std::filesystem::path file) : file_(std::move(file)
 FileAnalytics::~FileAnalytics() { flush(); }
 
 void FileAnalytics::customEvent(std::string_view name, const Params& params) {
-  // Opened on the first event, so a run without events leaves no file behind.
-  // Made 0600 first: the events are the player's alone, whatever the umask.
-  if (!out_.is_open()) {
-    if (const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
-    out_.open(file_, std::ios::app);
-  }
   // ordered_json keeps the parameters in the order the game gave them.
   nlohmann::ordered_json line;
   line["event"] = std::string(name);
   line["params"] = nlohmann::ordered_json::object();
   for (const auto& [key, value] : params) line["params"][key] = value;
   // Text from the game is UTF-8; replace anything else rather than lose the event.
-  out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  if (waiting_.size() + text.size() > kMaxWaiting) return;  // the oldest waiting events are the ones kept
+  waiting_ += text;
 }
 
 void FileAnalytics::flush() {
-  if (out_.is_open()) out_.flush();
+  if (waiting_.empty()) return;
+  std::string bytes;
+  if (std::ifstream in(file_, std::ios::binary); in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+  if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';  // a line cut by an old crash stays its own
+  bytes += waiting_;
+  if (write(bytes).empty()) waiting_.clear();
+}
+
+std::string FileAnalytics::write(const std::string& bytes) {
+  if (!store_) return writeFileDurably(file_.string(), bytes, FileOps::system());
+  PrefsStore* store = *store_ ? (*store_)() : nullptr;
+  return store != nullptr ? store->writeFile(file_.filename().string(), bytes) : "the record store is gone";
 }
 
 }  // namespace rb

@@ -1,5 +1,7 @@
 #include "services/LocalNotifications.h"
 
+#include "platform/prefs/PrefsStore.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -98,8 +100,27 @@ std::optional<StoredReminder> LocalNotifications::read(const std::filesystem::pa
   return reminder;
 }
 
+std::string LocalNotifications::writeFile(const std::string& bytes) {
+  if (!store_) return writeFileDurably(file_.string(), bytes, FileOps::system());
+  PrefsStore* store = *store_ ? (*store_)() : nullptr;
+  return store != nullptr ? store->writeFile(file_.filename().string(), bytes) : "the record store is gone";
+}
+
+std::string LocalNotifications::removeFile() {
+  if (store_) {
+    PrefsStore* store = *store_ ? (*store_)() : nullptr;
+    return store != nullptr ? store->removeFile(file_.filename().string()) : "the record store is gone";
+  }
+  std::error_code ec;
+  std::filesystem::remove(file_, ec);
+  if (ec) return "cannot remove " + file_.string() + ": " + ec.message();
+  if (const int failed = syncFolder(file_.parent_path().string(), FileOps::system()); failed != 0)
+    log_->warning("reminder: the removal of " + file_.string() + " may not last (" + std::strerror(failed) + ")");
+  return {};
+}
+
 bool LocalNotifications::write(const StoredReminder& reminder) {
-  const std::string failure = writeFileDurably(file_.string(), toJson(reminder), FileOps::system());
+  const std::string failure = writeFile(toJson(reminder));
   if (!failure.empty()) {
     log_->error("reminder: cannot keep the reminder in " + file_.string() + " (" + failure + ")");
     return false;
@@ -110,14 +131,10 @@ bool LocalNotifications::write(const StoredReminder& reminder) {
 }
 
 bool LocalNotifications::remove() {
-  std::error_code ec;
-  std::filesystem::remove(file_, ec);
-  if (ec) {
-    log_->error("reminder: cannot remove " + file_.string() + " (" + ec.message() + ")");
+  if (const std::string failure = removeFile(); !failure.empty()) {
+    log_->error("reminder: cannot remove " + file_.string() + " (" + failure + ")");
     return false;
   }
-  if (const int failed = syncFolder(file_.parent_path().string(), FileOps::system()); failed != 0)
-    log_->warning("reminder: the removal of " + file_.string() + " may not last (" + std::strerror(failed) + ")");
   scheduled_.reset();
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The local reminder back end. The one scheduled reminder lives in a file of the player's data
 // folder (reminders.json: title, body, small icon and its colour, the due time in UTC seconds),
-// written atomically and durably; cancelAll() removes it. A file that cannot be read or parsed
+// written atomically and durably (under the record store's lock in the game); cancelAll() removes it. A file that cannot be read or parsed
 // is logged and counts as no reminder.
 //
 // The game shows a reminder itself, as a desktop notification: at construction (every game
@@ -24,6 +24,7 @@
 namespace rb {
 
 class Log;
+class PrefsStore;
 
 class LocalNotifications : public ReminderNotifications, public EngineHook {
  public:
@@ -32,6 +33,11 @@ class LocalNotifications : public ReminderNotifications, public EngineHook {
 
   // The notifier and the log must outlive this. Shows a reminder that is already due.
   LocalNotifications(std::filesystem::path file, DesktopNotifier& notifier, Log& log, UtcClock clock = {});
+
+  // From now on the file is written and removed through the record store, under its lock
+  // (the file must be in the store's folder); `store` gives nullptr once the store is gone.
+  using StoreLookup = std::function<PrefsStore*()>;
+  void keepUnder(StoreLookup store) { store_ = std::move(store); }
 
   void cancelAll() override;
   void schedule(const Reminder& reminder) override;
@@ -56,7 +62,11 @@ class LocalNotifications : public ReminderNotifications, public EngineHook {
   bool remove();
   void shown(const StoredReminder& reminder, const NotifyOutcome& outcome);
 
+  std::string writeFile(const std::string& bytes);
+  std::string removeFile();
+
   std::filesystem::path file_;
+  std::optional<StoreLookup> store_;
   DesktopNotifier* notifier_;
   Log* log_;
   UtcClock clock_;

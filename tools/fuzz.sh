@@ -3,18 +3,19 @@
 # UndefinedBehaviorSanitizer too) and runs each for SECONDS (default 600), one after the other.
 # Each keeps its growing corpus in build/fuzz/corpus/NAME, started from the game's own files;
 # a crash is written to build/fuzz/crashes/NAME/ and fails the run.
-#   tools/fuzz.sh [SECONDS] [NAME...]     NAME: course strings stored_state console
+#   tools/fuzz.sh [SECONDS] [NAME...]     NAME: course strings stored_state console recording
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(course strings stored_state console)
+[[ ${#targets[@]} -gt 0 ]] || targets=(course strings stored_state console recording)
 declare -A seeds=(
   [course]="data/courses tests/courses/data"
   [strings]="data/strings"
   [stored_state]="data/store fuzz/seeds/stored_state"
   [console]="tests/scripts"
+  [recording]="fuzz/seeds/recording"
 )
 ./tools/deps.sh >/dev/null || exit 1
 cmake --preset fuzz >/dev/null || exit 1

@@ -1,7 +1,7 @@
 // The games service's parts of the menu: the cloud-save panel (page 36) with its confirmation
 // and result dialogs, busy indicator and control block; the title page's cloud button; the
 // hub's leaderboard and achievement buttons; and the leaderboard and achievement screens,
-// which open over every page.
+// pages 30 and 31.
 #include <memory>
 #include <string>
 
@@ -146,39 +146,44 @@ UiText& row(GameObject& parent, const std::string& name, float y, float size) {
   return text;
 }
 
-GameObject& screen(GameObject& canvas, const char* name, const char* titleId, GamesServiceScreens& screens,
-                   GameObject*& frameOut) {
-  GameObject& s = canvas.createChild(name);
-  s.addComponent<RectTransform>().stretch();
-  GameObject& shade = s.createChild("Shade");
+// A screen page: a shade over what lies under it, the frame with its title and the Back button
+// the back key presses.
+GameObject& screen(GameObject& page, const char* titleId, GamesServiceScreens& screens) {
+  GameObject& shade = page.createChild("Shade");
   shade.addComponent<RectTransform>().stretch();
   shade.addComponent<UiImage>(glm::vec4(0.02f, 0.03f, 0.06f, 0.85f)).raycastTarget = true;
-  GameObject& f = centred(s);
+  GameObject& f = centred(page);
   backdrop(f, 0, 0, {820, 640});
   localized(f, "Title", titleId, 0, -280, 40).color = ui::kGold;
-  button(f, "Close", "prog_close", 0, 280, screens, "closeScreens", {220, 56});
-  s.setActive(false);
-  frameOut = &f;
-  return s;
+  button(f, "Back", "gs_back", 0, 280, screens, "closeScreens", {220, 56}).closesPage = true;
+  return f;
 }
 
-void buildScreens(GameObject& canvas, GamesServiceScreens& screens) {
-  GameObject* f = nullptr;
-  screens.leaderboard_panel = &screen(canvas, "LeaderboardScreen", "menu_leaders", screens, f);
-  screens.board_name = &label(*f, "Board", 0, -228, 30);
-  button(*f, "Previous", nullptr, -330, -228, screens, "previousBoard", {64, 48});
-  button(*f, "Next", nullptr, 330, -228, screens, "nextBoard", {64, 48});
-  label(*f->findChild("Previous"), "Arrow", 0, 0, 30).text = "<";
-  label(*f->findChild("Next"), "Arrow", 0, 0, 30).text = ">";
-  for (int i = 0; i < GamesServiceScreens::kRows; ++i)
-    screens.score_rows.push_back(&row(*f, "Row" + std::to_string(i), -176.0f + 38.0f * static_cast<float>(i), 26));
-  screens.player_row = &row(*f, "Mine", 224, 28);
-  screens.player_row->color = ui::kGold;
+void arrows(GameObject& f, GamesServiceScreens& screens, const char* previous, const char* next, float y) {
+  button(f, "Previous", nullptr, -330, y, screens, previous, {64, 48});
+  button(f, "Next", nullptr, 330, y, screens, next, {64, 48});
+  label(*f.findChild("Previous"), "Arrow", 0, 0, 30).text = "<";
+  label(*f.findChild("Next"), "Arrow", 0, 0, 30).text = ">";
+}
 
-  screens.achievement_panel = &screen(canvas, "AchievementScreen", "menu_achievements", screens, f);
-  screens.achievement_count = &label(*f, "Count", 0, -228, 28);
-  for (int i = 0; i < 12; ++i)
-    screens.achievement_rows.push_back(&row(*f, "Row" + std::to_string(i), -184.0f + 36.0f * static_cast<float>(i), 24));
+void buildLeaderboardPage(GameObject& page, GamesServiceScreens& screens) {
+  GameObject& f = screen(page, "menu_leaders", screens);
+  screens.board_name = &label(f, "Board", 0, -228, 30);
+  arrows(f, screens, "previousBoard", "nextBoard", -228);
+  for (int i = 0; i < GamesServiceScreens::kRows; ++i)
+    screens.score_rows.push_back(&row(f, "Row" + std::to_string(i), -176.0f + 38.0f * static_cast<float>(i), 26));
+  screens.player_row = &row(f, "Mine", 224, 28);
+  screens.player_row->color = ui::kGold;
+}
+
+void buildAchievementPage(GameObject& page, GamesServiceScreens& screens) {
+  GameObject& f = screen(page, "menu_achievements", screens);
+  screens.achievement_count = &label(f, "Count", 0, -228, 28);
+  arrows(f, screens, "previousAchievements", "nextAchievements", -228);
+  for (int i = 0; i < GamesServiceScreens::kAchievementRows; ++i)
+    screens.achievement_rows.push_back(&row(f, "Row" + std::to_string(i), -180.0f + 38.0f * static_cast<float>(i), 24));
+  screens.achievement_page = &label(f, "Page", 0, 212, 24);
+  screens.achievement_page->color = kIce;
 }
 
 }  // namespace
@@ -198,7 +203,8 @@ void addGamesService(MenuScene& menu, MenuGame& game) {
       if (GameObject* caption = b->gameObject().findChild("Label")) caption->getComponent<UiText>()->size = 26.0f;
     }
   }
-  buildScreens(menu.canvas, screens);
+  if (GameObject* page = menu.page[MenuGame::kLeaderboardPage]) buildLeaderboardPage(*page, screens);
+  if (GameObject* page = menu.page[MenuGame::kAchievementPage]) buildAchievementPage(*page, screens);
 }
 
 }  // namespace rb

@@ -37,6 +37,8 @@ std::string pageName(int page) {
     case MenuGame::kNewLevelPage: return "NewLevel";
     case MenuGame::kQuitPage: return "Quit";
     case MenuGame::kCloudPage: return "Cloud";
+    case MenuGame::kLeaderboardPage: return "LeaderboardScreen";
+    case MenuGame::kAchievementPage: return "AchievementScreen";
     default: break;
   }
   if (page >= MenuGame::kFirstLevelPage && page < MenuGame::kFirstLevelPage + 20)

@@ -197,19 +197,29 @@ void GamesDatabase::setDamagedAside() {
   if (log_) log_("games service: damaged database set aside as " + target.string() + "; starting a new one");
 }
 
+// A write that failed (the file locked by another game past the busy time-out, a full disk, a
+// read-only file) says what SQLite found; the file keeps what it had.
+bool GamesDatabase::written(std::string_view what, bool ok) const {
+  if (!ok && log_)
+    log_("games service: could not " + std::string(what) + " in " + file_.string() + " (" +
+         (db_ != nullptr ? sqlite3_errmsg(db_.get()) : "the database is closed") + ")");
+  return ok;
+}
+
 bool GamesDatabase::addPlayer(std::string_view playerId, std::string_view name, std::int64_t now) {
-  return Statement(db_.get(),
+  return written("add the player", Statement(db_.get(),
                    "INSERT INTO players (id, name, created_at) VALUES (?1, ?2, ?3) "
                    "ON CONFLICT(id) DO UPDATE SET name = excluded.name")
       .bind(1, playerId)
       .bind(2, name)
       .bind(3, now)
-      .run();
+      .run());
 }
 
 bool GamesDatabase::postScore(std::string_view board, ScoreOrder order, std::string_view playerId,
                               std::int64_t score, std::int64_t now) {
-  return Statement(db_.get(), statementsFor(order).upsert).bind(1, board).bind(2, playerId).bind(3, score).bind(4, now).run();
+  return written("post a score",
+                 Statement(db_.get(), statementsFor(order).upsert).bind(1, board).bind(2, playerId).bind(3, score).bind(4, now).run());
 }
 
 std::vector<LeaderboardEntry> GamesDatabase::topScores(std::string_view board, ScoreOrder order, int limit) const {
@@ -233,11 +243,12 @@ std::optional<LeaderboardEntry> GamesDatabase::playerScore(std::string_view boar
 }
 
 bool GamesDatabase::unlockAchievement(std::string_view playerId, std::string_view achievementId, std::int64_t now) {
-  return Statement(db_.get(), "INSERT OR IGNORE INTO achievements (player, id, unlocked_at) VALUES (?1, ?2, ?3)")
-      .bind(1, playerId)
-      .bind(2, achievementId)
-      .bind(3, now)
-      .run();
+  return written("unlock an achievement",
+                 Statement(db_.get(), "INSERT OR IGNORE INTO achievements (player, id, unlocked_at) VALUES (?1, ?2, ?3)")
+                     .bind(1, playerId)
+                     .bind(2, achievementId)
+                     .bind(3, now)
+                     .run());
 }
 
 std::vector<UnlockedAchievement> GamesDatabase::achievements(std::string_view playerId) const {
@@ -249,7 +260,7 @@ std::vector<UnlockedAchievement> GamesDatabase::achievements(std::string_view pl
 }
 
 bool GamesDatabase::writeSavedGame(std::string_view playerId, std::string_view name, const SavedGame& game) {
-  return Statement(db_.get(),
+  return written("write the saved game", Statement(db_.get(),
                    "INSERT OR REPLACE INTO saved_games (player, name, data, description, played_ms, modified_at) "
                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
       .bind(1, playerId)
@@ -258,7 +269,7 @@ bool GamesDatabase::writeSavedGame(std::string_view playerId, std::string_view n
       .bind(4, game.description)
       .bind(5, game.playedTimeMs)
       .bind(6, game.modifiedAt)
-      .run();
+      .run());
 }
 
 SavedGameRead GamesDatabase::readSavedGame(std::string_view playerId, std::string_view name) const {

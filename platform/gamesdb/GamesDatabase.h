@@ -85,6 +85,7 @@ class GamesDatabase {
   SavedGameRead readSavedGame(std::string_view playerId, std::string_view name) const;
 
  private:
+  bool written(std::string_view what, bool ok) const;
   struct Closer {
     void operator()(sqlite3* db) const;
   };

@@ -354,4 +354,30 @@ bool PrefsStore::flush() {
   return true;
 }
 
+namespace {
+
+// A name from data must stay a file of the data folder.
+bool plainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string PrefsStore::writeFile(std::string_view name, std::string_view bytes) {
+  if (!plainFileName(name)) return "\"" + std::string(name) + "\" is not a file name of the data folder";
+  if (lockFd_ < 0) return "the data folder is not locked";
+  return writeFileDurably((folder_ / std::string(name)).string(), bytes, *io_);
+}
+
+std::string PrefsStore::removeFile(std::string_view name) {
+  if (!plainFileName(name)) return "\"" + std::string(name) + "\" is not a file name of the data folder";
+  if (lockFd_ < 0) return "the data folder is not locked";
+  const std::string path = (folder_ / std::string(name)).string();
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return "cannot remove " + path + ": " + std::strerror(errno);
+  if (const int err = syncFolder(folder_.string(), *io_); err != 0)
+    return "cannot sync the folder " + folder_.string() + ": " + std::strerror(err);
+  return {};
+}
+
 }  // namespace rb

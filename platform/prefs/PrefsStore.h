@@ -70,6 +70,12 @@ class PrefsStore {
   bool flush();
   bool dirty() const { return dirty_; }
 
+  // The data folder's other files the game keeps (the analytics log, the reminder), by a plain
+  // file name: written the store's atomic, durable way and only while the store holds the
+  // folder's lock. Return "" on success, else what failed or why nothing was written.
+  std::string writeFile(std::string_view name, std::string_view bytes);
+  std::string removeFile(std::string_view name);
+
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path file() const { return folder_ / std::string(kFileName); }
   std::filesystem::path backupFile() const { return folder_ / (std::string(kFileName) + ".bak"); }

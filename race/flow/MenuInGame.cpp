@@ -96,6 +96,10 @@ void MenuInGame::start() {
   setEnabled(false);  // the per-frame step runs only while a restart or return waits
 }
 
+// The UI's input is the engine's, not the scene's: a race that ends while it is off (after the
+// release, in the countdown) must not hand the next scene a screen that takes no touch.
+void MenuInGame::onDestroy() { setupEvent(true); }
+
 int MenuInGame::levelIndexOf(std::string_view sceneName) {
   if (sceneName.size() != 8 || !sceneName.starts_with("level_")) return 0;
   const char tens = sceneName[6];

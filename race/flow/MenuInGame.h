@@ -56,6 +56,7 @@ class MenuInGame : public Component, public SingleInstance<MenuInGame>, public R
   void awake() override;
   void start() override;
   void update() override;  // the real-time wait before a restart or return
+  void onDestroy() override;
 
   static int levelIndexOf(std::string_view sceneName);
   int getLevelIndex() const { return levelIndexOf(getLevelName()); }

@@ -4,12 +4,18 @@
 #include "platform/input/Input.h"
 #include "race/ball/ControlManager.h"
 #include "race/flow/MenuInGame.h"
+#include "race/flow/RaceLeaderboard.h"
 
 namespace rb {
 
 void PauseKey::update() {
   const Input* input = engine().services().find<Input>();
   if (input == nullptr || !(input->backPressed() || input->pressed(InputButton::Menu))) return;
+  // Over the results, the level's leaderboard goes back to them.
+  if (RaceLeaderboard* board = RaceLeaderboard::Instance(); board != nullptr && board->open()) {
+    board->closeLeaderboard();
+    return;
+  }
   MenuInGame* menu = MenuInGame::Instance();
   if (menu == nullptr) return;
   if (menu->pauseShown()) {

@@ -37,10 +37,7 @@ void PlayerRecording::start() {
 
 int PlayerRecording::recordNumber() const { return rc::levelIndex(*this) + plusIndex; }
 
-int PlayerRecording::storedCount() const {
-  if (!records_) return 0;
-  return RaceRecords::parseInt(records_->plain(key::recording::pointCount.of(recordNumber())));
-}
+int PlayerRecording::storedCount() const { return stored_ ? static_cast<int>(stored_->samples.size()) : 0; }
 
 bool PlayerRecording::replaying() const { return spl_cont != nullptr && spl_cont->following(); }
 
@@ -55,17 +52,23 @@ GameObject& PlayerRecording::controlPoint(std::size_t index) {
   return *pl_record_obj[index];
 }
 
+// A damaged stored run (a count past its samples or past any race, a sample outside the world,
+// a time that is no time) is not replayed: the race runs as on a level without one.
 void PlayerRecording::getRecording() {
   const int r = recordNumber();
+  stored_ = RecordingText::parse([&](std::string_view key) { return records_->plain(r, key); });
+  if (stored_ && !stored_->refused.empty()) {
+    log().warning("ghost: the stored run in plain record " + std::to_string(r) + " is not replayed: " + stored_->refused);
+    stored_.reset();
+  }
   if (records_->plain(key::recording::time.of(r)) == "999") return;
   const int level = record::level(rc::levelIndex(*this));
   isBreakPoint = plusIndex == record::kFirstRecording ? records_->game(level, key::level::bestTime) == "999"
                                                       : records_->game(level, key::level::specialMission) == "0";
-  const int n = storedCount();
-  if (n <= 0) return;
-  for (int i = 0; i < n; ++i) {
-    vector_value = RecordingText::parsePoint(records_->plain(r, key::recording::point(i)));
-    controlPoint(static_cast<std::size_t>(i)).setWorldPosition(vector_value);
+  if (!stored_) return;
+  for (std::size_t i = 0; i < stored_->samples.size(); ++i) {
+    vector_value = stored_->samples[i];
+    controlPoint(i).setWorldPosition(vector_value);
   }
   if (isBreakPoint && lastBreakPoint != nullptr) {
     lastBreakPoint->setWorldPosition(vector_value);
@@ -78,7 +81,7 @@ void PlayerRecording::startRecord() {
   started_ = true;
   recording_ = true;
   invokeRepeating("recording", 0.0, kSamplePeriod);
-  if (records_->plain(key::recording::time.of(recordNumber())) == "999") return;
+  if (!stored_) return;
   replay();  // first: the hint over the shadow ball wakes with it
   if (auto* help = player_shadow_help::Instance()) help->showHelp();
 }
@@ -86,7 +89,7 @@ void PlayerRecording::startRecord() {
 void PlayerRecording::replay() {
   if (spl_cont == nullptr || storedCount() <= 0) return;  // a count of 0: nothing to replay
   spl_cont->gameObject().setActive(true);
-  spl_cont->Duration = Records::parseFloat(records_->plain(key::recording::time.of(recordNumber())));
+  spl_cont->Duration = stored_->seconds;
   spl_cont->compareTransforms();
   spl_cont->FollowSpline();
   log().info("ghost: replaying the stored run over " + Records::formatFloat(spl_cont->Duration) + " s");
@@ -119,6 +122,7 @@ void PlayerRecording::saveRecording() {
   const double delta = Records::parseFloat(records_->game(key::race::delta));
   const double duration = time().timeSinceLevelLoad() - delta;
   records_->setRecording(recordNumber(), RecordingText::format(pl_record, duration));
+  stored_ = StoredRun{pl_record, duration, {}};
   log().info("ghost: run of " + std::to_string(pl_record.size()) + " samples stored in plain record " +
              std::to_string(recordNumber()));
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/flow/RaceRecords.h"
+#include "race/ghost/RecordingText.h"
 #include "race/shared/RaceRecorder.h"
 
 namespace rb {
@@ -49,7 +50,7 @@ class PlayerRecording : public Component, public SingleInstance<PlayerRecording>
   void saveRecording();
 
   int recordNumber() const;  // plain record L + plusIndex
-  int storedCount() const;   // samples of the stored run, 0 without one
+  int storedCount() const;   // samples of the stored run, 0 without one (or with a damaged one)
   bool recording() const { return recording_; }
   bool replaying() const;
 
@@ -61,6 +62,7 @@ class PlayerRecording : public Component, public SingleInstance<PlayerRecording>
   GameObject& controlPoint(std::size_t index);  // the set grows to any stored run's length
 
   std::optional<RaceRecords> records_;
+  std::optional<StoredRun> stored_;  // read with the ready panel, replaced by a run this race stores
   bool started_ = false;
   bool recording_ = false;
 };

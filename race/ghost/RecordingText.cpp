@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "store/RecordKeys.h"
+#include "store/RecordText.h"
 #include "store/Records.h"
+#include "store/intParse.h"
 
 namespace rb {
 
@@ -35,6 +37,48 @@ glm::vec3 RecordingText::parsePoint(std::string_view value) {
   return {static_cast<float>(Records::parseFloat(value.substr(0, first))),
           static_cast<float>(Records::parseFloat(value.substr(first + 1, second - first - 1))),
           static_cast<float>(Records::parseFloat(value.substr(second + 1)))};
+}
+
+namespace {
+
+bool usable(const glm::vec3& p) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (!std::isfinite(p[axis]) || std::abs(p[axis]) > RecordingText::kMaxCoordinate) return false;
+  return true;
+}
+
+StoredRun refusal(std::string why) {
+  StoredRun run;
+  run.refused = std::move(why);
+  return run;
+}
+
+}  // namespace
+
+std::optional<StoredRun> RecordingText::parse(const EntryLookup& entry) {
+  const std::string time = entry(key::recording::time);
+  if (time == "999") return std::nullopt;
+  const int n = intParse::ParseFast(entry(key::recording::pointCount));
+  if (n <= 0) return std::nullopt;
+  if (n > kMaxSamples) return refusal("a count of " + std::to_string(n) + " samples, more than " + std::to_string(kMaxSamples));
+  StoredRun run;
+  run.seconds = Records::parseFloat(time);
+  if (!std::isfinite(run.seconds) || run.seconds < kMinSeconds || run.seconds > kMaxSeconds)
+    return refusal("a time of \"" + time + "\"");
+  run.samples.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const std::string name = key::recording::point(i);
+    const std::string value = entry(name);
+    if (value.empty()) return refusal("no sample " + name + " of " + std::to_string(n));
+    const glm::vec3 p = parsePoint(value);
+    if (!usable(p)) return refusal("sample " + name + " \"" + value + "\" is outside the world");
+    run.samples.push_back(p);
+  }
+  return run;
+}
+
+std::optional<StoredRun> RecordingText::parse(std::string_view record) {
+  return parse([record](std::string_view key) { return std::string(record::lookup(record, key).value_or("")); });
 }
 
 glm::vec3 RecordingText::parseBracketPoint(std::string_view value) {

@@ -132,7 +132,6 @@ const std::map<std::string, Missing>& allowList() {
       {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyHelp", {"player_enemy_help", "enemy ball presentation"}},
       {"FallingRock", {"the training start's falling rocks", "course hazards and scripted events"}},
-      {"SavedGameLanguage", {"GooglePlay", "games service (cloud save)"}},
   };
   return list;
 }
