@@ -3,6 +3,8 @@
 // objects it makes.
 #include "content/CourseBuilder.h"
 
+#include "content/CourseFileCheck.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -371,12 +373,18 @@ void registerCourseScenes(Engine& engine, std::shared_ptr<const CourseHooks> hoo
   for (const auto& entry : std::filesystem::directory_iterator(dir, error))
     if (entry.is_regular_file() && std::regex_match(entry.path().filename().string(), levelFile)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
+  if (files.empty()) return;
+  // Kept alive by the scenes' builders, which live as long as the engine that serves it.
+  auto check = std::make_shared<CourseFileCheck>();
+  engine.services().provide<CourseAvailability>(*check);
   for (const auto& file : files) {
-    engine.registerScene(file.stem().string(), [file, hooks](Scene& scene) {
+    check->addCourse(file.stem().string(), file);
+    engine.registerScene(file.stem().string(), [file, hooks, check](Scene& scene) {
       try {
         CourseBuilder(hooks).buildFromFile(scene, file);
-      } catch (const CourseError& e) {
+      } catch (const std::exception& e) {
         scene.engine().log().error("the course " + scene.name() + " is unavailable: " + e.what());
+        check->buildFailed(scene.name(), e.what());
       }
     });
   }

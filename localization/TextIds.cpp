@@ -37,7 +37,7 @@ const std::vector<std::string_view> kListed = {
     "res_enemy_beaten", "SpecMis", "Done", "Not_done", "Continue", "credits_title", "credits_thanks",
     // world map and level details
     "map_title", "map_stage", "map_play", "improve_time", "map_enemy", "map_mission", "map_artifact",
-    "collected", "map_leaders", "map_locked", "map_training", "map_tap_hint", "map_tap_hint_desktop", "map_art_missing", "map_level",
+    "collected", "map_leaders", "map_unavailable", "map_locked", "map_training", "map_tap_hint", "map_tap_hint_desktop", "map_art_missing", "map_level",
     // stage task panel
     "stage_tasks", "stage_open",
     // goals page

@@ -1,7 +1,10 @@
 #pragma once
 // The twenty level details pages (page 10 + level): opened from the world map with the camera on
 // the level, closed back to it, and the three race modes started from them (an ordinary race,
-// an enemy race, a special mission), each through the menu's load.
+// an enemy race, a special mission), each through the menu's load. A level whose course cannot
+// be raced (a bad course file) shows why on its page and starts no race.
+#include <string>
+
 namespace rb {
 
 class Component;
@@ -24,8 +27,13 @@ class LevelDetailsPages {
   void loadEnemyRace(int level);
   void loadMission(int level);
   void showLeaderboard(int level);
+  // Why the level's course cannot be raced, "" when it can.
+  std::string courseProblem(int level) const;
 
  private:
+  void showAvailability(int level);
+  bool raceable(int level) const;
+
   MapActions& actions_;
   MapStatusBuilder& status_;
   WorldMapStages& stages_;

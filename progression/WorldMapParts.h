@@ -9,6 +9,7 @@
 namespace rb {
 
 class Animator;
+class GameObject;
 class CanvSwitch;
 class SpriteRenderer;
 class UiButton;
@@ -44,6 +45,8 @@ class WorldMapParts {
   PerLevel<UiButton> but_leaders{};
   PerLevel<UiButton> but_enemy{};
   PerLevel<UiButton> but_spec{};
+  PerLevel<GameObject> unavailable{};  // the note over the race buttons of a course that cannot be raced
+  PerLevel<UiText> unavailable_text{};  // its reason
   PerLevel<Animator> world_line{};
   PerLevel<SpriteRenderer> world_medal{};
   std::array<MedalSprite, 4> medal_sprites{};  // by medal code: gold, silver, bronze, none

@@ -26,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/FocusTarget.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -573,6 +574,17 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   UiButton& close = ui::button(page, "Close", nullptr, 616, 128, maps, "closeMap", index, {68, 68});
   close.closesPage = true;
   ui::label(close.gameObject(), "X", 0, 0, 34).text = "X";
+
+  // Over the race buttons while the level's course cannot be raced, with the reason.
+  GameObject& note = page.createChild("Unavailable");
+  ui::place(note, 350, 542, {520, 184});
+  note.addComponent<UiImage>(rgb(0.36f, 0.1f, 0.1f, 0.97f), "rounded").raycastTarget = true;
+  ui::localized(note, "Title", "map_unavailable", 0, -56, 28).bold = true;
+  UiText& why = ui::label(note, "Reason", 0, 20, 20);
+  why.gameObject().getComponent<RectTransform>()->sizeDelta = {490, 110};
+  note.setActive(false);
+  maps.unavailable[i] = &note;
+  maps.unavailable_text[i] = &why;
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ fs::path sourceRoot() { return fs::path(RB_SOURCE_DATA_DIR).parent_path(); }
 // The folders that hold the typed links, and the interfaces there that are engine services
 // (found with engine().services(), not in a scene).
 const std::vector<std::string> kLinkFolders = {"race/shared", "localization"};
-const std::set<std::string> kServiceInterfaces = {"LangRecordStore"};
+const std::set<std::string> kServiceInterfaces = {"LangRecordStore", "CourseAvailability"};
 
 // The interfaces declared there: a class whose first member is its virtual destructor.
 std::set<std::string> declaredInterfaces() {

@@ -88,7 +88,7 @@ const std::map<std::string, std::set<std::string>>& allowedEdges() {
         "store", "platform/core", "platform/anim", "platform/physics", "platform/render", "platform/ui"}},
       {"content",
        {"content/course", "content/demo", "content/intro", "content/menu", "content/scenery", "content/ui",
-        "race/ball", "race/flow", "race/ghost", "pages", "audio", "localization", "store", "platform/core",
+        "race/ball", "race/flow", "race/ghost", "race/shared", "pages", "audio", "localization", "store", "platform/core",
         "platform/anim", "platform/console", "platform/physics", "platform/render", "platform/ui"}},
       {"app",
        {"content", "menu", "race/ball", "race/flow", "race/ghost", "audio", "services", "localization", "store",
