@@ -198,11 +198,12 @@ void GamesDatabase::setDamagedAside() {
 }
 
 // A write that failed (the file locked by another game past the busy time-out, a full disk, a
-// read-only file) says what SQLite found; the file keeps what it had.
+// read-only file) says what SQLite found; the file keeps what it had. A database that never
+// opened said so once, at the open.
 bool GamesDatabase::written(std::string_view what, bool ok) const {
-  if (!ok && log_)
-    log_("games service: could not " + std::string(what) + " in " + file_.string() + " (" +
-         (db_ != nullptr ? sqlite3_errmsg(db_.get()) : "the database is closed") + ")");
+  if (!ok && log_ && db_ != nullptr)
+    log_("games service: could not " + std::string(what) + " in " + file_.string() + " (" + sqlite3_errmsg(db_.get()) +
+         ")");
   return ok;
 }
 
