@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgl1-mesa-dri
   libbullet-dev libopenal-dev libpugixml-dev nlohmann-json3-dev
-  libsqlite3-dev libglm-dev libstb-dev libre2-dev
+  libsqlite3-dev sqlite3 libglm-dev libstb-dev libre2-dev  # sqlite3: a second process on the games database in tests
   libgtest-dev libgmock-dev libbenchmark-dev
   libclang-rt-14-dev  # libFuzzer, for the fuzz preset
   fonts-dejavu-core xvfb xauth chrony libnotify-bin xdg-utils
