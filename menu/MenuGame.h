@@ -108,8 +108,10 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
   void setControl2();
   void changeVolumeSound();
   void changeVolumeMusic();
-  void hideTryForFree();
-  void hideTryForFreeUpg();
+  void hideTryForFree() override;
+  void hideTryForFreeUpg() override;
+  bool freeCardOffered() const override { return badges_.cardsOffered(); }
+  bool freeUpgradeOffered() const override { return badges_.upgradeOffered(); }
   void showSpecInfo();
   void showStoreNotice();
   void openURL(std::string_view url);
