@@ -10,6 +10,7 @@
 #include "race/flow/RaceText.h"
 #include "store/Records.h"
 #include "store/SavingManager.h"
+#include "store/ValueSeparator.h"
 
 namespace rb {
 
@@ -17,6 +18,12 @@ namespace {
 
 void setShown(Component* part, bool shown) {
   if (part != nullptr) part->gameObject().setActive(shown);
+}
+
+// A price in gold with its digits grouped ("5,000"); "free" as it stands.
+std::string shownPrice(std::string_view cost) {
+  const bool digits = !cost.empty() && cost.find_first_not_of("0123456789") == std::string_view::npos;
+  return digits ? ValueSeparator::getSeparatedValue(cost) : std::string(cost);
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ void UpgradePopup::refreshPopup(std::string_view cost, int level) {
     showCancel();
     return;
   }
-  if (item_cost != nullptr) item_cost->text = std::string(cost);
+  if (item_cost != nullptr) item_cost->text = shownPrice(cost);
   switch (state_) {
     case State::Closed:
       showOnly(but_cancel2, false);

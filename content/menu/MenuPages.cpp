@@ -305,7 +305,10 @@ void hideButtonsOfEmptyPages(MenuScene& menu) {
   if (GameObject* balls = hub->findChild("Shop/Balls")) balls->setActive(built(MenuGame::kColorPage));
   if (GameObject* goals = hub->findChild("Side/Goals")) goals->setActive(built(MenuGame::kGoalsPage));
   for (const char* column : {"Side", "Shop"})
-    if (GameObject* c = hub->findChild(column)) stackColumn(*c);
+    if (GameObject* c = hub->findChild(column)) {
+      stackColumn(*c);
+      if (MenuGame* game = menu.flow.getComponent<MenuGame>()) game->hub_columns.push_back(c);
+    }
 }
 
 }  // namespace rb

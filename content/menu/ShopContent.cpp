@@ -160,16 +160,16 @@ void addCardsPage(MenuScene& menu, MenuGame& game, UpgradeManager& shop) {
     UiText& stock = label(panel, "Stock", 70, -130, 30);
     stock.bold = true;
     shop.card_stock[at] = &stock;
-    UiText& title = localized(panel, "Header", header.c_str(), 0, -80, 28);
+    UiText& title = localized(panel, "Header", header.c_str(), 0, -82, 26);
     title.bold = true;
-    title.gameObject().getComponent<RectTransform>()->sizeDelta = {310, 44};
-    UiText& desc = localized(panel, "Description", (header + "_desc").c_str(), 0, 10, 22);
-    desc.gameObject().getComponent<RectTransform>()->sizeDelta = {300, 130};
+    title.gameObject().getComponent<RectTransform>()->sizeDelta = {300, 70};
+    UiText& desc = localized(panel, "Description", (header + "_desc").c_str(), 0, 22, 22);
+    desc.gameObject().getComponent<RectTransform>()->sizeDelta = {300, 124};
     desc.color = kDim;
-    shop.card_price[at] = &price(panel, -50, 110);
-    UiButton& buy = fitted(panel, "Buy", "shop_buy", 0, 170, shop, "selectItem", item(5 + card), {220, 56});
+    shop.card_price[at] = &price(panel, -50, 108);
+    UiButton& buy = fitted(panel, "Buy", "shop_buy", 0, 156, shop, "selectItem", item(5 + card), {220, 54});
     tint(buy, kBuy);
-    UiButton& free = fitted(panel, "Free", "menu_try_free", 0, 220, shop, "selectItem", item(13 + card), {260, 44}, 22);
+    UiButton& free = fitted(panel, "Free", "menu_try_free", 0, 216, shop, "selectItem", item(13 + card), {280, 44}, 22);
     tint(free, kFree);
     shop.but_free_card[at] = &free;
   }
@@ -292,32 +292,31 @@ void addBallModels(MenuScene& menu, ball_selection& balls) {
 
 void addBallPage(MenuScene& menu, MenuGame& game, ball_selection& balls) {
   GameObject& page = *menu.page[MenuHost::kColorPage];
-  // The ball itself stands in the middle of the view: the page frames it.
+  // The ball itself stands in the middle of the view: the page keeps to the two sides.
   backdrop(page, 640, 124, {1200, 72}, kPage);
   pageTitle(page, "balls_title", game, "hideColor");
-  // The stats block on the left: the upgrades every ball shares and the ability of this one.
-  GameObject& stats = image(page, "Stats", "rounded", 190, 330, kPage, {300, 330}).gameObject();
+  // The stats block, top left: the upgrades every ball shares and the ability of this one.
+  GameObject& stats = image(page, "Stats", "rounded", 210, 290, kPage, {340, 260}).gameObject();
   balls.abil_anim = &stats.addComponent<Animator>(statsController());
   const char* const statNames[5] = {"Upg_1", "Upg_2", "Upg_3", "Upg_4", "shop_ability"};
   for (int i = 0; i < 5; ++i) {
-    const float y = -120.0f + 60.0f * static_cast<float>(i);
     const std::string name = "Stat" + std::to_string(i + 1);
     GameObject& line = stats.createChild(name);
-    place(line, 0, y, {280, 50});
-    leftText(line, "Name", statNames[i], -130, 0, 190, 24);
-    UiText& value = leftText(line, "Value", nullptr, 66, 0, 70, 24);
+    place(line, 0, -96.0f + 48.0f * static_cast<float>(i), {320, 44});
+    leftText(line, "Name", statNames[i], -150, 0, 236, 22);
+    UiText& value = leftText(line, "Value", nullptr, 92, 0, 64, 22);
     value.bold = true;
     value.color = ui::kGold;
     balls.stats[static_cast<std::size_t>(i)] = &value;
   }
-  // The ability of the chosen ball on the right.
-  GameObject& ability = image(page, "Ability", "rounded", 1090, 330, kPage, {300, 200}).gameObject();
-  localized(ability, "Heading", "shop_ability", 0, -66, 26).color = kDim;
-  balls.ability_icon = &image(ability, "Icon", "abil_protect", 0, 0, glm::vec4(1.0f), {72, 72});
-  balls.ability_text = &localized(ability, "Name", "empty", 0, 66, 26);
+  // The ability of the chosen ball, top right.
+  GameObject& ability = image(page, "Ability", "rounded", 1070, 290, kPage, {340, 260}).gameObject();
+  localized(ability, "Heading", "shop_ability", 0, -90, 26).color = kDim;
+  balls.ability_icon = &image(ability, "Icon", "abil_protect", 0, -10, glm::vec4(1.0f), {88, 88});
+  balls.ability_text = &localized(ability, "Name", "empty", 0, 80, 26);
   balls.ability_text->bold = true;
-  balls.ability_text->gameObject().getComponent<RectTransform>()->sizeDelta = {280, 40};
-  // The four balls along the bottom.
+  balls.ability_text->gameObject().getComponent<RectTransform>()->sizeDelta = {320, 40};
+  // The four balls below them, two a side.
   const auto buttonLook = ballButtonController();
   const BallLooks& all = BallLooks::game();
   const char* const select[4] = {"selectBall1", "selectBall2", "selectBall3", "selectBall4"};
@@ -325,17 +324,18 @@ void addBallPage(MenuScene& menu, MenuGame& game, ball_selection& balls) {
     const auto at = static_cast<std::size_t>(ball - 1);
     const BallLook& look = all.ball(ball);
     const std::string name = "Ball" + std::to_string(ball);
-    UiButton& b = fitted(page, name.c_str(), nullptr, 205.0f + 290.0f * static_cast<float>(ball - 1), 600, balls,
-                         select[ball - 1], {}, {270, 170});
+    const float x = ball <= 2 ? 210.0f : 1070.0f;
+    const float y = (ball % 2 == 1) ? 496.0f : 632.0f;
+    UiButton& b = fitted(page, name.c_str(), nullptr, x, y, balls, select[ball - 1], {}, {340, 124});
     GameObject& object = b.gameObject();
     object.getComponent<UiImage>()->color = kRow;
     balls.but_ball[at] = &object.addComponent<Animator>(buttonLook);
-    image(object, "Swatch", "circle", -80, -30, glm::vec4(look.color, 1.0f), {70, 70});
-    image(object, "AbilityIcon", look.ability.c_str(), -80, -30, glm::vec4(1.0f), {36, 36});
-    UiText& title = leftText(object, "Name", look.name.c_str(), -36, -30, 160, 26);
+    image(object, "Swatch", "circle", -128, 0, glm::vec4(look.color, 1.0f), {68, 68});
+    image(object, "AbilityIcon", look.ability.c_str(), -128, 0, glm::vec4(1.0f), {36, 36});
+    UiText& title = leftText(object, "Name", look.name.c_str(), -84, -26, 250, 24);
     title.bold = true;
-    UiText& state = localized(object, "State", "empty", 0, 46, 22);
-    state.gameObject().getComponent<RectTransform>()->sizeDelta = {250, 64};
+    UiText& state = leftText(object, "State", "empty", -84, 22, 250, 22);
+    state.gameObject().getComponent<RectTransform>()->sizeDelta = {250, 56};
     state.color = kDim;
     balls.ball_state[at] = &state;
   }
