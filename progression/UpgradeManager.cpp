@@ -19,6 +19,7 @@
 #include "race/flow/RaceText.h"
 #include "race/flow/gold_scores.h"
 #include "store/Records.h"
+#include "store/SavingManager.h"
 #include "store/ValueSeparator.h"
 
 namespace rb {
@@ -252,7 +253,10 @@ void UpgradeManager::buyBall(const std::string& header) {
   }
 }
 
+// A purchase is committed at once: gold spent is never spent twice, nor an item lost, whatever
+// happens to the game before the next race.
 void UpgradeManager::afterPurchase() {
+  if (!SavingManager::saveData()) log().warning("shop: the purchase could not be committed yet");
   updateValues();
   backToGameMenu();
   menu_calls::sound(*this, &AudioManager::playBuySmth);

@@ -1,9 +1,9 @@
 #pragma once
 // The upgrade shop of the menu (page 3, with the cards on page 6 and the popup on page 5):
 // shows the upgrade levels, prices each item and carries out a purchase. The popup
-// (UpgradePopup) decides whether an item may be bought; a purchase changes the records in
-// memory at once (the next commit of the record store persists it) and refreshes every place
-// that shows what it changed: the bars, the status bar's cards, the ball page.
+// (UpgradePopup) decides whether an item may be bought; a purchase changes the records and
+// commits the whole stored state at once, then refreshes every place that shows what it
+// changed: the bars, the status bar's cards, the ball page.
 //
 // Items and their records: progression/ShopItems.h.
 #include <array>

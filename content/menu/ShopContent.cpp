@@ -183,7 +183,7 @@ void addPopupPage(MenuScene& menu, UpgradeManager& shop) {
   GameObject& shade = page.createChild("Shade");
   shade.addComponent<RectTransform>().stretch();
   shade.addComponent<UiImage>(glm::vec4(0.0f, 0.0f, 0.0f, 0.5f)).raycastTarget = true;
-  backdrop(page, 640, 390, {680, 400});
+  backdrop(page, 640, 390, {680, 400}, kPage);
   popup.header_item = &localized(page, "Header", "empty", 640, 240, 38);
   popup.header_item->color = ui::kGold;
   popup.header_item->bold = true;
