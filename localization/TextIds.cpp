@@ -43,10 +43,11 @@ const std::vector<std::string_view> kListed = {
     // goals page
     "goals_title", "goal_reached",
     // shop
-    "shop_title", "shop_ability", "shop_buy", "shop_cancel", "cards_title", "Level", "Level2", "Level3", "free",
+    "shop_title", "shop_ability", "shop_buy", "shop_cancel", "cards_title", "Level", "Level2", "Level3", "Level4", "Level5", "free",
     "Protection_time", "Jump_force", "Acceleration_force", "slow_time",
     // ball selection, status bar, popups
-    "balls_title", "info_b1", "info_b2", "info_spec", "store_reset", "store_not_saved", "player_level", "next_level",
+    "balls_title", "ball_name1", "ball_name2", "ball_name3", "ball_name4", "ball_choose", "ball_selected",
+    "ball_buy", "info_b1", "info_b2", "info_spec", "store_reset", "store_not_saved", "player_level", "next_level",
     "new_level", "new_level_gift", "new_level_gift_desktop",
     // goals page, stage task panel and popups: their buttons
     "prog_prev", "prog_next", "prog_close", "prog_open", "prog_go", "prog_back",

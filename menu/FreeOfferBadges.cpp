@@ -31,11 +31,13 @@ void FreeOfferBadges::decide() {
   const int medals = Records::getInt(key::profile::goldMedalLevels);
   const bool noFreeCard = Records::getText(key::flags::freeCardTaken) == "0";
   const bool card = medals > 2 && Records::getText(key::flags::cardBought) == "0" && noFreeCard;
+  cardsOffered_ = card;
   setShown(parts_.cardsBadge, card);
   if (card) highlight(parts_.cardsButton, parts_.highlight, normalCards_);
   const int ball = Records::getInt(key::flags::ballInUse);
   const bool upgrade = noFreeCard && Records::getText(key::ball::abilityLevel.in(ball)) == "1" && medals >= 2 &&
                        allUpgradesBought();
+  upgradeOffered_ = upgrade;
   setShown(parts_.upgradeBadge, upgrade);
   if (upgrade) highlight(parts_.upgradeButton, parts_.highlight, normalUpgrade_);
 }
@@ -47,11 +49,13 @@ void FreeOfferBadges::highlight(Animator* button, const AnimControllerRef& highl
 }
 
 void FreeOfferBadges::hideCardsOffer() {
+  cardsOffered_ = false;
   if (cardsBadgeAnim_ != nullptr) cardsBadgeAnim_->setTrigger("hide");
   if (parts_.cardsButton != nullptr && normalCards_) parts_.cardsButton->setController(normalCards_);
 }
 
 void FreeOfferBadges::hideUpgradeOffer() {
+  upgradeOffered_ = false;
   if (upgradeBadgeAnim_ != nullptr) upgradeBadgeAnim_->setTrigger("hide");
   if (parts_.upgradeButton != nullptr && normalUpgrade_) parts_.upgradeButton->setController(normalUpgrade_);
 }

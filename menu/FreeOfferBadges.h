@@ -28,6 +28,9 @@ class FreeOfferBadges {
   void decide();
   void hideCardsOffer();
   void hideUpgradeOffer();
+  // Whether the badge came up at this start and its free item is still there to take.
+  bool cardsOffered() const { return cardsOffered_; }
+  bool upgradeOffered() const { return upgradeOffered_; }
 
  private:
   static void highlight(Animator* button, const AnimControllerRef& highlight, AnimControllerRef& normal);
@@ -37,6 +40,8 @@ class FreeOfferBadges {
   AnimControllerRef normalUpgrade_;
   Animator* cardsBadgeAnim_ = nullptr;
   Animator* upgradeBadgeAnim_ = nullptr;
+  bool cardsOffered_ = false;
+  bool upgradeOffered_ = false;
 };
 
 }  // namespace rb

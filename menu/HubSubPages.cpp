@@ -19,6 +19,11 @@ void HubSubPages::open(int page) {
   actions_.sound(&AudioManager::playGeneric);
   actions_.switchPage(PageSwitcher::kNoPage, page);
   if (auto* map = MapsManager::Instance()) map->hideWorldMap();
+  for (GameObject* column : hubColumns_)
+    if (column != nullptr && column->activeSelf()) {
+      column->setActive(false);
+      stepAside_.push_back(column);
+    }
 }
 
 void HubSubPages::close(int page) {
@@ -26,6 +31,8 @@ void HubSubPages::close(int page) {
   actions_.sound(&AudioManager::playCancel);
   actions_.switchPage(page, PageSwitcher::kNoPage);
   if (auto* map = MapsManager::Instance()) map->showWorldMap();
+  for (GameObject* column : stepAside_) column->setActive(true);
+  stepAside_.clear();
 }
 
 void HubSubPages::openColor() {

@@ -1,9 +1,7 @@
 #pragma once
-// The player's ball on the menu's title view: at the scene start it takes the colour of the
+// The player's ball on the menu's title view: at the scene start it takes the look of the
 // ball in use (game record 6 "pl_ball1", read after the record store gave the player's ball
-// back from a race with the fixed one).
-#include <glm/glm.hpp>
-
+// back from a race with the fixed one); the ball page changes it afterwards.
 #include "platform/core/Component.h"
 
 namespace rb {
@@ -16,9 +14,7 @@ class MenuBallDisplay : public Component {
  public:
   MeshRenderer* body = nullptr;
 
-  // The colour of a ball by its parameter record (28 to 31; any other gives the first ball's).
-  static glm::vec4 ballColor(int record);
-  // The record of the ball shown.
+  // The record of the ball shown at the start.
   int shownRecord() const { return shown_; }
 
   void start() override;

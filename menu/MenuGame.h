@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "menu/FirstPage.h"
 #include "menu/FollowUs.h"
@@ -76,6 +77,7 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
   Animator* but_upgrade = nullptr;
   AnimControllerRef animContHighlight;
   UiButton* but_video = nullptr;
+  std::vector<GameObject*> hub_columns;  // the hub's button columns, out of the way of its sub-pages
   bool isQuit = false;
   bool boolEvent = false;
   bool boolBlockImg = false;
@@ -108,8 +110,10 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
   void setControl2();
   void changeVolumeSound();
   void changeVolumeMusic();
-  void hideTryForFree();
-  void hideTryForFreeUpg();
+  void hideTryForFree() override;
+  void hideTryForFreeUpg() override;
+  bool freeCardOffered() const override { return badges_.cardsOffered(); }
+  bool freeUpgradeOffered() const override { return badges_.upgradeOffered(); }
   void showSpecInfo();
   void showStoreNotice();
   void openURL(std::string_view url);
@@ -145,7 +149,7 @@ class MenuGame : public Component, public SingleInstance<MenuGame>, public MenuH
   RewardedVideo video_{actions_, but_video, clock};
   FirstPage firstPage_{actions_, video_};
   RaceLoading races_{actions_, level_name};
-  HubSubPages subPages_{actions_, input_, player_enemy_color};
+  HubSubPages subPages_{actions_, input_, player_enemy_color, hub_columns};
   FollowUs followUs_{actions_, followUsEng_text, followUsRus_text};
   SettingsSetters settings_{actions_, volume_sound, volume_music};
   FreeOfferBadges badges_{{try_for_free, try_for_free_upg, but_improve, but_upgrade, animContHighlight}};

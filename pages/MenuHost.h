@@ -1,5 +1,5 @@
 #pragma once
-// What the menu's own pages (the world map, the goals, the stage tasks, the level-up page) ask
+// What the menu's own pages (the world map, the goals, the stage tasks, the level-up page, the shop) ask
 // of the menu controller. MenuGame implements it; the pages find it in their scene, so they sit
 // below the menu and build without it.
 #include <string>
@@ -40,6 +40,12 @@ class MenuHost {
   virtual void setupEventDelay() = 0;
   // Whether a page has content in this build; the buttons of pages that do not are absent.
   virtual bool pageBuilt(int page) const = 0;
+  // The hub's free offers: whether the "try for free" badge of the cards / the upgrade shop
+  // came up at this menu start, and taking the badge away once the free item was taken.
+  virtual bool freeCardOffered() const = 0;
+  virtual bool freeUpgradeOffered() const = 0;
+  virtual void hideTryForFree() = 0;
+  virtual void hideTryForFreeUpg() = 0;
 
   // A count as two digits at least, the form of the record keys ("07", "12").
   static std::string getDoubleInt(int count);

@@ -7,4 +7,6 @@ cmake --build --preset release -j"$(nproc)"
 xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/ridgeball --fresh-data-dir --audio null --size 1280x720 \
   --script tools/pictures/menu.rbs
 xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/ridgeball --fresh-data-dir --audio null --size 1280x720 \
+  --script tools/pictures/shop.rbs
+xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/ridgeball --fresh-data-dir --audio null --size 1280x720 \
   --script tools/pictures/race.rbs

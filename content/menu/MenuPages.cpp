@@ -241,6 +241,7 @@ void buildHubPage(MenuScene& menu, MenuGame& game) {
   backdrop(left, 0, 0, {300, 210}, glm::vec4(0.05f, 0.08f, 0.13f, 0.72f));
   UiButton& cards = sideButton(left, "Cards", "menu_cards", game, "showCart", kTeal);
   UiButton& upgrades = sideButton(left, "Upgrades", "menu_shop", game, "showUpgrade", kTeal);
+  sideButton(left, "Balls", "menu_balls", game, "showColor", kTeal);
   const auto normal = buttonController();
   game.but_improve = &cards.gameObject().addComponent<Animator>(normal);
   game.but_upgrade = &upgrades.gameObject().addComponent<Animator>(normal);
@@ -301,9 +302,13 @@ void hideButtonsOfEmptyPages(MenuScene& menu) {
   };
   if (GameObject* cards = hub->findChild("Shop/Cards")) cards->setActive(built(MenuGame::kCardsPage));
   if (GameObject* upgrades = hub->findChild("Shop/Upgrades")) upgrades->setActive(built(MenuGame::kUpgradePage));
+  if (GameObject* balls = hub->findChild("Shop/Balls")) balls->setActive(built(MenuGame::kColorPage));
   if (GameObject* goals = hub->findChild("Side/Goals")) goals->setActive(built(MenuGame::kGoalsPage));
   for (const char* column : {"Side", "Shop"})
-    if (GameObject* c = hub->findChild(column)) stackColumn(*c);
+    if (GameObject* c = hub->findChild(column)) {
+      stackColumn(*c);
+      if (MenuGame* game = menu.flow.getComponent<MenuGame>()) game->hub_columns.push_back(c);
+    }
 }
 
 }  // namespace rb

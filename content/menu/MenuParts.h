@@ -29,6 +29,8 @@ void buildOptionsPages(MenuScene& menu, MenuGame& game);
 // The games service's cloud panel, its buttons on the title page and the hub, and the
 // leaderboard and achievement screens.
 void addGamesService(MenuScene& menu, MenuGame& game);
+// The upgrade shop, its popup, the booster cards and the ball page, with their managers.
+void addShop(MenuScene& menu, MenuGame& game);
 // After every part is built: the hub's buttons of pages that have no content are taken away.
 void hideButtonsOfEmptyPages(MenuScene& menu);
 

@@ -80,11 +80,17 @@ void buildMenuScene(Scene& scene) {
 
   MenuScene menu{scene, canvasObject, pages, {}, world, flow, camera};
   const auto fade = makeFadeController(0.3f);
+  // Drawing order: the hub first, under the sub-pages that open over it; the shop's popup over
+  // the shop, cards and ball pages it opens from. The quit confirmation comes last of all.
+  const auto addPage = [&](int number) {
+    menu.page[static_cast<std::size_t>(number)] = &menuPage(canvasObject, pageName(number), fade);
+  };
+  addPage(MenuGame::kHubPage);
   for (int number = 0; number < CanvSwitch::kMaxPages; ++number) {
-    const std::string name = pageName(number);
-    if (!name.empty() && number != MenuGame::kQuitPage)
-      menu.page[static_cast<std::size_t>(number)] = &menuPage(canvasObject, name, fade);
+    const bool later = number == MenuGame::kHubPage || number == MenuGame::kUpgradePopupPage || number == MenuGame::kQuitPage;
+    if (!pageName(number).empty() && !later) addPage(number);
   }
+  addPage(MenuGame::kUpgradePopupPage);
   addMenuPoses(menu);
   buildLoadingPage(menu, loader, tips);
   buildTitlePage(menu, game);
@@ -98,6 +104,7 @@ void buildMenuScene(Scene& scene) {
   addMenuSky(menu);
   addWorldMap(menu);
   addProgression(menu);
+  addShop(menu, game);
   buildOptionsPages(menu, game);
   addGamesService(menu, game);
 

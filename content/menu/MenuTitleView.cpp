@@ -11,6 +11,8 @@
 #include "pages/CameraFollowMenu.h"
 #include "effects/StaticCombine.h"
 #include "menu/MenuBallDisplay.h"
+#include "race/shared/BallLooks.h"
+#include "store/RecordNumbers.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
@@ -90,7 +92,7 @@ void buildTitleView(GameObject& world) {
           surface({0.85f, 0.88f, 0.95f, 1}, "snow"), peaks[i]);
 
   // The player's ball; it takes the colour of the ball in use when the scene starts.
-  GameObject& ball = solid(view, "Ball", geometry::sphere(kBallRadius, 24, 16), surface(MenuBallDisplay::ballColor(28), "ball", 0.7f),
+  GameObject& ball = solid(view, "Ball", geometry::sphere(kBallRadius, 24, 16), surface(glm::vec4(BallLooks::game().of(record::kPlayerBall).color, 1.0f), "ball", 0.7f),
                            {0, outcropTop + kBallRadius - 0.8f, 0});
   ball.getComponent<MeshRenderer>()->isStatic = false;  // recoloured at the scene start
   ball.addComponent<MenuBallDisplay>().body = ball.getComponent<MeshRenderer>();

@@ -146,7 +146,7 @@ Image buttonTexture(std::string_view name) {
 
 const std::vector<std::string_view>& proceduralTextureNames() {
   static const std::vector<std::string_view> names = {"detail", "grass", "rock",  "snow",   "track",  "bark",
-                                                      "leaves", "ball",  "checker", "circle", "glow",  "ring",
+                                                      "leaves", "ball",  "ball_stripes", "ball_rings", "ball_stars", "checker", "circle", "glow",  "ring",
                                                       "spark",  "star",  "arrow", "rounded",
                                                       "button_left", "button_right", "button_menu",
                                                       "abil_protect", "abil_jump", "abil_speed",
@@ -226,6 +226,31 @@ Image makeTexture(std::string_view name) {
       if (band) return glm::vec4(0.18f, 0.18f, 0.22f, 1.0f);
       if (spot) return glm::vec4(1.0f, 1.0f, 1.0f, 1.0f);
       return grey(g);
+    });
+  // The other balls' patterns: each reads differently from a distance, the colour comes from
+  // the ball's material.
+  if (name == "ball_stripes")
+    return paint(256, [](float u, float v) {
+      const bool stripe = std::fmod(u * 8.0f + std::sin(v * 6.2831853f) * 0.6f + 8.0f, 1.0f) < 0.28f;
+      const float g = 0.92f + 0.08f * fbm(u, v, 8, 2, 82);
+      return stripe ? glm::vec4(0.16f, 0.14f, 0.12f, 1.0f) : grey(g);
+    });
+  if (name == "ball_rings")
+    return paint(256, [](float u, float v) {
+      const float ring = std::abs(std::fmod(v * 6.0f, 1.0f) - 0.5f);
+      const float g = 0.92f + 0.08f * fbm(u, v, 8, 2, 83);
+      if (ring < 0.1f) return glm::vec4(1.0f, 1.0f, 1.0f, 1.0f);
+      if (ring < 0.16f) return glm::vec4(0.12f, 0.14f, 0.2f, 1.0f);
+      return grey(g);
+    });
+  if (name == "ball_stars")
+    return paint(256, [](float u, float v) {
+      // A lattice of small bright dots, denser towards the equator, like stars on a night sky.
+      const float cu = std::fmod(u * 10.0f, 1.0f) - 0.5f;
+      const float cv = std::fmod(v * 6.0f, 1.0f) - 0.5f;
+      const bool dot = cu * cu + cv * cv < 0.04f;
+      const float g = 0.55f + 0.15f * fbm(u, v, 8, 2, 84);
+      return dot ? glm::vec4(1.0f, 1.0f, 0.92f, 1.0f) : grey(g);
     });
   if (name == "checker")
     return paint(64, [](float u, float v) {

@@ -11,6 +11,8 @@
 #include "race/ball/Autopilot.h"
 #include "race/shared/RaceAutoplaySwitch.h"
 #include "race/ball/BallRunTimer.h"
+#include "race/ball/ControlManager.h"
+#include "platform/render/MeshRenderer.h"
 #include "race/ball/StuckBallWatch.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_control_mobile.h"
@@ -67,6 +69,13 @@ std::map<std::string, std::string> ballValues(player_control& ball) {
   values["finished"] = timer != nullptr && timer->finished() ? "1" : "0";
   const StuckBallWatch* watch = ball.gameObject().getComponent<StuckBallWatch>();
   values["still"] = number(watch != nullptr ? watch->stillSeconds() : 0.0);
+  // Which ball races: its parameter record, the pattern of its look and its button ability.
+  values["record"] = ball.ball_index;
+  values["pattern"] = ball.ballRenderer != nullptr && !ball.ballRenderer->material.texture.empty() ? ball.ballRenderer->material.texture : "none";
+  static constexpr const char* kAbilities[] = {"protection", "jump", "speed", "slowtime"};
+  const ControlManager* controls = ControlManager::Instance();
+  const int ability = controls != nullptr ? controls->abilState : -1;
+  values["ability"] = ability >= 0 && ability < 4 ? kAbilities[ability] : "none";
   values["runtime"] = number(timer != nullptr ? timer->finishSeconds().value_or(timer->runSeconds()) : 0.0);
   return values;
 }

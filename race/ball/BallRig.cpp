@@ -17,6 +17,7 @@
 #include "race/ball/player_control_mobile.h"
 #include "race/ball/player_down.h"
 #include "race/ball/player_water.h"
+#include "race/shared/BallLooks.h"
 
 namespace rb {
 
@@ -53,9 +54,10 @@ GameObject& button(GameObject& parent, const char* name, const char* tag, glm::v
   return object;
 }
 
-Material ballLook(glm::vec3 colour) {
+Material ballLook(glm::vec3 colour, const std::string& pattern) {
   Material m;
   m.color = glm::vec4(colour, 1.0f);
+  m.texture = pattern;
   m.glossiness = 0.6f;
   return m;
 }
@@ -72,11 +74,13 @@ void rigBall(GameObject& ball) {
   ball.addComponent<BallRunTimer>();
   ball.addComponent<StuckBallWatch>();
   control.ballRenderer = ball.getComponentInChildren<MeshRenderer>();
-  // The looks of balls 1 to 4: colour of the ball and of its surface layer.
-  const glm::vec3 colours[4] = {{0.85f, 0.2f, 0.15f}, {0.95f, 0.75f, 0.1f}, {0.2f, 0.45f, 0.9f}, {0.6f, 0.25f, 0.8f}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    control.ballMaterials[i] = ballLook(colours[i]);
-    control.surfaceMaterials[i] = ballLook(colours[i] * 0.6f);
+  // The looks of balls 1 to 4 (data/config/balls.json): the ball with its pattern, and its
+  // surface layer in a darker shade.
+  const BallLooks& looks = BallLooks::game();
+  for (std::size_t i = 0; i < control.ballMaterials.size(); ++i) {
+    const BallLook& look = looks.ball(static_cast<int>(i) + 1);
+    control.ballMaterials[i] = ballLook(look.color, look.texture);
+    control.surfaceMaterials[i] = ballLook(look.color * 0.6f, {});
   }
   control.trails.assign(2, BallTrail{control.hide_trail, 0.0f, true, "trail"});
   control.shadowTrail = BallTrail{control.hide_trail, 0.0f, true, "shadow_trail"};
@@ -129,6 +133,7 @@ ControlManager& buildRaceButtons(Scene& scene) {
   controls.spr_abil_col = &ability.addComponent<SphereCollider>();
   controls.spr_abil_col->radius = 11.0f;
   controls.spr_abil_col->setEnabled(false);  // hidden until the race shows it
+  for (std::size_t i = 0; i < controls.sprite.size(); ++i) controls.sprite[i] = BallLooks::game().ball(static_cast<int>(i) + 1).ability;
   return controls;
 }
 
