@@ -4,6 +4,7 @@
 
 #include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/WorldScale.h"

@@ -76,7 +76,7 @@ void buildMenuScene(Scene& scene) {
   buildMenuCamera(scene, flow);
   auto& camera = *flow.getComponent<CameraFollowMenu>();
 
-  MenuScene menu{scene, canvasObject, pages, {}, world, flow, camera};
+  MenuScene menu{scene, canvasObject, pages, {}, world, flow, camera, std::nullopt};
   const auto fade = makeFadeController(0.3f);
   for (int number = 0; number < CanvSwitch::kMaxPages; ++number) {
     const std::string name = pageName(number);

@@ -506,12 +506,13 @@ void buildMapPage(GameObject& page) {
   ui::localized(page, "Hint", inputWording(page.scene().engine(), "map_tap_hint").c_str(), 640, 684, 24).color = rgb(1, 1, 1, 0.85f);
 }
 
-void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
+void buildLevelPage(GameObject& page, int level, MapsManager& maps, const std::optional<std::array<bool, 20>>& missions) {
   const auto i = static_cast<std::size_t>(level);
   const CallArgs index({std::to_string(level)});
   const bool racing = level != 0 && level != MapsManager::kLevels - 1;  // rival and mission levels
   // The mission mode is offered only where the level's course holds a mission.
-  const bool mission = racing && readCourseMission(dataFile("courses") / ("level_" + twoDigits(level) + ".json"));
+  const bool mission = racing && (missions ? (*missions)[i]
+                                           : readCourseMission(dataFile("courses") / ("level_" + twoDigits(level) + ".json")).has_value());
   maps.missionOffered[i] = mission;
   ui::backdrop(page, 350, 402, {620, 624}, rgb(0.06f, 0.08f, 0.12f, 0.94f));
 
@@ -612,7 +613,7 @@ void addWorldMap(MenuScene& menu) {
   if (GameObject* page = menu.page[MenuGame::kMapPage]) buildMapPage(*page);
   for (int level = 0; level < MapsManager::kLevels; ++level)
     if (GameObject* page = menu.page[static_cast<std::size_t>(MenuGame::kFirstLevelPage + level)])
-      buildLevelPage(*page, level, maps);
+      buildLevelPage(*page, level, maps, menu.missionLevels);
 }
 
 }  // namespace rb
