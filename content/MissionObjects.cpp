@@ -84,6 +84,7 @@ void setUpLaserMine(GameObject& object, const PlacedObject& placed, CourseScene&
   mine.spr_boom1 = particlesOf(object, "warning");
   mine.spr_boom2 = particlesOf(object, "explosion");
   mine.isTwo = placed.params.value("second", false);
+  mine.range = object.findChild("range");
   GameObject& boom = object.createChild("boom");
   auto& zone = boom.addComponent<SphereCollider>();
   zone.radius = placed.params.value("blast", kDefaultBlast);

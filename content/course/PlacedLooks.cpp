@@ -158,7 +158,7 @@ void teleportLook(GameObject& object, const glm::vec3& size) {
 
 void energyLook(GameObject& object, float radius) {
   const glm::vec3 pink{1.0f, 0.2f, 0.7f};
-  GameObject& cell = part(object, "cell", shapes::sphere(radius, 2, {1, 1, 1, 1}, {0.6f, 1.6f, 0.6f}), {0, 0, 0},
+  GameObject& cell = part(object, "cell", shapes::sphere(radius * 1.2f, 2, {1, 1, 1, 1}, {0.6f, 1.6f, 0.6f}), {0, 0, 0},
                           {pink, 1.0f});
   emissive(cell, pink * 0.8f);
   glow(object, pink, radius, 31);
@@ -181,6 +181,14 @@ void laserMineLook(GameObject& object) {
     beam.transform().position = {std::cos(a) * 18.0f, 6.0f, std::sin(a) * 18.0f};
     beam.addComponent<MeshRenderer>(shapes::cylinder(1.5f, 160.0f, 4, white), laser);
   }
+  // The arming zone on the ground, a faint red disc: the mine sizes it to its drawn radius.
+  GameObject& range = object.createChild("range");
+  range.transform().position = {0, 1.0f, 0};
+  Material zone;
+  zone.color = {red, 1.0f};
+  zone.alpha = 0.22f;
+  zone.unlit = true;
+  range.addComponent<MeshRenderer>(shapes::cylinder(1.0f, 1.0f, 24, white), zone);
   burst(object, "warning", red, 10.0f, 60.0f, 0.5f, 40, 41);
   burst(object, "explosion", {1.0f, 0.6f, 0.25f}, 30.0f, 500.0f, 0.5f, 160, 42);
 }

@@ -32,6 +32,7 @@ void spec_laserBoom::drawRadius() {
   if (hi < lo) std::swap(lo, hi);
   std::mt19937 random(engine().randomSeed() ^ static_cast<std::uint32_t>(std::hash<std::string>{}(gameObject().name())));
   col->radius = lo == hi ? lo : std::uniform_real_distribution<float>(lo, hi)(random);
+  if (range != nullptr) range->transform().scale = {col->radius, 1.0f, col->radius};
   // The zone took its shape when it was switched on: switch it on again with the new radius.
   if (col->enabled() && col->gameObject().activeInHierarchy()) {
     col->setEnabled(false);
@@ -39,15 +40,13 @@ void spec_laserBoom::drawRadius() {
   }
 }
 
-float spec_laserBoom::armingRadius() const {
-  const auto* sphere = col;
-  return sphere != nullptr ? sphere->radius : 0.0f;
-}
+float spec_laserBoom::armingRadius() const { return col != nullptr ? col->radius : 0.0f; }
 
 void spec_laserBoom::onTriggerEnter(GameObject&) {
   if (armed_ || (col != nullptr && !col->enabled())) return;
   armed_ = true;
   if (col != nullptr) col->setEnabled(false);
+  if (range != nullptr) range->setActive(false);
   if (spr_boom1 != nullptr) spr_boom1->play();
   if (sound != nullptr) {
     sound->play();

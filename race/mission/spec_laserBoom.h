@@ -6,7 +6,7 @@
 //
 // Scene set-up: col (the arming zone), col_boom (the explosion zone, on a child with
 // spec_laserBoomExp), spr_boom1 (warning effect), spr_boom2 (explosion effect), isTwo, sound
-// (optional).
+// (optional), range (optional).
 #include "platform/core/Component.h"
 
 namespace rb {
@@ -29,6 +29,7 @@ class spec_laserBoom : public Component {
   ParticleSystem* spr_boom2 = nullptr;
   bool isTwo = false;
   AudioSource* sound = nullptr;
+  GameObject* range = nullptr;  // optional: a disc of radius 1 showing the arming zone until armed
 
   spec_laserBoom();
 
