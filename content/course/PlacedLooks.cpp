@@ -183,12 +183,12 @@ void laserMineLook(GameObject& object) {
   }
   // The arming zone on the ground, a faint red disc: the mine sizes it to its drawn radius.
   GameObject& range = object.createChild("range");
-  range.transform().position = {0, 1.0f, 0};
+  range.transform().position = {0, 2.0f, 0};
   Material zone;
   zone.color = {red, 1.0f};
-  zone.alpha = 0.22f;
+  zone.alpha = 0.3f;
   zone.unlit = true;
-  range.addComponent<MeshRenderer>(shapes::cylinder(1.0f, 1.0f, 24, white), zone);
+  range.addComponent<MeshRenderer>(shapes::sphere(1.0f, 12, white, {1.0f, 0.01f, 1.0f}), zone);
   burst(object, "warning", red, 10.0f, 60.0f, 0.5f, 40, 41);
   burst(object, "explosion", {1.0f, 0.6f, 0.25f}, 30.0f, 500.0f, 0.5f, 160, 42);
 }
