@@ -8,6 +8,7 @@
 #include "race/ball/BallConsole.h"
 #include "race/ball/PickupConsole.h"
 #include "race/ghost/GhostConsole.h"
+#include "race/mission/MissionConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/LocalGamesService.h"
 #include "services/ServicesConsole.h"
@@ -79,7 +80,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   installUiNavigation(engine_);
   installColliderTaps(engine_);
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
-  registerScenes(engine_);
+  const auto courseHooks = registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
@@ -105,7 +106,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerBallVerbs(console_, skill_);
   registerPickupVerbs(console_);
   registerGhostVerbs(console_);
-  registerCourseConsole(console_);
+  registerMissionVerbs(console_);
+  registerCourseConsole(console_, courseHooks);
   registerCameraVerbs(console_);
   registerMenuVerbs(console_);
 }

@@ -245,7 +245,9 @@ class Build {
       object.transform().position = *placed.at;
       object.transform().rotation = glm::angleAxis(glm::radians(placed.yaw), glm::vec3(0, 1, 0));
     } else {
-      const bool sphere = kind.shape == KindShape::TriggerSphere || kind.shape == KindShape::SolidSphere;
+      // A sphere rests on the surface, but a laser mine sits on it inside its wide arming zone.
+      const bool sphere = (kind.shape == KindShape::TriggerSphere || kind.shape == KindShape::SolidSphere) &&
+                          kind.look != KindLook::LaserMine;
       const float lift = sphere ? std::max(placed.y, radius) : placed.y;
       object.transform().position = path_.surfacePoint(placed.s, placed.x, lift);
       object.transform().rotation = facing(at.forward, placed.yaw);

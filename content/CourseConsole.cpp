@@ -1,16 +1,35 @@
 #include "content/CourseConsole.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <map>
 #include <ostream>
 
+#include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 
 namespace rb {
 
-void registerCourseConsole(Console& console) {
+void registerCourseConsole(Console& console, std::shared_ptr<const CourseHooks> hooks) {
+  console.addVerb("course-file", "course-file NAME FILE", [hooks](Console& c, const Console::Tokens& a) {
+    if (a.size() != 2) throw ConsoleError("expected: course-file NAME FILE");
+    std::filesystem::path file(a[1]);
+    if (file.is_relative() && !c.scriptName().empty()) file = std::filesystem::path(c.scriptName()).parent_path() / file;
+    try {
+      loadCourse(file);  // a bad file is this line's error, not an empty scene later
+    } catch (const CourseError& e) {
+      throw ConsoleError(e.what());
+    }
+    c.engine().registerScene(a[0], [file, hooks](Scene& scene) {
+      try {
+        CourseBuilder(hooks).buildFromFile(scene, file);
+      } catch (const CourseError& e) {
+        scene.engine().log().error("the course " + scene.name() + " is unavailable: " + e.what());
+      }
+    });
+  });
   console.addPrinter("course", "course", [](Console& c, const Console::Tokens&) {
     Scene* scene = c.engine().scene();
     if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");

@@ -5,6 +5,7 @@
 
 #include "content/EnemyBallContent.h"
 #include "content/GhostRunContent.h"
+#include "content/MissionObjects.h"
 #include "content/RaceScreen.h"
 #include "content/course/CourseScene.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +60,7 @@ void installRaceScenes(Engine& engine) {
   });
   engine.addSceneFinish([](Scene& scene) {
     if (!isRaceScene(scene) || scene.findComponent<ReadyManager>() != nullptr) return;
+    addSpecialMission(scene);  // before the race screen: the start sequence asks it at the scene start
     buildRaceScreen(scene);
     wireCourseObjects(scene);
     addGhostRun(scene);

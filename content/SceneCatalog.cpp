@@ -1,6 +1,7 @@
 #include "content/SceneCatalog.h"
 
 #include "content/LangDemoScene.h"
+#include "content/MissionObjects.h"
 #include "content/intro/IntroScene.h"
 #include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
@@ -13,7 +14,7 @@
 
 namespace rb {
 
-void registerScenes(Engine& engine) {
+std::shared_ptr<const CourseHooks> registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
   engine.registerScene("render_demo", buildRenderDemoScene);
   engine.registerScene("lang_demo", buildLangDemoScene);
@@ -24,8 +25,10 @@ void registerScenes(Engine& engine) {
   auto courseHooks = std::make_shared<CourseHooks>();
   courseHooks->addBall = attachBallToCourse;
   addPickupKinds(*courseHooks);
+  addMissionKinds(*courseHooks);
   registerCourseScenes(engine, courseHooks);
   installRaceScenes(engine);  // after the courses: the record store, race screen and flow
+  return courseHooks;
 }
 
 }  // namespace rb

@@ -1,9 +1,14 @@
 #pragma once
 // Every scene the game can load, by name: the menu, the intro, the courses and the demos.
+#include <memory>
+
 namespace rb {
 
 class Engine;
+struct CourseHooks;
 
-void registerScenes(Engine& engine);
+// Returns the behaviour hooks every course scene is built with (the console builds course
+// files with them too).
+std::shared_ptr<const CourseHooks> registerScenes(Engine& engine);
 
 }  // namespace rb

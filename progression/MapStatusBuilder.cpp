@@ -132,6 +132,8 @@ void MapStatusBuilder::chooseTaskLevels(int i, int medal) {
       p.task2Enm_level = i;
     }
   }
+  // A level without a mission has none to point at.
+  if (!parts_.missionOffered[static_cast<std::size_t>(i)]) return;
   if (levelData(i, key::level::specialMission) != "2" && i != 0 && !p.isNotSpecFirst && !(pending && p.updateChar(6) == '1')) {
     p.isNotSpecFirst = true;
     p.task2Spec_level = i;

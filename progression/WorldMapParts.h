@@ -50,7 +50,15 @@ class WorldMapParts {
   PerLevel<Animator> world_line{};
   PerLevel<SpriteRenderer> world_medal{};
   std::array<MedalSprite, 4> medal_sprites{};  // by medal code: gold, silver, bronze, none
+  // Levels whose course holds a special mission (the scene builder reads the courses; levels 0
+  // and 19 never have one).
+  std::array<bool, kLevels> missionOffered = racingLevels();
 
+  static constexpr std::array<bool, kLevels> racingLevels() {
+    std::array<bool, kLevels> levels{};
+    for (int i = 1; i + 1 < kLevels; ++i) levels[static_cast<std::size_t>(i)] = true;
+    return levels;
+  }
   static bool validLevel(int level) { return level >= 0 && level < kLevels; }
   // The part of a level, nullptr for a level that does not exist or a part not set.
   template <class T>

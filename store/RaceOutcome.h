@@ -13,6 +13,7 @@ struct RaceOutcome {
   bool collectMission = false;      // special mission of the "collect" kind
   int specGoal = 0;                 // collect mission: the mission goal
   int specCount = 0;                // collect mission: the collected count
+  bool courseWithoutMission = false;  // special mission on a course that holds none: never done
 };
 
 }  // namespace rb

@@ -497,7 +497,8 @@ void SavingManager::saveIngameData(const RaceOutcome& outcome) {
       reward = outcome.enemyFinishedFirst ? key::level::silverExperience : key::level::goldExperience;
     } else if (outcome.specialMission) {
       const bool collectedTooFew = outcome.collectMission && outcome.specGoal >= outcome.specCount;
-      reward = collectedTooFew ? std::string_view() : key::level::goldExperience;
+      const bool notDone = collectedTooFew || outcome.courseWithoutMission;
+      reward = notDone ? std::string_view() : key::level::goldExperience;
     } else {
       const auto raceTime = record::lookup(race, key::race::time).value_or("");
       const auto time = number(raceTime);

@@ -93,6 +93,20 @@ struct PlacedObject {
   int line = 0;            // where it is in the file
 };
 
+// The course's special mission (the file's "mission" block): its kind (0 bomb, 1 teleport,
+// 2 collect, 3 reactive, 4 laserBoom), the collect goal and the arming radii of laser mines.
+struct CourseMission {
+  int kind = 0;
+  int goal = 100;
+  float laserMin = 150.0f;
+  float laserMax = 250.0f;
+  float laserMin2 = 250.0f;
+  float laserMax2 = 400.0f;
+};
+
+// Its kind's name in course files: "bomb", "teleport", "collect", "reactive", "laserBoom".
+const std::vector<std::string>& missionKindNames();
+
 struct Course {
   std::string file;
   std::uint64_t contentHash = 0;  // of the file's bytes: tells a ghost of another version apart
@@ -103,11 +117,15 @@ struct Course {
   TerrainSpec terrain;
   ScenerySpec scenery;
   std::vector<PlacedObject> objects;
+  std::optional<CourseMission> mission;
 };
 
 // Reads and checks a course file; throws CourseError.
 Course loadCourse(const std::filesystem::path& file);
 // The same from text, named as `file` in messages.
 Course parseCourse(std::string_view text, const std::string& file);
+// Only the mission of a course file, for screens that list the levels without building them;
+// nothing when the file has none or cannot be read.
+std::optional<CourseMission> readCourseMission(const std::filesystem::path& file);
 
 }  // namespace rb

@@ -1,5 +1,6 @@
 // Reading and checking course files. Every bad value is reported with the file, its line and
 // what was expected; the first one found stops the read.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -295,11 +296,72 @@ PlacedObject readObject(const Reader& r, const json& o, const std::string& p, co
   return placed;
 }
 
+// The object kinds that belong to a mission, and what a mission_item becomes in each kind.
+bool isMissionKind(std::string_view kind) {
+  return kind == "spec_bomb" || kind == "spec_teleport" || kind == "spec_energy_pickup" || kind == "spec_laserBoom";
+}
+
+std::string missionItemKind(int missionKind) {
+  switch (missionKind) {
+    case 0: return "spec_bomb";
+    case 2: return "spec_energy_pickup";
+    case 4: return "spec_laserBoom";
+    default: return "mission_item";
+  }
+}
+
+// {"min": a, "max": b} or [a, b]: a range of radii.
+void readRange(const Reader& r, const json& m, const std::string& p, const char* key, float& lo, float& hi) {
+  if (!m.contains(key)) return;
+  const json& v = m.at(key);
+  const std::string pp = p + "/" + key;
+  if (!v.is_array() || v.size() != 2) r.fail(pp, "expected a range [min, max], got " + v.dump());
+  lo = r.number(v[0], pp + "/0", 1, 10000);
+  hi = r.number(v[1], pp + "/1", lo, 10000);
+}
+
+std::optional<CourseMission> readMission(const Reader& r, const json& doc) {
+  if (!doc.contains("mission")) return std::nullopt;
+  const std::string p = "/mission";
+  const json& m = r.object(doc, "", "mission");
+  r.onlyKeys(m, p, {"kind", "goal", "laser", "laser2"});
+  if (!m.contains("kind")) r.fail(p, "missing \"kind\" (one of bomb, teleport, collect, reactive, laserBoom)");
+  CourseMission mission;
+  const json& kind = m.at("kind");
+  const auto& names = missionKindNames();
+  const auto it = kind.is_string() ? std::find(names.begin(), names.end(), kind.get<std::string>()) : names.end();
+  if (it == names.end()) r.fail(p + "/kind", "expected one of bomb, teleport, collect, reactive, laserBoom, got " + kind.dump());
+  mission.kind = static_cast<int>(it - names.begin());
+  // The race counter shows the goal with three digits.
+  mission.goal = r.integer(m, p, "goal", mission.goal, 100, 999);
+  readRange(r, m, p, "laser", mission.laserMin, mission.laserMax);
+  readRange(r, m, p, "laser2", mission.laserMin2, mission.laserMax2);
+  return mission;
+}
+
+// A teleport gate's target: "to": [s, x] (on the track, a ball radius up) or {"at": [x, y, z]}.
+void checkTeleportTarget(const Reader& r, const json& o, const std::string& p) {
+  const json* to = o.contains("to") ? &o.at("to") : nullptr;
+  const bool trackPoint = to != nullptr && to->is_array() && to->size() == 2 && (*to)[0].is_number() && (*to)[1].is_number();
+  const bool position = to != nullptr && to->is_object() && to->contains("at");
+  if (!trackPoint && !position)
+    r.fail(o.contains("to") ? p + "/to" : p, "a teleport gate needs \"to\": [s, x] or {\"at\": [x, y, z]}");
+  if (trackPoint) r.number((*to)[0], p + "/to/0", 0, kFar);
+  if (position) r.vec3(to->at("at"), p + "/to/at");
+}
+
 // A run of coins: `count` coins `every` units apart from "s", their offset running from "x" to
 // "toX" (a line) plus "bulge" x sin(pi t) (an arc that swells to the side and back).
 void readGoldRun(const Reader& r, const json& o, const std::string& p, const TrackSpec& track,
                  std::vector<PlacedObject>& out) {
-  r.onlyKeys(o, p, {"kind", "s", "count", "every", "x", "toX", "bulge", "y", "magnet"});
+  r.onlyKeys(o, p, {"kind", "s", "count", "every", "x", "toX", "bulge", "y", "magnet", "item"});
+  // "item": what the run lays instead of coins (the collect mission's energy pickups).
+  std::string item = "gold";
+  if (o.contains("item")) {
+    item = r.text(o.at("item"), p + "/item");
+    if (item != "gold" && item != "spec_energy_pickup")
+      r.fail(p + "/item", "expected \"gold\" or \"spec_energy_pickup\", got \"" + item + "\"");
+  }
   if (!o.contains("s")) r.fail(p, "a gold_run needs \"s\" (where its first coin lies)");
   if (!o.contains("count")) r.fail(p, "a gold_run needs \"count\" (how many coins)");
   const float s = r.number(o, p, "s", 0.0f, 0, kFar);
@@ -312,7 +374,7 @@ void readGoldRun(const Reader& r, const json& o, const std::string& p, const Tra
   for (int i = 0; i < count; ++i) {
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
     PlacedObject coin;
-    coin.kind = "gold";
+    coin.kind = item;
     coin.line = r.line(p);
     coin.s = s + every * static_cast<float>(i);
     coin.x = std::round(fromX + (toX - fromX) * t + bulge * std::sin(3.14159265f * t));
@@ -324,11 +386,21 @@ void readGoldRun(const Reader& r, const json& o, const std::string& p, const Tra
   }
 }
 
+// The mission's objects need the course's mission; a mission_item takes the look and behaviour
+// of its mission's object, and a mission_zone with "to" in a teleport mission is a gate.
+void applyMission(const Reader& r, PlacedObject& o, const std::string& p, const std::optional<CourseMission>& mission) {
+  if (mission && o.kind == "mission_item") o.kind = missionItemKind(mission->kind);
+  if (mission && mission->kind == 1 && o.kind == "mission_zone" && o.params.contains("to")) o.kind = "spec_teleport";
+  if (!isMissionKind(o.kind)) return;
+  if (!mission) r.fail(p, "a " + o.kind + " belongs to a special mission: the course needs a \"mission\" block");
+  if (o.kind == "spec_teleport") checkTeleportTarget(r, o.params, p);
+}
+
 Course readCourse(const json& doc, std::string_view text, const std::string& file) {
   const JsonLines lines(text);
   const Reader r(file, lines);
   if (!doc.is_object()) r.fail("", "expected a course object {\"format\": 1, ...}");
-  r.onlyKeys(doc, "", {"format", "name", "title", "comment", "track", "look", "terrain", "scenery", "objects"});
+  r.onlyKeys(doc, "", {"format", "name", "title", "comment", "track", "look", "terrain", "scenery", "objects", "mission"});
   if (!doc.contains("format") || doc.at("format") != 1) r.fail(doc.contains("format") ? "/format" : "", "expected \"format\": 1");
   Course course;
   course.file = file;
@@ -340,6 +412,7 @@ Course readCourse(const json& doc, std::string_view text, const std::string& fil
   course.track = readTrack(r, doc);
   checkTriangleBudget(r, course.track);
   course.look = readLook(r, doc);
+  course.mission = readMission(r, doc);
   if (doc.contains("terrain")) {
     const json& t = r.object(doc, "", "terrain");
     r.onlyKeys(t, "/terrain", {"width", "drop", "hills", "solid"});
@@ -365,10 +438,12 @@ Course readCourse(const json& doc, std::string_view text, const std::string& fil
     checkCount(r, objects, "/objects", kMaxObjects);
     for (std::size_t i = 0; i < objects.size(); ++i) {
       const std::string pointer = "/objects/" + std::to_string(i);
+      const std::size_t first = course.objects.size();
       if (objects[i].is_object() && objects[i].value("kind", json()) == "gold_run")
         readGoldRun(r, objects[i], pointer, course.track, course.objects);
       else
         course.objects.push_back(readObject(r, objects[i], pointer, course.track));
+      for (std::size_t k = first; k < course.objects.size(); ++k) applyMission(r, course.objects[k], pointer, course.mission);
     }
     // Coin runs expand into many objects: the bound holds for what the scene will build.
     if (course.objects.size() > kMaxObjects)
@@ -387,6 +462,29 @@ Course readCourse(const json& doc, std::string_view text, const std::string& fil
 }
 
 }  // namespace
+
+const std::vector<std::string>& missionKindNames() {
+  static const std::vector<std::string> names = {"bomb", "teleport", "collect", "reactive", "laserBoom"};
+  return names;
+}
+
+std::optional<CourseMission> readCourseMission(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string content = text.str();
+  if (content.size() > kMaxFileBytes) return std::nullopt;
+  try {
+    const json doc = json::parse(content);
+    if (!doc.is_object()) return std::nullopt;
+    const JsonLines lines(content);
+    const std::string name = file.string();
+    return readMission(Reader(name, lines), doc);
+  } catch (const std::exception&) {
+    return std::nullopt;  // the race scene's own load says what is wrong with it
+  }
+}
 
 glm::vec3 CourseLook::color(std::string_view name, glm::vec3 fallback) const {
   auto it = palette.find(name);

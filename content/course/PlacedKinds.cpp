@@ -40,6 +40,11 @@ const std::vector<KindSpec>& placedKinds() {
       {"rock_trigger", "Untagged", S::TriggerBox, L::None, {0, 300, 100}, "", {}},
       {"mission_zone", "Untagged", S::TriggerBox, L::None, {0, 300, 200}, "", {}},
       {"mission_item", "Untagged", S::TriggerSphere, L::Crate, {25, 0, 0}, "", {}},
+      // Special missions (their objects are off outside a mission race).
+      {"spec_bomb", "Untagged", S::TriggerSphere, L::Bomb, {28, 0, 0}, "", {}},
+      {"spec_teleport", "Untagged", S::TriggerBox, L::TeleportGate, {360, 320, 40}, "", {}},
+      {"spec_energy_pickup", "Untagged", S::TriggerSphere, L::Energy, {20, 0, 0}, "", {}},
+      {"spec_laserBoom", "Untagged", S::TriggerSphere, L::LaserMine, {200, 0, 0}, "", {}},
       // Markers.
       {"enemy_path", "Untagged", S::None, L::None, {0, 0, 0}, "", {}},
       {"camera_view", "Untagged", S::None, L::None, {0, 0, 0}, "view", {}},

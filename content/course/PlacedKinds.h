@@ -18,7 +18,7 @@ enum class KindShape {
 };
 
 enum class KindLook { None, StartGate, FinishArch, Water, Fence, Tree, Boulder, Gold, Star, PowerUp, Artifact,
-                      Crystal, Mine, Crate };
+                      Crystal, Mine, Crate, Bomb, TeleportGate, Energy, LaserMine };
 
 struct KindSpec {
   std::string_view kind;

@@ -1,5 +1,8 @@
 #include "content/course/PlacedLooks.h"
 
+#include <cmath>
+#include <utility>
+
 #include "content/course/PickupSpin.h"
 #include "content/course/Shapes.h"
 #include "platform/core/GameObject.h"
@@ -59,6 +62,135 @@ void glow(GameObject& object, const glm::vec3& color, float radius, std::uint32_
   ps.additive = true;
   ps.worldSpace = false;
   ps.seed = seed;
+}
+
+// A one-shot burst (an explosion, a warning flash) that waits for its owner to play it.
+ParticleSystem& burst(GameObject& object, std::string name, const glm::vec3& color, float size, float speed,
+                      float lifetime, int count, std::uint32_t seed) {
+  GameObject& child = object.createChild(std::move(name));
+  auto& ps = child.addComponent<ParticleSystem>();
+  ps.startColor = {color, 1.0f};
+  ps.startSize = size;
+  ps.startSpeed = speed;
+  ps.startLifetime = lifetime;
+  ps.duration = 0.15f;
+  ps.emissionRate = static_cast<float>(count) / ps.duration;
+  ps.maxParticles = count;
+  ps.looping = false;
+  ps.playOnAwake = false;
+  ps.shape = EmitterShape::Sphere;
+  ps.shapeRadius = size;
+  ps.additive = true;
+  ps.seed = seed;
+  return ps;
+}
+
+glm::vec4 emissive(GameObject& part, const glm::vec3& glow) {
+  auto* renderer = part.getComponent<MeshRenderer>();
+  renderer->material.emission = glow;
+  return renderer->material.color;
+}
+
+// The mission's objects, each in colours nothing else on a course wears, readable at speed: a
+// black bomb banded in hazard red with a burning fuse; a gate of electric cyan with a shimmering
+// portal; a hot-pink energy cell; a laser mine as a red dome with its beams standing up.
+void bombLook(GameObject& object, float radius) {
+  const glm::vec4 white{1, 1, 1, 1};
+  GameObject& body = object.createChild("body");
+  emissive(part(body, "shell", shapes::sphere(radius, 8, white), {0, 0, 0}, {0.08f, 0.08f, 0.09f, 1.0f}), {0, 0, 0});
+  emissive(part(body, "band", shapes::cylinder(radius * 1.04f, radius * 0.35f, 16, white), {0, -radius * 0.17f, 0},
+                {1.0f, 0.12f, 0.08f, 1.0f}),
+           {0.9f, 0.05f, 0.02f});
+  emissive(part(body, "fuse", shapes::cylinder(radius * 0.12f, radius * 0.5f, 6, white), {0, radius * 0.9f, 0},
+                {0.9f, 0.85f, 0.7f, 1.0f}),
+           {0.3f, 0.25f, 0.1f});
+  // The warning beam over it: seen from far down the course.
+  GameObject& beam = body.createChild("warning_beam");
+  Material light;
+  light.color = {1.0f, 0.15f, 0.05f, 1.0f};
+  light.alpha = 0.35f;
+  light.unlit = true;
+  beam.addComponent<MeshRenderer>(shapes::cylinder(radius * 0.25f, 400.0f, 8, white), light);
+  GameObject& sparks = object.createChild("particle_idle");
+  sparks.transform().position = {0, radius * 1.4f, 0};
+  auto& ps = sparks.addComponent<ParticleSystem>();
+  ps.startColor = {1.0f, 0.75f, 0.2f, 1.0f};
+  ps.startSize = radius * 0.3f;
+  ps.startSpeed = radius * 1.5f;
+  ps.startLifetime = 0.35f;
+  ps.emissionRate = 40.0f;
+  ps.shapeAngle = 40.0f;
+  ps.additive = true;
+  ps.playOnAwake = false;
+  ps.seed = 11;
+  burst(object, "explosion", {1.0f, 0.55f, 0.15f}, radius * 1.2f, radius * 12.0f, 0.6f, 120, 12);
+}
+
+void teleportLook(GameObject& object, const glm::vec3& size) {
+  const glm::vec3 cyan{0.1f, 0.95f, 1.0f};
+  const glm::vec4 frame{cyan, 1.0f};
+  const float half = size.x * 0.5f;
+  for (auto [name, x] : {std::pair{"post_left", half}, std::pair{"post_right", -half}})
+    emissive(part(object, name, shapes::box({24, size.y, 24}, frame), {x, size.y * 0.5f, 0}, frame), cyan * 0.9f);
+  emissive(part(object, "beam", shapes::box({size.x + 24, 24, 24}, frame), {0, size.y, 0}, frame), cyan * 0.9f);
+  GameObject& portal = object.createChild("portal");
+  portal.transform().position = {0, size.y * 0.5f, 0};
+  Material glass;
+  glass.color = {0.35f, 0.8f, 1.0f, 1.0f};
+  glass.alpha = 0.35f;
+  glass.unlit = true;
+  portal.addComponent<MeshRenderer>(shapes::box({size.x, size.y, 4}, {1, 1, 1, 1}), glass);
+  GameObject& shimmer = object.createChild("particle_idle");
+  shimmer.transform().position = {0, size.y * 0.5f, 0};
+  auto& ps = shimmer.addComponent<ParticleSystem>();
+  ps.startColor = {cyan, 0.9f};
+  ps.startSize = 14.0f;
+  ps.startSpeed = 40.0f;
+  ps.startLifetime = 0.9f;
+  ps.emissionRate = 40.0f;
+  ps.shape = EmitterShape::Sphere;
+  ps.shapeRadius = size.x * 0.45f;
+  ps.additive = true;
+  ps.worldSpace = false;
+  ps.playOnAwake = false;
+  ps.seed = 21;
+}
+
+void energyLook(GameObject& object, float radius) {
+  const glm::vec3 pink{1.0f, 0.2f, 0.7f};
+  GameObject& cell = part(object, "cell", shapes::sphere(radius * 1.2f, 2, {1, 1, 1, 1}, {0.6f, 1.6f, 0.6f}), {0, 0, 0},
+                          {pink, 1.0f});
+  emissive(cell, pink * 0.8f);
+  glow(object, pink, radius, 31);
+  object.addComponent<PickupSpin>().degreesPerSecond = 200.0f;
+}
+
+void laserMineLook(GameObject& object) {
+  const glm::vec4 white{1, 1, 1, 1};
+  const glm::vec3 red{1.0f, 0.1f, 0.1f};
+  GameObject& body = object.createChild("body");
+  part(body, "base", shapes::cylinder(26, 8, 12, white), {0, 0, 0}, {0.15f, 0.15f, 0.17f, 1.0f});
+  emissive(part(body, "dome", shapes::sphere(14, 6, white, {1.0f, 0.6f, 1.0f}), {0, 8, 0}, {red, 1.0f}), red * 0.9f);
+  Material laser;
+  laser.color = {red, 1.0f};
+  laser.alpha = 0.8f;
+  laser.unlit = true;
+  for (int i = 0; i < 4; ++i) {
+    const float a = static_cast<float>(i) * 1.5707963f;
+    GameObject& beam = body.createChild("laser_" + std::to_string(i));
+    beam.transform().position = {std::cos(a) * 18.0f, 6.0f, std::sin(a) * 18.0f};
+    beam.addComponent<MeshRenderer>(shapes::cylinder(1.5f, 160.0f, 4, white), laser);
+  }
+  // The arming zone on the ground, a faint red disc: the mine sizes it to its drawn radius.
+  GameObject& range = object.createChild("range");
+  range.transform().position = {0, 2.0f, 0};
+  Material zone;
+  zone.color = {red, 1.0f};
+  zone.alpha = 0.3f;
+  zone.unlit = true;
+  range.addComponent<MeshRenderer>(shapes::sphere(1.0f, 12, white, {1.0f, 0.01f, 1.0f}), zone);
+  burst(object, "warning", red, 10.0f, 60.0f, 0.5f, 40, 41);
+  burst(object, "explosion", {1.0f, 0.6f, 0.25f}, 30.0f, 500.0f, 0.5f, 160, 42);
 }
 
 }  // namespace
@@ -171,6 +303,18 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
     }
     case KindLook::Mine:
       own(object, shapes::sphere(radius, 6, white), {0.85f, 0.1f, 0.1f, 1.0f});
+      break;
+    case KindLook::Bomb:
+      bombLook(object, radius);
+      break;
+    case KindLook::TeleportGate:
+      teleportLook(object, size);
+      break;
+    case KindLook::Energy:
+      energyLook(object, radius);
+      break;
+    case KindLook::LaserMine:
+      laserMineLook(object);
       break;
     case KindLook::Crate: {
       const glm::vec4 wood = rgba(look.color("wood", {0.55f, 0.36f, 0.20f}));

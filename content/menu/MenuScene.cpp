@@ -78,7 +78,7 @@ void buildMenuScene(Scene& scene) {
   buildMenuCamera(scene, flow);
   auto& camera = *flow.getComponent<CameraFollowMenu>();
 
-  MenuScene menu{scene, canvasObject, pages, {}, world, flow, camera};
+  MenuScene menu{scene, canvasObject, pages, {}, world, flow, camera, std::nullopt};
   const auto fade = makeFadeController(0.3f);
   // Drawing order: the hub first, under the sub-pages that open over it; the shop's popup over
   // the shop, cards and ball pages it opens from. The quit confirmation comes last of all.

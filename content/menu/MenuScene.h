@@ -11,6 +11,7 @@
 //   addProgression the status bar on the hub, goals page 8, level-up page 34, the stage task
 //                  panel and the information popup
 #include <array>
+#include <optional>
 
 #include "pages/CanvSwitch.h"
 
@@ -28,6 +29,9 @@ struct MenuScene {
   GameObject& world;                                   // "MenuWorld": the 3D backdrop's root
   GameObject& flow;                                    // "MenuFlow": MenuGame, LoadManager, ...
   CameraFollowMenu& camera;
+  // The levels whose course holds a special mission: the map offers their mission mode. Read
+  // from the course files (their "mission" block) when not set.
+  std::optional<std::array<bool, 20>> missionLevels;
 };
 
 void buildMenuScene(Scene& scene);

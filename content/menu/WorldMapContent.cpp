@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/course/Course.h"
 #include "content/menu/MenuScene.h"
 #include "content/scenery/PineTree.h"
 #include "content/ui/Widgets.h"
@@ -506,10 +507,14 @@ void buildMapPage(GameObject& page) {
   ui::localized(page, "Hint", inputWording(page.scene().engine(), "map_tap_hint").c_str(), 640, 684, 24).color = rgb(1, 1, 1, 0.85f);
 }
 
-void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
+void buildLevelPage(GameObject& page, int level, MapsManager& maps, const std::optional<std::array<bool, 20>>& missions) {
   const auto i = static_cast<std::size_t>(level);
   const CallArgs index({std::to_string(level)});
   const bool racing = level != 0 && level != MapsManager::kLevels - 1;  // rival and mission levels
+  // The mission mode is offered only where the level's course holds a mission.
+  const bool mission = racing && (missions ? (*missions)[i]
+                                           : readCourseMission(dataFile("courses") / ("level_" + twoDigits(level) + ".json")).has_value());
+  maps.missionOffered[i] = mission;
   ui::backdrop(page, 350, 402, {620, 624}, rgb(0.06f, 0.08f, 0.12f, 0.94f));
 
   auto& number = ui::label(page, "Number", 104, 136, 52);
@@ -548,8 +553,9 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
           maps.map_detail_artifact_text);
     badge("RivalPanel", 350, "circle", rgb(0.95f, 0.3f, 0.26f), "map_enemy", "Not_done", maps.map_detail_enemy,
           maps.map_detail_enemy_text);
-    badge("MissionPanel", 535, "ring", rgb(1.0f, 0.62f, 0.18f), "map_mission", "Not_done", maps.map_detail_spec,
-          maps.map_detail_spec_text);
+    if (mission)
+      badge("MissionPanel", 535, "ring", rgb(1.0f, 0.62f, 0.18f), "map_mission", "Not_done", maps.map_detail_spec,
+            maps.map_detail_spec_text);
   } else {
     badge("ArtifactPanel", 350, "star", rgb(0.8f, 0.5f, 1.0f), "map_artifact", "map_art_missing", maps.map_detail_artifact,
           maps.map_detail_artifact_text);
@@ -566,6 +572,8 @@ void buildLevelPage(GameObject& page, int level, MapsManager& maps) {
   if (racing) {
     maps.but_enemy[i] = &ui::button(page, "Rival", "map_enemy", 230, 586, maps, "loadMapEnemy", index, {228, 66});
     maps.but_enemy[i]->interactable = false;
+  }
+  if (mission) {
     maps.but_spec[i] = &ui::button(page, "Mission", "map_mission", 470, 586, maps, "loadMapSpec", index, {228, 66});
     maps.but_spec[i]->interactable = false;
   }
@@ -617,7 +625,7 @@ void addWorldMap(MenuScene& menu) {
   if (GameObject* page = menu.page[MenuGame::kMapPage]) buildMapPage(*page);
   for (int level = 0; level < MapsManager::kLevels; ++level)
     if (GameObject* page = menu.page[static_cast<std::size_t>(MenuGame::kFirstLevelPage + level)])
-      buildLevelPage(*page, level, maps);
+      buildLevelPage(*page, level, maps, menu.missionLevels);
 }
 
 }  // namespace rb

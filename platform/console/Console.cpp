@@ -182,6 +182,7 @@ int Console::runScript(std::istream& in, std::string_view sourceName) {
   std::string text;
   bool malformed = false;
   const int errorsBefore = engine_->componentErrors();
+  scriptName_ = std::string(sourceName);
   line_ = 0;
   while (!quit_ && std::getline(in, text)) {
     ++line_;

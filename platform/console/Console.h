@@ -52,6 +52,9 @@ class Console {
   void execute(std::string_view line);
   // Runs a whole script and prints the closing line; returns the exit status.
   int runScript(std::istream& in, std::string_view sourceName);
+  // The script being run ("" at the interactive console): verbs that name files read them
+  // beside it.
+  const std::string& scriptName() const { return scriptName_; }
 
   Engine& engine() { return *engine_; }
   std::ostream& out() { return *out_; }
@@ -111,6 +114,7 @@ class Console {
   int failed_ = 0;
   int line_ = 0;
   bool quit_ = false;
+  std::string scriptName_;
 
 };
 

@@ -31,12 +31,30 @@ bool specialMissionOn(const Scene& scene) {
   return ballrec::plain(record::kSettings, key::settings::specialMissionOn) == "1";
 }
 
-int missionType(const Scene& scene) {
-  const auto* mission = scene.findComponent<MissionTypeSource>();
+int courseMissionType(const Scene& scene) {
+  const auto* mission = scene.findComponent<RaceMissionInfo>();
   return mission != nullptr ? mission->getMissionType() : -1;
 }
 
-bool reactiveMission(const Scene& scene) { return missionType(scene) == kMissionReactive; }
+int missionType(const Scene& scene) {
+  if (!specialMissionOn(scene) || enemyRaceOn(scene)) return -1;
+  return courseMissionType(scene);
+}
+
+int specGoal(const Scene& scene) {
+  const auto* mission = scene.findComponent<RaceMissionInfo>();
+  return mission != nullptr ? mission->getSpecGoal() : 0;
+}
+
+bool missionMissing(const Scene& scene) {
+  return specialMissionOn(scene) && !enemyRaceOn(scene) && scene.findComponent<RaceMissionInfo>() == nullptr;
+}
+
+// The training course plays with the fixed ball too, so its reactive kind holds there as well.
+bool reactiveMission(const Scene& scene) {
+  const bool fixedBallRace = levelIndex(scene) == 0 || (specialMissionOn(scene) && !enemyRaceOn(scene));
+  return fixedBallRace && courseMissionType(scene) == RaceMissionInfo::Reactive;
+}
 
 void analyticsEvent(Scene& scene, std::string_view name, const std::vector<std::pair<std::string, std::string>>& params) {
   std::string line = "analytics " + std::string(name);

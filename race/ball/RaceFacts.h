@@ -22,8 +22,16 @@ int levelIndex(std::string_view sceneName);
 // switches it reads (plain record 0 "isEnmOn", "isSpecOn").
 bool enemyRaceOn(const Scene& scene);
 bool specialMissionOn(const Scene& scene);
-// The mission kind, or -1 when no special mission component is in the scene.
+// The one mission source every race component asks: the course's SpecialMission (through
+// RaceMissionInfo). The kind of the mission being played, or -1 in other races and on a course
+// without a mission; its collect goal (0 without a mission).
 int missionType(const Scene& scene);
+int courseMissionType(const Scene& scene);  // the course's kind whatever the race mode; -1 for none
+int specGoal(const Scene& scene);
+// A special mission race on a course that holds no mission: there is nothing to be done.
+bool missionMissing(const Scene& scene);
+// The reactive kind's steering, drag, water drag and trail: a reactive mission race (or the
+// training course with a reactive mission).
 bool reactiveMission(const Scene& scene);
 
 // An analytics event: logged, and handed to the analytics service (the engine's Analytics).

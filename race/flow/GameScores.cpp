@@ -98,6 +98,7 @@ RaceOutcome GameScores::outcome() const {
   o.specialMission = rc::specialMission(*this);
   o.collectMission = rc::missionType(*this) == rc::kMissionCollect;
   o.specGoal = rc::specGoal(*this);
+  o.courseWithoutMission = rc::missionMissing(*this);
   const IngameScores* scores = IngameScores::Instance();
   o.specCount = scores != nullptr ? scores->getSpecCount() : 0;
   return o;
@@ -139,6 +140,7 @@ void GameScores::switchPage(int from, int to) {
 }
 
 bool GameScores::missionDone() const {
+  if (rc::missionMissing(*this)) return false;  // nothing to do, nothing done
   if (rc::missionType(*this) != rc::kMissionCollect) return true;
   const IngameScores* scores = IngameScores::Instance();
   return scores != nullptr && scores->getSpecCount() > rc::specGoal(*this);

@@ -2,8 +2,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
+#include "race/ball/RaceFacts.h"
 #include "race/flow/MenuInGame.h"
-#include "race/shared/RaceQueries.h"
 #include "race/flow/ReadyManager.h"
 
 namespace rb::race_context {
@@ -30,13 +30,11 @@ bool specialMission(const Component& asker) {
 
 int missionType(const Component& asker) {
   if (!specialMission(asker)) return -1;
-  const RaceMissionInfo* mission = asker.scene().findComponent<RaceMissionInfo>();
-  return mission != nullptr ? mission->currentMission() : -1;
+  return race::missionType(asker.scene());
 }
 
-int specGoal(const Component& asker) {
-  const RaceMissionInfo* mission = asker.scene().findComponent<RaceMissionInfo>();
-  return mission != nullptr ? mission->specGoal() : 0;
-}
+int specGoal(const Component& asker) { return race::specGoal(asker.scene()); }
+
+bool missionMissing(const Component& asker) { return specialMission(asker) && race::missionMissing(asker.scene()); }
 
 }  // namespace rb::race_context

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "race/ball/RaceFacts.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/IngameScores.h"
 #include "race/flow/MenuInGame.h"
@@ -80,11 +81,11 @@ RaceOutcome RaceRecords::outcomeOf(const Scene& scene) {
     outcome.enemyRace = ready->getEnmOn();
     outcome.specialMission = ready->getSpecOn();
   }
-  if (outcome.specialMission)
-    if (const auto* mission = scene.findComponent<RaceMissionInfo>()) {
-      outcome.collectMission = mission->currentMission() == RaceMissionInfo::Collect;
-      outcome.specGoal = mission->specGoal();
-    }
+  if (outcome.specialMission && !outcome.enemyRace) {
+    outcome.collectMission = race::missionType(scene) == RaceMissionInfo::Collect;
+    outcome.specGoal = race::specGoal(scene);
+    outcome.courseWithoutMission = race::missionMissing(scene);
+  }
   if (const IngameScores* counters = IngameScores::Instance()) outcome.specCount = counters->getSpecCount();
   return outcome;
 }

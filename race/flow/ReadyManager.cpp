@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.h"
 #include "race/ball/CameraFollow.h"
 #include "race/ball/ControlManager.h"
+#include "race/ball/RaceFacts.h"
 #include "race/ball/canv_control.h"
 #include "race/ball/player_control.h"
 #include "race/flow/Anim_Start_Control.h"
@@ -111,9 +112,8 @@ void ReadyManager::fillMissionLayout() {
   if (goal_labels != nullptr) goal_labels->setActive(false);
   if (spec_header != nullptr) setTextId(*spec_header, "spec_mis");
   if (spec_tel_time != nullptr) setTextId(*spec_tel_time, "empty");
-  const auto* mission = scene().findComponent<RaceMissionInfo>();
   std::string textId = spec_text != nullptr ? textIdOf(*spec_text) : std::string();
-  switch (mission ? mission->currentMission() : -1) {
+  switch (race::missionType(scene())) {
     case RaceMissionInfo::Bomb: textId = "spec_bomb"; break;
     case RaceMissionInfo::Teleport: {
       textId = "spec_teleport";
@@ -130,7 +130,7 @@ void ReadyManager::fillMissionLayout() {
       if (spec_tel_time != nullptr) setTextId(*spec_tel_time, "spec_collect_goal");
       if (best_time != nullptr) {
         best_time->color = color_notdone;
-        best_time->text = bestLabel_ + " " + std::to_string(mission->specGoal());
+        best_time->text = bestLabel_ + " " + std::to_string(race::specGoal(scene()));
       }
       break;
     case RaceMissionInfo::Reactive: textId = "spec_reactive"; break;

@@ -5,13 +5,14 @@
 
 namespace rb {
 
-// The course's special mission: its kind and goal.
+// Served by SpecialMission, the one mission source of a race scene: the course's special
+// mission, its kind and goal. A scene without one has no mission to play.
 class RaceMissionInfo {
  public:
   enum Kind { Bomb = 0, Teleport = 1, Collect = 2, Reactive = 3, Laser = 4 };
   virtual ~RaceMissionInfo() = default;
-  virtual int currentMission() const = 0;  // a Kind; other values leave the mission text as authored
-  virtual int specGoal() const = 0;        // the collect mission's goal count
+  virtual int getMissionType() const = 0;  // a Kind; other values leave the mission text as authored
+  virtual int getSpecGoal() const = 0;     // the collect mission's goal count
 };
 
 // The race clock: a goal time (0 gold, 1 silver, 2 bronze) in seconds as set up for this race.
@@ -35,14 +36,5 @@ class RaceModeSource {
   virtual bool getEnmOn() const = 0;
   virtual bool getSpecOn() const = 0;
 };
-
-// Served by SpecialMission: the kind of the mission being played.
-class MissionTypeSource {
- public:
-  virtual ~MissionTypeSource() = default;
-  virtual int getMissionType() const = 0;
-};
-
-inline constexpr int kMissionReactive = 3;
 
 }  // namespace rb

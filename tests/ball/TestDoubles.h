@@ -74,12 +74,13 @@ class SpeedDouble : public Component, public BallAbility, public SlowTimeSpeed, 
 };
 
 // A special mission of a given kind.
-class MissionDouble : public Component, public MissionTypeSource {
+class MissionDouble : public Component, public RaceMissionInfo {
   RB_COMPONENT(SpecialMission)
 
  public:
   explicit MissionDouble(int kind) : kind_(kind) {}
   int getMissionType() const override { return kind_; }
+  int getSpecGoal() const override { return 100; }
 
  private:
   int kind_;

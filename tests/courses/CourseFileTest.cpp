@@ -141,5 +141,92 @@ TEST(CourseFile, AGoldRunNeedsItsCountAndKnowsOnlyItsFields) {
   }
 }
 
+// A course with a mission block (empty: none) and these objects.
+std::string missionCourse(const std::string& mission, const std::string& objects) {
+  return R"({"format": 1, "name": "level_97", "track": {"points": [{"at": [0, 0, 0]}, {"at": [0, -400, -4000]}]},)" +
+         (mission.empty() ? std::string() : "\"mission\": " + mission + ",") +
+         R"("objects": [{"kind": "start_gate", "s": 200}, {"kind": "finish_line", "s": 3500}, )" + objects + "]}";
+}
+
+TEST(CourseFile, TheMissionBlockHoldsKindGoalAndLaserRanges) {
+  const Course course = parseCourse(
+      missionCourse(R"({"kind": "laserBoom", "laser": [20, 20], "laser2": [300, 450]})", R"({"kind": "star", "s": 1800})"),
+      "mission.json");
+  ASSERT_TRUE(course.mission);
+  EXPECT_EQ(course.mission->kind, 4);
+  EXPECT_EQ(course.mission->goal, 100);
+  EXPECT_FLOAT_EQ(course.mission->laserMin, 20.0f);
+  EXPECT_FLOAT_EQ(course.mission->laserMax, 20.0f);
+  EXPECT_FLOAT_EQ(course.mission->laserMin2, 300.0f);
+  EXPECT_FLOAT_EQ(course.mission->laserMax2, 450.0f);
+  EXPECT_FALSE(parseCourse(missionCourse("", R"({"kind": "star", "s": 1800})"), "plain.json").mission);
+  const auto kinds = missionKindNames();
+  for (std::size_t k = 0; k < kinds.size(); ++k)
+    EXPECT_EQ(parseCourse(missionCourse(R"({"kind": ")" + kinds[k] + R"("})", "{\"kind\": \"star\", \"s\": 1800}"), "k.json")
+                  .mission->kind,
+              static_cast<int>(k));
+}
+
+TEST(CourseFile, MissionObjectsNeedTheirMission) {
+  const struct {
+    const char* mission;
+    const char* objects;
+    const char* says;
+  } cases[] = {
+      {"", R"({"kind": "spec_bomb", "s": 1000})", "a spec_bomb belongs to a special mission"},
+      {R"({"kind": "bomb", "goal": 50})", R"({"kind": "spec_bomb", "s": 1000})", "mission.goal: expected a whole number from 100 to 999"},
+      {R"({"kind": "laser"})", R"({"kind": "star", "s": 1000})", "mission.kind: expected one of bomb, teleport"},
+      {R"({"goal": 120})", R"({"kind": "star", "s": 1000})", "missing \"kind\""},
+      {R"({"kind": "teleport"})", R"({"kind": "spec_teleport", "s": 1000})", "a teleport gate needs \"to\""},
+      {R"({"kind": "teleport"})", R"({"kind": "spec_teleport", "s": 1000, "to": 3000})", "a teleport gate needs \"to\""},
+      {R"({"kind": "laserBoom", "laser": [30, 20]})", R"({"kind": "star", "s": 1000})", "mission.laser[1]: expected a number from 30"},
+      {R"({"kind": "collect"})", R"({"kind": "gold_run", "s": 1000, "count": 3, "item": "star"})", "expected \"gold\" or \"spec_energy_pickup\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      parseCourse(missionCourse(c.mission, c.objects), "mission.json");
+      ADD_FAILURE() << c.mission << " " << c.objects << " was accepted";
+    } catch (const CourseError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(CourseFile, AMissionItemBecomesTheObjectOfItsMissionsKind) {
+  const struct {
+    const char* mission;
+    const char* item;
+    const char* zone;
+  } cases[] = {
+      {R"({"kind": "bomb"})", "spec_bomb", "mission_zone"},
+      {R"({"kind": "collect"})", "spec_energy_pickup", "mission_zone"},
+      {R"({"kind": "laserBoom"})", "spec_laserBoom", "mission_zone"},
+      {R"({"kind": "teleport"})", "mission_item", "spec_teleport"},
+      {R"({"kind": "reactive"})", "mission_item", "mission_zone"},
+  };
+  for (const auto& c : cases) {
+    const Course course = parseCourse(
+        missionCourse(c.mission, R"({"kind": "mission_item", "s": 1000}, {"kind": "mission_zone", "s": 1500, "to": [3000, 0]},
+                                    {"kind": "gold_run", "s": 2000, "count": 2, "item": "spec_energy_pickup"})"),
+        "items.json");
+    EXPECT_EQ(course.objects[2].kind, c.item) << c.mission;
+    EXPECT_EQ(course.objects[3].kind, c.zone) << c.mission;
+    EXPECT_EQ(course.objects[4].kind, "spec_energy_pickup");
+  }
+  EXPECT_THROW(parseCourse(missionCourse("", R"({"kind": "gold_run", "s": 2000, "count": 2, "item": "spec_energy_pickup"})"),
+                           "items.json"),
+               CourseError);
+}
+
+TEST(CourseFile, TheMissionIsReadAloneForTheWorldMap) {
+  const auto mission = readCourseMission(kData / "mission_collect.json");
+  ASSERT_TRUE(mission);
+  EXPECT_EQ(mission->kind, 2);
+  EXPECT_EQ(mission->goal, 100);
+  EXPECT_FALSE(readCourseMission(kData / "small_course.json"));
+  EXPECT_FALSE(readCourseMission(kData / "broken_json.json"));
+  EXPECT_FALSE(readCourseMission(kData / "no_such_course.json"));
+}
+
 }  // namespace
 }  // namespace rb

@@ -71,8 +71,8 @@ class MissionProbe : public Component, public RaceMissionInfo {
   std::string_view typeName() const override { return kTypeName; }
   int type = Collect;
   int goal = 100;
-  int currentMission() const override { return type; }
-  int specGoal() const override { return goal; }
+  int getMissionType() const override { return type; }
+  int getSpecGoal() const override { return goal; }
 };
 
 // A signed-in games service that notes every report and answers as told.

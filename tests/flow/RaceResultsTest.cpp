@@ -244,6 +244,29 @@ TEST_F(RaceResultsTest, ACollectMissionIsDoneOnlyAboveItsGoal) {
   }
 }
 
+TEST_F(RaceResultsTest, AMissionRaceOnACourseWithoutAMissionIsNeverDone) {
+  // The mission's objects and its SpecialMission are the course's: without them a mission race
+  // still ends, but marks and pays nothing.
+  withMission = false;
+  settings("isSpecOn") = "1";
+  level("spec") = "0";
+  profile("all_spc") = "0";
+  lvlUpd() = "no";
+  load();
+  startRace();
+  for (int i = 0; i < 150; ++i) IngameScores::Instance()->increaseSpec();
+  gameSeconds(30);
+  scores().setFinish();
+  gameSeconds(0.8);
+  EXPECT_EQ(scores().medal->text, "0");
+  EXPECT_EQ(textIdOf(*scores().spec_text), "Not_done");
+  EXPECT_EQ(level("spec"), "0");
+  EXPECT_EQ(profile("all_spc"), "0");
+  EXPECT_EQ(lastEvent()["params"]["result"], "FAIL");
+  EXPECT_EQ(lvlUpd(), "0130000");
+  EXPECT_TRUE(scores().outcome().courseWithoutMission);
+}
+
 TEST_F(RaceResultsTest, RestartAfterTheReleaseShowsTheResultsThenReloads) {
   load();
   startRace();

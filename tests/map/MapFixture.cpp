@@ -18,9 +18,10 @@ namespace rb::test {
 
 namespace {
 
-// The menu frame with the world map on it.
-void buildFrame(Scene& scene) {
+// The menu frame with the world map on it, offering the missions of these levels.
+void buildFrame(Scene& scene, const std::array<bool, 20>& missionLevels) {
   MenuScene menu = buildMenuFrame(scene);
+  menu.missionLevels = missionLevels;
   addWorldMap(menu);
 }
 
@@ -39,7 +40,7 @@ MapFixture::MapFixture() {
   installPhysics(engine);
   installColliderTaps(engine);
   engine.registerScene("hub", [](Scene& scene) { addRecordStore(scene); });
-  engine.registerScene(MenuGame::kSceneName, buildFrame);
+  engine.registerScene(MenuGame::kSceneName, [this](Scene& scene) { buildFrame(scene, missionLevels); });
   engine.loadScene("hub");
   engine.frame(kFrame);
 }

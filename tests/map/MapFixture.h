@@ -4,12 +4,14 @@
 // objects, "MenuWorld", "MenuFlow" with the menu's managers) and the game's addWorldMap on it,
 // with the physics world and the collider taps every game scene gets. Records set before
 // load() are saved, so the scene's start-up reads them as a player's stored state.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "localization/LocalizationSetup.h"
+#include "progression/WorldMapParts.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -69,6 +71,10 @@ class MapFixture {
   bool shown(int page);
   // The state an animation state machine is in ("" without one).
   static std::string state(const Animator* anim);
+
+  // The levels whose course holds a mission, as the course brief has it: every level but the
+  // training and the last one. A test may take some away before load().
+  std::array<bool, 20> missionLevels = WorldMapParts::racingLevels();
 
   TempFolder folder{"rb-map"};
   LocalizationHook localization;  // outlives the engine's scenes

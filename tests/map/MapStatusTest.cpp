@@ -50,6 +50,29 @@ TEST(MapStatus, FreshProgressBuildsOnlyTheFirstMarker) {
   EXPECT_FALSE(maps.enabled()) << "the map's frame work ends after its first frame";
 }
 
+TEST(MapStatus, ALevelWithoutAMissionNeitherOffersNorAsksForOne) {
+  for (const bool levelOneHasMission : {true, false}) {
+    MapFixture f;
+    f.missionLevels[1] = levelOneHasMission;
+    f.setGame(6, "lvls_unlck", "2");
+    f.setPlain(1, "01", "1");
+    f.setPlain(1, "02", "1");
+    f.load();
+    f.frames(2);
+    auto& maps = f.maps();
+    const bool buttonThere = f.scene().find("MenuCanvas/Level01/Mission") != nullptr;
+    EXPECT_EQ(buttonThere, levelOneHasMission);
+    EXPECT_EQ(f.scene().find("MenuCanvas/Level01/MissionPanel") != nullptr, levelOneHasMission);
+    EXPECT_EQ(maps.but_spec[1] != nullptr, levelOneHasMission);
+    // The rival stays: only the mission mode goes.
+    EXPECT_NE(f.scene().find("MenuCanvas/Level01/Rival"), nullptr);
+    ASSERT_NE(maps.but_spec[2], nullptr);
+    EXPECT_TRUE(maps.but_spec[2]->interactable);
+    // The stage task's mission level is the first level that has a mission still to do.
+    EXPECT_EQ(maps.getTask2SpecLevel(), levelOneHasMission ? 1 : 2);
+  }
+}
+
 TEST(MapStatus, MedalledLevelsShowTheirResults) {
   MapFixture f;
   f.setGame(6, "lvls_unlck", "3");

@@ -17,8 +17,8 @@ class FakeMission : public Component, public RaceMissionInfo {
   RB_COMPONENT(FakeMission)
  public:
   FakeMission(int kind, int goal) : kind_(kind), goal_(goal) {}
-  int currentMission() const override { return kind_; }
-  int specGoal() const override { return goal_; }
+  int getMissionType() const override { return kind_; }
+  int getSpecGoal() const override { return goal_; }
 
  private:
   int kind_, goal_;

@@ -99,7 +99,6 @@ const std::vector<Link>& links() {
       link<BallBursts>("BallBursts"),
       link<BallTeleport>("BallTeleport"),
       link<RaceMissionInfo>("RaceMissionInfo"),
-      link<MissionTypeSource>("MissionTypeSource"),
       link<SpecialMissionStart>("SpecialMissionStart"),
       link<RaceRecorder>("RaceRecorder"),
       link<EnemyRun>("EnemyRun"),
@@ -124,9 +123,6 @@ struct Missing {
 
 const std::map<std::string, Missing>& allowList() {
   static const std::map<std::string, Missing> list = {
-      {"RaceMissionInfo", {"SpecialMission", "special missions"}},
-      {"MissionTypeSource", {"SpecialMission", "special missions"}},
-      {"SpecialMissionStart", {"SpecialMission", "special missions"}},
       {"EnemySounds", {"AudioEnemyManager", "enemy ball presentation"}},
       {"EnemyPickupEffects", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},

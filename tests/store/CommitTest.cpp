@@ -73,12 +73,14 @@ TEST_F(Commit, OnlyAFinishedRaceEarnsItsResult) {
   RaceOutcome finished;
   finished.finished = true;
   RaceOutcome enemyWon = finished, enemyLost = finished, collectShort = finished, mission = finished;
+  RaceOutcome noMission = finished;
   enemyWon.enemyRace = enemyLost.enemyRace = true;
   enemyLost.enemyFinishedFirst = true;
   collectShort.specialMission = mission.specialMission = true;
   collectShort.collectMission = true;
   collectShort.specGoal = 10;
   collectShort.specCount = 7;
+  noMission.specialMission = noMission.courseWithoutMission = true;
   const Case cases[] = {
       {"left before the finish", RaceOutcome{}, std::to_string(t1 - 1), 0},
       {"gold time", finished, std::to_string(t1), ex1},
@@ -90,6 +92,7 @@ TEST_F(Commit, OnlyAFinishedRaceEarnsItsResult) {
       {"enemy first", enemyLost, "30", ex2},
       {"collect short of its goal", collectShort, "30", 0},
       {"mission done", mission, "30", ex1},
+      {"mission race on a course without one", noMission, "30", 0},
   };
   for (const auto& c : cases) {
     SavingManager::setData(0, "time", c.time);

@@ -36,7 +36,7 @@ inline MenuScene buildMenuFrame(Scene& scene) {
   GameObject& flow = scene.createObject("MenuFlow");
   flow.addComponent<MenuGame>();
   flow.addComponent<LoadingInfo>();
-  MenuScene menu{scene, canvas, pages, {}, world, flow, camera};
+  MenuScene menu{scene, canvas, pages, {}, world, flow, camera, std::nullopt};
   const auto fade = makeFadeController(0.25f);
   std::vector<std::pair<int, std::string>> names = {
       {0, "Loading"}, {1, "Color"}, {2, "Title"}, {3, "Upgrade"},  {4, "Hub"},       {5, "UpgradePopup"},
