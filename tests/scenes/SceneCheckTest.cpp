@@ -127,10 +127,6 @@ const std::map<std::string, Missing>& allowList() {
       {"RaceMissionInfo", {"SpecialMission", "special missions"}},
       {"MissionTypeSource", {"SpecialMission", "special missions"}},
       {"SpecialMissionStart", {"SpecialMission", "special missions"}},
-      {"EnemySounds", {"AudioEnemyManager", "enemy ball presentation"}},
-      {"EnemyPickupEffects", {"player_EnemyBoom", "enemy ball presentation"}},
-      {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},
-      {"EnemyHelp", {"player_enemy_help", "enemy ball presentation"}},
       {"FallingRock", {"the training start's falling rocks", "course hazards and scripted events"}},
       {"SavedGameLanguage", {"GooglePlay", "games service (cloud save)"}},
   };
