@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "race/ball/BallRecords.h"
 #include "race/ball/PickupRewards.h"
+#include "race/ball/ProtectionShield.h"
 #include "race/ball/RaceFacts.h"
 #include "race/ball/player_boom.h"
 #include "store/RecordKeys.h"
@@ -44,6 +45,9 @@ void player_protected::setStopSpeed() {
 void player_protected::protect(float radius) {
   ballrec::setGame(record::kRace, key::race::protectionOn, "1");
   setRadius(radius);
+  if (gameObject().layer() != kProtectedLayer) layerBefore_ = gameObject().layer();
+  gameObject().setLayer(kProtectedLayer);
+  if (shield != nullptr) shield->setProtecting(true);
   if (shell != nullptr) shell->setEnabled(true);
 }
 
@@ -51,6 +55,8 @@ void player_protected::unprotect() {
   if (player_boom* boom = player_boom::Instance()) boom->stopAbil(0);
   setRadius(ballrec::gameNumber(record::kPlayerBall, key::ball::guardRadius));
   ballrec::setGame(record::kRace, key::race::protectionOn, "0");
+  if (gameObject().layer() == kProtectedLayer) gameObject().setLayer(layerBefore_);
+  if (shield != nullptr) shield->setProtecting(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->stopItemProtected();
   if (shell != nullptr) shell->setEnabled(false);
 }
