@@ -27,7 +27,7 @@ namespace {
 
 // The rival's colours: violet, never the player's orange nor the shadow's pale blue.
 constexpr glm::vec3 kViolet{0.45f, 0.12f, 0.85f};
-constexpr glm::vec3 kGlow{0.75f, 0.45f, 1.0f};
+constexpr glm::vec3 kGlow{0.6f, 0.2f, 1.0f};
 constexpr float kFadeZoneRadii = 4.0f;
 constexpr float kGroundSensorRadii = 1.3f;
 constexpr float kSoundRadii = 30.0f;  // heard at full volume within this many ball radii
@@ -89,7 +89,7 @@ void addLooks(GameObject& enemy, float radius) {
   shell.color = {kGlow, 1.0f};
   shell.alpha = 0.7f;
   shell.unlit = true;
-  shell.emission = kGlow;
+  shell.emission = 0.6f * kGlow;
   auto& shellRenderer =
       enemy.createChild("Glow").addComponent<MeshRenderer>(geometry::sphere(radius * 1.12f, 20, 12), shell);
   auto& fade = zone(enemy, "FadeZone", kFadeZoneRadii * radius).gameObject().addComponent<player_enemy_visibility>();
