@@ -78,6 +78,10 @@ void addSounds(Console& c, Values& values) {
     values[std::string("sound-") + name] = stateOf(source);
     values[std::string("volume-") + name] = source != nullptr ? number(source->volume()) : "none";
   }
+  bool positioned = true;
+  for (const auto& [name, source] : named) positioned &= source != nullptr && source->spatial();
+  for (const AudioSource* source : sounds->gold) positioned &= source != nullptr && source->spatial();
+  values["sounds-positioned"] = positioned ? "1" : "0";
   bool goldPlaying = false;
   for (const AudioSource* source : sounds->gold) goldPlaying |= source != nullptr && source->isPlaying();
   values["sound-gold"] = goldPlaying ? "1" : "0";

@@ -7,7 +7,8 @@
 //                                gold, star, water (1 while that effect emits), sound-NAME and
 //                                volume-NAME for speed, protected, jump, star, water, go
 //                                ("playing", "paused", "stopped"), sound-gold (any variant
-//                                playing), help-active, help-alpha, help-backing
+//                                playing), sounds-positioned (1 when every source is heard
+//                                from the rival), help-active, help-alpha, help-backing
 //   enemy-place PATH [DX DY DZ] | X Y Z   put the enemy ball on an object (by path; offset
 //                                by DX DY DZ) or on a world point
 namespace rb {
