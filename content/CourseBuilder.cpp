@@ -342,6 +342,7 @@ void CourseBuilder::build(Scene& scene, Course course) const {
   const WorldScale scale = service ? *service : WorldScale{};
   if (PhysicsWorld* world = PhysicsWorld::of(scene)) {
     world->setLayersCollide(kUnbreakableBallLayer, kObstacleLayer, false);
+    world->setLayersCollide(kReplayBallLayer, kPlayerOnlyLayer, false);
     // A protected ball passes breakable obstacles; its protection sphere meets nothing else.
     world->setLayersCollide(player_protected::kProtectedLayer, kObstacleLayer, false);
     for (int layer = 0; layer < kLayerCount; ++layer)

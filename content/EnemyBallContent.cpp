@@ -1,6 +1,7 @@
 #include "content/EnemyBallContent.h"
 
 #include "audio/SceneSounds.h"
+#include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -51,6 +52,7 @@ float ballRadius(const Scene& scene) {
 // ball touches (pickups, the finish line, water).
 SphereCollider& zone(GameObject& enemy, const char* name, float radius) {
   GameObject& object = enemy.createChild(name);
+  object.setLayer(kReplayBallLayer);
   auto& sphere = object.addComponent<SphereCollider>();
   sphere.radius = radius;
   sphere.isTrigger = true;
@@ -200,6 +202,7 @@ void addEnemyBall(Scene& scene) {
   const float radius = ballRadius(scene);
   GameObject& enemy = scene.createObject("enemy_ball");
   enemy.setTag("Enemy");
+  enemy.setLayer(kReplayBallLayer);  // the artifact and the crystals are the player's
   if (!path->children().empty()) enemy.setWorldPosition(path->children().front()->worldPosition());
   auto& ball = enemy.addComponent<SphereCollider>();
   ball.radius = radius;
