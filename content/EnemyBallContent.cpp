@@ -1,5 +1,7 @@
 #include "content/EnemyBallContent.h"
 
+#include <string>
+
 #include "audio/SceneSounds.h"
 #include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"

@@ -11,6 +11,7 @@
 #include "race/ball/ProtectionShield.h"
 #include "race/ball/RaceFacts.h"
 #include "race/ball/player_boom.h"
+#include "race/ball/player_control.h"
 #include "store/RecordKeys.h"
 
 namespace rb {
@@ -45,8 +46,12 @@ void player_protected::setStopSpeed() {
 void player_protected::protect(float radius) {
   ballrec::setGame(record::kRace, key::race::protectionOn, "1");
   setRadius(radius);
-  if (gameObject().layer() != kProtectedLayer) layerBefore_ = gameObject().layer();
-  gameObject().setLayer(kProtectedLayer);
+  // A finished ball already passes everything on its unbreakable layer.
+  const int layer = gameObject().layer();
+  if (layer != player_control::kUnbreakableLayer && layer != kProtectedLayer) {
+    layerBefore_ = layer;
+    gameObject().setLayer(kProtectedLayer);
+  }
   if (shield != nullptr) shield->setProtecting(true);
   if (shell != nullptr) shell->setEnabled(true);
 }

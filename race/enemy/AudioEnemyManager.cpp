@@ -1,5 +1,7 @@
 #include "race/enemy/AudioEnemyManager.h"
 
+#include <utility>
+
 #include "audio/LoopFade.h"
 #include "platform/audio/AudioSource.h"
 
