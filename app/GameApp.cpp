@@ -9,6 +9,7 @@
 #include "race/ball/PickupConsole.h"
 #include "race/ghost/GhostConsole.h"
 #include "race/mission/MissionConsole.h"
+#include "race/enemy/EnemyConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/LocalGamesService.h"
 #include "services/ServicesConsole.h"
@@ -107,6 +108,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerPickupVerbs(console_);
   registerGhostVerbs(console_);
   registerMissionVerbs(console_);
+  registerEnemyVerbs(console_);
   registerCourseConsole(console_, courseHooks);
   registerCameraVerbs(console_);
   registerMenuVerbs(console_);

@@ -15,6 +15,8 @@
 #include "content/course/PlacedLooks.h"
 #include "content/course/Shapes.h"
 #include "content/course/TrackMeshes.h"
+#include "race/ball/ProtectionShield.h"
+#include "race/ball/player_protected.h"
 #include "platform/core/DataRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/render/GraphicsQuality.h"
@@ -342,7 +344,14 @@ CourseBuilder::CourseBuilder(std::shared_ptr<const CourseHooks> hooks) : hooks_(
 void CourseBuilder::build(Scene& scene, Course course) const {
   const WorldScale* service = scene.engine().services().find<WorldScale>();
   const WorldScale scale = service ? *service : WorldScale{};
-  if (PhysicsWorld* world = PhysicsWorld::of(scene)) world->setLayersCollide(kUnbreakableBallLayer, kObstacleLayer, false);
+  if (PhysicsWorld* world = PhysicsWorld::of(scene)) {
+    world->setLayersCollide(kUnbreakableBallLayer, kObstacleLayer, false);
+    world->setLayersCollide(kReplayBallLayer, kPlayerOnlyLayer, false);
+    // A protected ball passes breakable obstacles; its protection sphere meets nothing else.
+    world->setLayersCollide(player_protected::kProtectedLayer, kObstacleLayer, false);
+    for (int layer = 0; layer < kLayerCount; ++layer)
+      world->setLayersCollide(ProtectionShield::kShieldLayer, layer, layer == kObstacleLayer);
+  }
   GameObject& root = scene.createObject("course");
   auto& courseScene = root.addComponent<CourseScene>(std::move(course));
   Build build(scene, courseScene, scale);

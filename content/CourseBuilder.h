@@ -20,7 +20,10 @@
 //   and a CoursePlaced component holding what the file said
 //
 // Layers: breakable obstacles ("breakWall", "breakWall_rock") are on kObstacleLayer, and a ball
-// moved to kUnbreakableBallLayer (finished, or after game over) passes through them.
+// moved to kUnbreakableBallLayer (finished, or after game over) passes through them. The balls
+// that replay a path (the rival, the shadow ball, with their zones) are on kReplayBallLayer,
+// which never meets kPlayerOnlyLayer: the artifact and the crystals, which take whatever
+// reaches them, are the player's.
 //
 // Attachment points for later work: CourseHooks. registerCourseScenes (content/SceneCatalog.cpp)
 // passes one CourseHooks to every course scene; set addBall for the ball's components and an
@@ -44,6 +47,8 @@ class Scene;
 
 inline constexpr int kObstacleLayer = 9;
 inline constexpr int kUnbreakableBallLayer = 15;
+inline constexpr int kPlayerOnlyLayer = 11;
+inline constexpr int kReplayBallLayer = 12;
 
 struct CourseHooks {
   using BallSetup = std::function<void(GameObject& ball, CourseScene& course)>;

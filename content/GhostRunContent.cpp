@@ -1,5 +1,6 @@
 #include "content/GhostRunContent.h"
 
+#include "content/CourseBuilder.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -48,6 +49,7 @@ void addHint(GameObject& shadow, float radius) {
 GameObject& shadowBall(Scene& scene, float radius) {
   GameObject& shadow = scene.createObject("ShadowBall");
   shadow.setTag("playerShadow");
+  shadow.setLayer(kReplayBallLayer);  // the artifact and the crystals are the player's
   Material look;
   look.color = {0.55f, 0.8f, 1.0f, 1.0f};
   look.alpha = 0.2f;

@@ -84,6 +84,7 @@ void setUpPowerUp(GameObject& object, const PlacedObject& placed, CourseScene& c
 }
 
 void setUpArtifact(GameObject& object, const PlacedObject& placed) {
+  object.setLayer(kPlayerOnlyLayer);
   auto& artifact = object.addComponent<item_artifact>();
   artifact.col = object.getComponent<Collider>();
   artifact.getMove = addMagnet(object, placed, 100.0f);
@@ -97,7 +98,10 @@ void setUpArtifact(GameObject& object, const PlacedObject& placed) {
 void addPickupKinds(CourseHooks& hooks) {
   hooks.kinds["gold"] = [](GameObject& o, const PlacedObject& p, CourseScene&) { setUp<gold_pickup>(o, p, 60.0f); };
   hooks.kinds["star"] = [](GameObject& o, const PlacedObject& p, CourseScene&) { setUp<item_star>(o, p, 80.0f); };
-  hooks.kinds["crystal"] = [](GameObject& o, const PlacedObject& p, CourseScene&) { setUp<item_crystal>(o, p, 0.0f); };
+  hooks.kinds["crystal"] = [](GameObject& o, const PlacedObject& p, CourseScene&) {
+    o.setLayer(kPlayerOnlyLayer);
+    setUp<item_crystal>(o, p, 0.0f);
+  };
   hooks.kinds["artifact"] = [](GameObject& o, const PlacedObject& p, CourseScene&) { setUpArtifact(o, p); };
   hooks.kinds["powerup"] = setUpPowerUp;
 }

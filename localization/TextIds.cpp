@@ -25,6 +25,7 @@ const std::vector<std::string_view> kListed = {
     "hint_laser", "hint_artifact", "hint_activity",
     // ready panel, race modes, missions
     "ready_best", "ready_gold", "ready_silver", "ready_bronze", "ready_start", "enemy", "def_enemy_text", "shadow_help",
+    "enemy_help",
     "spec_mis", "spec_bomb", "spec_teleport", "spec_teleport_time", "spec_collect", "spec_collect_goal",
     "spec_reactive", "spec_laserBoom",
     // race screen, 3D signs, pause menu, confirmations

@@ -26,6 +26,9 @@ struct VoiceSettings {
   bool loop = false;
   bool spatial = false;  // false: heard at the listener, whatever the position
   glm::vec3 position{0.0f};
+  // Spatial: heard at full volume within this many world units, quieter beyond (usually a
+  // few ball sizes; 1 suits a world in metres).
+  float fullVolumeDistance = 1.0f;
 };
 
 struct ListenerPose {

@@ -63,6 +63,11 @@ void AudioSource::setSpatial(bool spatial) {
   push();
 }
 
+void AudioSource::setFullVolumeDistance(float distance) {
+  settings_.fullVolumeDistance = std::max(distance, 1e-3f);
+  push();
+}
+
 void AudioSource::play() {
   if (AudioBackend* b = backend()) b->play(voice_);
 }

@@ -29,6 +29,8 @@ class AudioSource : public Component {
   // A positioned sound follows its object; an unpositioned one is heard at the listener.
   bool spatial() const { return settings_.spatial; }
   void setSpatial(bool spatial);
+  float fullVolumeDistance() const { return settings_.fullVolumeDistance; }
+  void setFullVolumeDistance(float distance);  // world units; see VoiceSettings
   bool playOnAwake = false;
 
   void play();

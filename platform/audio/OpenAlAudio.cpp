@@ -28,6 +28,7 @@ void applyTo(ALuint source, const VoiceSettings& s, float volumeScale) {
   alSourcei(source, AL_SOURCE_RELATIVE, s.spatial ? AL_FALSE : AL_TRUE);
   const glm::vec3 p = s.spatial ? alSpace(s.position) : glm::vec3(0.0f);
   alSource3f(source, AL_POSITION, p.x, p.y, p.z);
+  alSourcef(source, AL_REFERENCE_DISTANCE, std::max(s.fullVolumeDistance, 1e-3f));
 }
 
 PlayState stateOf(ALuint source) {

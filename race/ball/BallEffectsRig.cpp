@@ -2,11 +2,13 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "race/ball/BallSprayView.h"
+#include "race/ball/ProtectionShield.h"
 #include "race/ball/player_abil2.h"
 #include "race/ball/player_abil3.h"
 #include "race/ball/player_boom.h"
@@ -85,12 +87,14 @@ void addTrails(GameObject& parent, BallSprayView& view, const player_control& co
 void addProtection(GameObject& parent, player_protected& protection, float ballRadius) {
   GameObject& sphere = parent.createChild("protection");
   sphere.transform().position = {0.0f, ballRadius, 0.0f};
-  // The radius is the race's protection rule; the sphere itself stays out of the ball's body, so
-  // it never widens what the ball touches or picks up.
+  // A zone of its own on a layer that meets breakable obstacles only: it never widens what the
+  // ball touches or picks up.
+  sphere.setLayer(ProtectionShield::kShieldLayer);
   auto& col = sphere.addComponent<SphereCollider>();
   col.isTrigger = true;
-  col.setEnabled(false);
+  sphere.addComponent<Rigidbody>().setKinematic(true);
   protection.col = &col;
+  protection.shield = &sphere.addComponent<ProtectionShield>();
   Material bubble;
   bubble.color = {0.35f, 1.0f, 0.45f, 1.0f};
   bubble.alpha = 0.35f;

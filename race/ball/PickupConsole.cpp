@@ -14,6 +14,8 @@
 #include "race/ball/item_star.h"
 #include "race/ball/player_control.h"
 #include "race/ball/player_jump.h"
+#include "race/ball/ProtectionShield.h"
+#include "store/Records.h"
 #include "race/ball/player_protected.h"
 #include "race/ball/player_speed.h"
 
@@ -62,7 +64,9 @@ std::map<std::string, std::string> effectValues() {
   return {{"speed.activity", flag(speed->isActivity)},      {"speed.ability", flag(speed->isAbility)},
           {"jump.activity", flag(jump->isActivity)},        {"jump.ability", flag(jump->isAbility)},
           {"protection.activity", flag(protection->isActivity)}, {"protection.ability", flag(protection->isAbility)},
-          {"protection.radius", radius.str()}};
+          {"protection.radius", radius.str()},
+          {"protection.smashed", std::to_string(protection->shield != nullptr ? protection->shield->smashed() : 0)},
+          {"protection.passing", flag(protection->gameObject().layer() == player_protected::kProtectedLayer)}};
 }
 
 std::string lookUp(const std::map<std::string, std::string>& values, const std::string& name, const char* what) {
@@ -88,11 +92,14 @@ std::string describePickups(const Scene& scene) {
 }
 
 void registerPickupVerbs(Console& console) {
-  console.addVerb("ball-to", "ball-to PATH", [](Console& c, const Tokens& a) {
-    if (a.size() != 1) throw ConsoleError("expected: ball-to PATH");
+  console.addVerb("ball-to", "ball-to PATH [DX DY DZ]", [](Console& c, const Tokens& a) {
+    if (a.size() != 1 && a.size() != 4) throw ConsoleError("expected: ball-to PATH [DX DY DZ]");
     player_control* ball = player_control::Instance();
     if (ball == nullptr) throw ConsoleError("no ball in this scene");
-    ball->teleportPlayer(c.object(a[0]).worldPosition());
+    glm::vec3 offset(0.0f);
+    if (a.size() == 4)
+      offset = {Records::parseFloat(a[1]), Records::parseFloat(a[2]), Records::parseFloat(a[3])};
+    ball->teleportPlayer(c.object(a[0]).worldPosition() + offset);
   });
   console.addPrinter("pickups", "pickups", [](Console& c, const Tokens&) {
     c.out() << "pickups " << describePickups(c.scene()) << '\n';

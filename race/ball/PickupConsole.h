@@ -1,12 +1,15 @@
 #pragma once
 // The console's view of the pickups and the power-up effects on the ball:
-//   ball-to PATH                     the ball is moved onto an object (teleported, velocity kept)
+//   ball-to PATH [DX DY DZ]          the ball is moved onto an object, or that far from it
+//                                    (teleported, velocity kept)
 //   print pickups                    what this race's pickups hold: taken and left, by kind
 //   print effects                    activity and ability of speed, jump and protection, and the
 //                                    protection radius
 //   expect effect NAME OP VALUE      one of those: speed.activity, speed.ability, jump.activity,
 //                                    jump.ability, protection.activity, protection.ability
-//                                    (1 or 0), protection.radius (units)
+//                                    (1 or 0), protection.radius (units), protection.smashed
+//                                    (obstacles the sphere broke), protection.passing (1 while
+//                                    the ball passes breakable obstacles)
 //   expect pickups KIND OP N         pickups of a kind taken by the player so far (gold, star,
 //                                    speed, jump, protection, artifact, crystal)
 #include <string>

@@ -8,8 +8,10 @@
 #include "platform/render/Renderer.h"
 #include "race/ball/BallRecords.h"
 #include "race/ball/PickupRewards.h"
+#include "race/ball/ProtectionShield.h"
 #include "race/ball/RaceFacts.h"
 #include "race/ball/player_boom.h"
+#include "race/ball/player_control.h"
 #include "store/RecordKeys.h"
 
 namespace rb {
@@ -44,6 +46,13 @@ void player_protected::setStopSpeed() {
 void player_protected::protect(float radius) {
   ballrec::setGame(record::kRace, key::race::protectionOn, "1");
   setRadius(radius);
+  // A finished ball already passes everything on its unbreakable layer.
+  const int layer = gameObject().layer();
+  if (layer != player_control::kUnbreakableLayer && layer != kProtectedLayer) {
+    layerBefore_ = layer;
+    gameObject().setLayer(kProtectedLayer);
+  }
+  if (shield != nullptr) shield->setProtecting(true);
   if (shell != nullptr) shell->setEnabled(true);
 }
 
@@ -51,6 +60,8 @@ void player_protected::unprotect() {
   if (player_boom* boom = player_boom::Instance()) boom->stopAbil(0);
   setRadius(ballrec::gameNumber(record::kPlayerBall, key::ball::guardRadius));
   ballrec::setGame(record::kRace, key::race::protectionOn, "0");
+  if (gameObject().layer() == kProtectedLayer) gameObject().setLayer(layerBefore_);
+  if (shield != nullptr) shield->setProtecting(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->stopItemProtected();
   if (shell != nullptr) shell->setEnabled(false);
 }

@@ -6,8 +6,13 @@
 // started first sets the radius, and it stays until both have ended; then "stop_speed" of
 // record 28 in every mode. Game record 0 "isPrt" is "1" while a protection sets the radius.
 //
-// Scene set-up: col (the protection sphere, around the ball), shell (optional: the bubble
-// shown while protected).
+// While a protection runs the ball is on kProtectedLayer, which passes through breakable
+// obstacles, and the sphere breaks those it reaches (ProtectionShield): a fast ball that
+// outruns its sphere by a step still never breaks on them. A layer given to the ball meanwhile
+// (the finish's unbreakable one) stays when the protection ends.
+//
+// Scene set-up: col (the protection sphere, around the ball), shield (what the sphere does),
+// shell (optional: the bubble shown while protected).
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "race/shared/BallAbility.h"
@@ -15,6 +20,7 @@
 
 namespace rb {
 
+class ProtectionShield;
 class Renderer;
 class SphereCollider;
 
@@ -27,8 +33,10 @@ class player_protected : public Component, public SingleInstance<player_protecte
   static constexpr double kStopSpeedDelay = 1.0;
   static constexpr float kAbilityRadius = 100.0f;
   static constexpr int kAbilityRecord = 28;
+  static constexpr int kProtectedLayer = 14;
 
   SphereCollider* col = nullptr;
+  ProtectionShield* shield = nullptr;
   Renderer* shell = nullptr;
   bool isActivity = false;
   bool isAbility = false;
@@ -51,6 +59,8 @@ class player_protected : public Component, public SingleInstance<player_protecte
   void protect(float radius);
   void unprotect();
   void setRadius(float radius);
+
+  int layerBefore_ = 0;
 };
 
 }  // namespace rb

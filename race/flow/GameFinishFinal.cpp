@@ -49,8 +49,18 @@ void GameFinishFinal::start() {
   if (player_normal != nullptr) player_normal->material = ball->getShaderNorm();
 }
 
-void GameFinishFinal::onTriggerEnter(GameObject&) {
-  if (started_) return;
+// A collider entering the zone is a solid one: the zones that travel with the balls (the enemy
+// ball, the shadow ball's fade zone) cross the line without ending anybody's race.
+bool GameFinishFinal::isSolid(const GameObject& other) {
+  std::vector<Collider*> colliders;
+  other.getComponentsInChildren(colliders);
+  for (const Collider* collider : colliders)
+    if (!collider->isTrigger && collider->enabled()) return true;
+  return false;
+}
+
+void GameFinishFinal::onTriggerEnter(GameObject& other) {
+  if (started_ || !isSolid(other)) return;
   const MenuInGame* menu = MenuInGame::Instance();
   if (menu != nullptr && (menu->isOver() || menu->leaving())) return;
   started_ = true;

@@ -1,6 +1,7 @@
 #pragma once
-// The last level's finish: a zone that, when anything enters it, ends the race with a
-// cut-scene and the credits before the results panel.
+// The last level's finish: a zone that, when a collider enters it, ends the race with a
+// cut-scene and the credits before the results panel. Zones (the enemy ball, the shadow ball's
+// fade zone, the sensors that travel with them) are no colliders: they pass it.
 //
 // Scene set-up: player_ball, player_normal (the cut-scene ball's two renderers), lastScene
 // (the cut-scene's objects, inactive until the finish), but_back (the skip button, shown only
@@ -53,6 +54,7 @@ class GameFinishFinal : public Component {
   bool started() const { return started_; }
 
  private:
+  static bool isSolid(const GameObject& other);
   void showTitres();
   void showLine(Animator* line, const char* next, double delay);
 

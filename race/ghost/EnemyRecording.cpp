@@ -1,8 +1,10 @@
 #include "race/ghost/EnemyRecording.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "race/flow/RaceContext.h"
 #include "race/ghost/SplineController.h"
+#include "race/shared/EnemyTrail.h"
 #include "store/Records.h"
 
 namespace rb {
@@ -22,7 +24,7 @@ void EnemyRecording::goMove() {
   spl_cont->Duration = Records::parseFloat(records_->game(key::level::enemyTime.of(race_context::levelIndex(*this))));
   spl_cont->compareTransforms();
   spl_cont->FollowSpline();
-  // The enemy's trail (player_EnemyBoom.startSpr) comes with the enemy ball's effects.
+  if (auto* trail = scene().findComponent<EnemyTrail>()) trail->startSpr();
 }
 
 }  // namespace rb

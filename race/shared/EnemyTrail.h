@@ -1,10 +1,12 @@
 #pragma once
-// The enemy ball's trail (player_EnemyBoom).
+// The enemy ball's trail (player_EnemyBoom): on from its start, its emission stopped at the
+// finish.
 namespace rb {
 
 class EnemyTrail {
  public:
   virtual ~EnemyTrail() = default;
+  virtual void startSpr() = 0;
   virtual void stopSpr() = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "pages/CanvSwitchGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "race/flow/GameFinishFinal.h"
 #include "race/flow/GameScores.h"
 #include "tests/flow/RaceFixture.h"
@@ -30,6 +31,7 @@ class LastLevelTest : public ::testing::Test, public RaceFixture {
       (*anim)->setEnabled(false);
     }
     other = &engine.currentScene().createObject("Ball");
+    other->addComponent<SphereCollider>().radius = 5.0f;
   }
   bool shownNow(const Animator* anim) { return anim->enabled() && anim->currentState() == "show"; }
   bool resultsUp() { return engine.currentScene().findComponent<CanvSwitchGame>()->pageShown(5); }
@@ -77,6 +79,27 @@ TEST_F(LastLevelTest, APlayerWhoFinishedBeforeCanSkipTheCredits) {
   EXPECT_EQ(store.commits, 1);
   finale->endTitres();  // the timer's own end after a skip does nothing more
   EXPECT_EQ(store.commits, 1);
+}
+
+// Only a collider starts the finale: the rival (a zone tagged "Enemy") and the shadow ball's
+// fade zone cross the line first and leave the player's finish to the player.
+TEST_F(LastLevelTest, ZonesThatTravelWithTheBallsPassTheLine) {
+  startRace();
+  gameSeconds(40);
+  for (const char* tag : {"Enemy", "playerShadow"}) {
+    GameObject& zone = engine.currentScene().createObject(tag);
+    zone.setTag(tag);
+    auto& sphere = zone.addComponent<SphereCollider>();
+    sphere.radius = 20.0f;
+    sphere.isTrigger = true;
+    finale->onTriggerEnter(zone);
+    EXPECT_FALSE(finale->started()) << tag;
+    EXPECT_FALSE(finale->lastScene->activeSelf()) << tag;
+  }
+  EXPECT_FALSE(GameScores::Instance()->isFinished);
+  finale->onTriggerEnter(*other);
+  EXPECT_TRUE(finale->started());
+  EXPECT_TRUE(finale->lastScene->activeSelf());
 }
 
 }  // namespace

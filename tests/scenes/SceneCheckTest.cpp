@@ -123,10 +123,6 @@ struct Missing {
 
 const std::map<std::string, Missing>& allowList() {
   static const std::map<std::string, Missing> list = {
-      {"EnemySounds", {"AudioEnemyManager", "enemy ball presentation"}},
-      {"EnemyPickupEffects", {"player_EnemyBoom", "enemy ball presentation"}},
-      {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},
-      {"EnemyHelp", {"player_enemy_help", "enemy ball presentation"}},
       {"FallingRock", {"the training start's falling rocks", "course hazards and scripted events"}},
   };
   return list;
