@@ -209,7 +209,7 @@ void buildKeysPage(GameObject& f) {
     keys.key_texts[i] = &ui::label(b.gameObject(), "Label", 0, 0, 26);
     keys.key_texts[i]->gameObject().getComponent<RectTransform>()->sizeDelta = {390, 44};
   }
-  UiText& message = ui::label(f, "Message", 0, 150, 24);
+  UiText& message = ui::label(f, "Message", 0, 128, 24);
   message.gameObject().getComponent<RectTransform>()->sizeDelta = {880, 60};
   message.color = ui::kGold;
   keys.message = &message;
