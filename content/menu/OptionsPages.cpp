@@ -63,16 +63,27 @@ AnimControllerRef choiceController() {
   return c;
 }
 
-// An options page fades in and out whichever way it is paged.
+// An options page fades in and out where it is when it opens or closes; paged, it slides in
+// from the side it comes from and out to the other: paging right, the page goes left and its
+// neighbour comes in from the right ("left_hide", "right_show"), and the other way round.
 AnimControllerRef optionsPageController() {
+  constexpr float kSlide = 160.0f;  // reference pixels
+  const auto state = [](const char* name, float alphaFrom, float alphaTo, float xFrom, float xTo) {
+    return AnimState{name, kFadeSeconds, false,
+                     {{"alpha", {{0.0f, alphaFrom}, {kFadeSeconds, alphaTo}}},
+                      {"anchoredPosition.x", {{0.0f, xFrom}, {kFadeSeconds, xTo}}}},
+                     {}};
+  };
   auto c = std::make_shared<AnimController>();
   c->name = "options_page";
   c->defaultState = "idle";
   c->states.push_back(AnimState{"idle", 0.0f, false, {}, {}});
-  for (const char* state : {"show", "left_show", "right_show"})
-    c->states.push_back(AnimState{state, kFadeSeconds, false, {{"alpha", {{0.0f, 0.0f}, {kFadeSeconds, 1.0f}}}}, {}});
-  for (const char* state : {"hide", "left_hide", "right_hide"})
-    c->states.push_back(AnimState{state, kFadeSeconds, false, {{"alpha", {{0.0f, 1.0f}, {kFadeSeconds, 0.0f}}}}, {}});
+  c->states.push_back(state("show", 0.0f, 1.0f, 0.0f, 0.0f));
+  c->states.push_back(state("hide", 1.0f, 0.0f, 0.0f, 0.0f));
+  c->states.push_back(state("right_show", 0.0f, 1.0f, kSlide, 0.0f));
+  c->states.push_back(state("left_show", 0.0f, 1.0f, -kSlide, 0.0f));
+  c->states.push_back(state("left_hide", 1.0f, 0.0f, 0.0f, -kSlide));
+  c->states.push_back(state("right_hide", 1.0f, 0.0f, 0.0f, kSlide));
   return c;
 }
 
