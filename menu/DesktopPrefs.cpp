@@ -15,7 +15,9 @@ DesktopPrefs::DesktopPrefs(std::filesystem::path file, DesktopConfig config, Key
     : file_(std::move(file)), config_(std::move(config)), keys_(keys), input_(input), display_(display), log_(log),
       settings_(defaults()) {}
 
-DesktopSettings DesktopPrefs::defaults() const { return DesktopSettings{config_.display, keys_.defaults(), config_.stick}; }
+DesktopSettings DesktopPrefs::defaults() const {
+  return DesktopSettings{config_.display, keys_.defaults(), config_.stick, config_.tilt};
+}
 
 void DesktopPrefs::loadAndApply() {
   std::ifstream in(file_);
@@ -91,9 +93,11 @@ KeyBindings::Result DesktopPrefs::rebind(InputAction action, std::string_view ke
   return result;
 }
 
-void DesktopPrefs::setStick(const AxisTuning& tuning) {
-  settings_.stick = tuning;
-  input_.setAxisTuning(tuning);
+const AxisTuning& DesktopPrefs::tuning() const { return input_.tiltFromSensor() ? settings_.tilt : settings_.stick; }
+
+void DesktopPrefs::setTuning(const AxisTuning& tuning) {
+  (input_.tiltFromSensor() ? settings_.tilt : settings_.stick) = tuning;
+  apply();
   save();
 }
 
@@ -108,7 +112,8 @@ void DesktopPrefs::resetToDefaults() {
 
 void DesktopPrefs::apply() {
   display_.applyDisplay(modeForRun());
-  input_.setAxisTuning(settings_.stick);
+  input_.setStickTuning(settings_.stick);
+  input_.setTiltTuning(settings_.tilt);
 }
 
 void DesktopPrefs::save() {

@@ -39,7 +39,10 @@ class DesktopPrefs {
   void setSizeIndex(int index);
   void setVsync(bool on);
   KeyBindings::Result rebind(InputAction action, std::string_view key);
-  void setStick(const AxisTuning& tuning);
+  // The tuning of the steering axis in use: the tilt where there is an accelerometer, else the
+  // gamepad stick.
+  const AxisTuning& tuning() const;
+  void setTuning(const AxisTuning& tuning);
   // Everything back to a new player's settings, applied and stored.
   void resetToDefaults();
 

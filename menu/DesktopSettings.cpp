@@ -93,6 +93,7 @@ DesktopConfig DesktopConfig::load(const std::filesystem::path& file) {
     }
     const json& stick = doc.at("stick");
     config.stick = readStick(stick, config.stick);
+    config.tilt = readStick(doc.at("tilt"), config.tilt);
     readRange(stick, "deadZoneRange", config.deadZoneMin, config.deadZoneMax);
     readRange(stick, "sensitivityRange", config.sensitivityMin, config.sensitivityMax);
   } catch (const json::exception& e) {
@@ -113,6 +114,7 @@ std::string DesktopSettings::toJson() const {
        {{"fullscreen", display.fullscreen}, {"size", windowChoiceText(display.width, display.height)}, {"vsync", display.vsync}}},
       {"keys", keyTable},
       {"stick", {{"deadZone", stick.deadZone}, {"sensitivity", stick.sensitivity}, {"centre", stick.centre}}},
+      {"tilt", {{"deadZone", tilt.deadZone}, {"sensitivity", tilt.sensitivity}, {"centre", tilt.centre}}},
   };
   return doc.dump(2) + "\n";
 }
@@ -125,6 +127,7 @@ DesktopSettings DesktopSettings::parse(std::string_view text, const DesktopSetti
     if (doc.value("version", 0) > kVersion) throw std::runtime_error("written by a newer version of the game");
     if (doc.contains("display")) settings.display = readDisplay(doc["display"], settings.display);
     if (doc.contains("stick")) settings.stick = readStick(doc["stick"], settings.stick);
+    if (doc.contains("tilt")) settings.tilt = readStick(doc["tilt"], settings.tilt);
     const json keyTable = doc.value("keys", json::object());
     if (!keyTable.is_object()) throw std::runtime_error("keys: expected an object");
     for (const auto& [name, list] : keyTable.items()) {

@@ -31,6 +31,7 @@ struct DesktopConfig {
   DisplayMode display;
   std::vector<WindowChoice> sizes;  // the sizes the options page offers, smallest first
   AxisTuning stick;
+  AxisTuning tilt;
   float deadZoneMin = 0.0f, deadZoneMax = 0.8f;
   float sensitivityMin = 0.5f, sensitivityMax = 2.0f;
 
@@ -46,6 +47,7 @@ struct DesktopSettings {
   DisplayMode display;
   KeyBindings::Remap keys;  // the remappable commands' keys
   AxisTuning stick;
+  AxisTuning tilt;
 
   // The file's text; parse throws std::runtime_error for text that is not such a file (values
   // missing from it keep those of `defaults`).

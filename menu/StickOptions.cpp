@@ -31,12 +31,12 @@ void StickOptions::show() {
   if (dead_zone != nullptr) {
     dead_zone->minValue = config.deadZoneMin;
     dead_zone->maxValue = config.deadZoneMax;
-    dead_zone->setValue(p->settings().stick.deadZone);
+    dead_zone->setValue(p->tuning().deadZone);
   }
   if (sensitivity != nullptr) {
     sensitivity->minValue = config.sensitivityMin;
     sensitivity->maxValue = config.sensitivityMax;
-    sensitivity->setValue(p->settings().stick.sensitivity);
+    sensitivity->setValue(p->tuning().sensitivity);
   }
   showing_ = false;
 }
@@ -44,17 +44,17 @@ void StickOptions::show() {
 void StickOptions::changeDeadZone() {
   DesktopPrefs* p = prefs();
   if (showing_ || p == nullptr || dead_zone == nullptr) return;
-  AxisTuning tuning = p->settings().stick;
+  AxisTuning tuning = p->tuning();
   tuning.deadZone = dead_zone->value();
-  p->setStick(tuning);
+  p->setTuning(tuning);
 }
 
 void StickOptions::changeSensitivity() {
   DesktopPrefs* p = prefs();
   if (showing_ || p == nullptr || sensitivity == nullptr) return;
-  AxisTuning tuning = p->settings().stick;
+  AxisTuning tuning = p->tuning();
   tuning.sensitivity = sensitivity->value();
-  p->setStick(tuning);
+  p->setTuning(tuning);
 }
 
 void StickOptions::setCentre() {
@@ -62,9 +62,9 @@ void StickOptions::setCentre() {
   const Input* input = engine().services().find<Input>();
   if (p == nullptr || input == nullptr) return;
   if (auto* audio = AudioManager::Instance()) audio->playSelect();
-  AxisTuning tuning = p->settings().stick;
+  AxisTuning tuning = p->tuning();
   tuning.centre = input->rawAxis();
-  p->setStick(tuning);
+  p->setTuning(tuning);
 }
 
 void StickOptions::update() {

@@ -39,7 +39,7 @@ void Input::setTiltAxis(InputSource source, float axis) { tiltAxes_[source] = st
 
 void Input::setStickX(float raw) {
   stickRaw_ = std::clamp(raw, -1.0f, 1.0f);
-  const float axis = tuning_.apply(stickRaw_);
+  const float axis = stickTuning_.apply(stickRaw_);
   for (InputButton b : {InputButton::Left, InputButton::Right}) {
     const bool toward = b == InputButton::Left ? axis < 0.0f : axis > 0.0f;
     if (toward) press(b, InputSource::GamepadStick);
@@ -50,10 +50,10 @@ void Input::setStickX(float raw) {
 
 float Input::rawAxis() const { return sensor_ ? sensor_->x / kKeyTilt : stickRaw_; }
 
-float Input::tunedAxis() const { return tuning_.apply(rawAxis()); }
+float Input::tunedAxis() const { return (sensor_ ? tiltTuning_ : stickTuning_).apply(rawAxis()); }
 
-void Input::setAxisTuning(const AxisTuning& tuning) {
-  tuning_ = tuning;
+void Input::setStickTuning(const AxisTuning& tuning) {
+  stickTuning_ = tuning;
   setStickX(stickRaw_);
 }
 
@@ -106,7 +106,7 @@ void Input::beginFrame(int screenWidth, int screenHeight) {
   const bool right = buttons_[index(InputButton::Right)].sources != 0;
   if (axis == 0.0f && left != right) axis = left ? -1.0f : 1.0f;
   glm::vec3 a = sensor_.value_or(glm::vec3(axis * kKeyTilt, 0.0f, -std::sqrt(1.0f - axis * axis * kKeyTilt * kKeyTilt)));
-  if (sensor_) a.x = tuning_.apply(sensor_->x / kKeyTilt) * kKeyTilt;
+  if (sensor_) a.x = tiltTuning_.apply(sensor_->x / kKeyTilt) * kKeyTilt;
   if (scriptTilt_) a.x = *scriptTilt_;
   command_.acceleration = a;
 

@@ -192,7 +192,7 @@ TEST(InputService, SdlStickThroughTheDeadZone) {
   KeyBindings keys = shippedKeys();
   SdlInput devices(keys);
   Input in;
-  in.setAxisTuning({0.5f, 1.0f, 0.0f});
+  in.setStickTuning({0.5f, 1.0f, 0.0f});
   SDL_Event axis{};
   axis.type = SDL_CONTROLLERAXISMOTION;
   axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;

@@ -119,7 +119,7 @@ TEST(AxisTuning, DeadZoneSensitivityAndCentre) {
 // The stick through the input service: inside the dead zone it neither tilts nor holds a button.
 TEST(AxisTuning, TheStickTiltsAndHoldsOnlyPastTheDeadZone) {
   Input input;
-  input.setAxisTuning({0.3f, 1.0f, 0.0f});
+  input.setStickTuning({0.3f, 1.0f, 0.0f});
   input.setStickX(0.25f);
   input.beginFrame(1280, 720);
   EXPECT_FLOAT_EQ(input.acceleration().x, 0.0f);
@@ -129,17 +129,22 @@ TEST(AxisTuning, TheStickTiltsAndHoldsOnlyPastTheDeadZone) {
   EXPECT_FLOAT_EQ(input.acceleration().x, -0.5f * Input::kKeyTilt);
   EXPECT_TRUE(input.held(InputButton::Left));
   // A wider dead zone takes effect on the stick where it is.
-  input.setAxisTuning({0.7f, 1.0f, 0.0f});
+  input.setStickTuning({0.7f, 1.0f, 0.0f});
   input.beginFrame(1280, 720);
   EXPECT_FLOAT_EQ(input.acceleration().x, 0.0f);
   EXPECT_FALSE(input.held(InputButton::Left));
   EXPECT_TRUE(input.released(InputButton::Left));
 }
 
-// A device's tilt goes through the same tuning, in fractions of the full tilt.
+// A device's tilt goes through a tuning of its own, in fractions of the full tilt; untuned it
+// is the device's reading as it is.
 TEST(AxisTuning, TheSensorTiltIsTunedToo) {
   Input input;
-  input.setAxisTuning({0.5f, 1.0f, 0.0f});
+  input.setStickTuning({0.9f, 1.0f, 0.0f});
+  input.setSensorAcceleration({0.05f, 0.0f, -1.0f});
+  input.beginFrame(1280, 720);
+  EXPECT_FLOAT_EQ(input.acceleration().x, 0.05f);
+  input.setTiltTuning({0.5f, 1.0f, 0.0f});
   input.setSensorAcceleration({0.1f, 0.0f, -1.0f});
   input.beginFrame(1280, 720);
   EXPECT_FLOAT_EQ(input.acceleration().x, 0.0f);

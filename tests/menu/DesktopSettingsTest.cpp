@@ -12,7 +12,7 @@ namespace {
 
 DesktopSettings defaults() {
   const DesktopConfig config = DesktopConfig::load(DesktopConfig::defaultFile());
-  return DesktopSettings{config.display, KeyBindings::load(dataFile("config/desktop.json")).defaults(), config.stick};
+  return DesktopSettings{config.display, KeyBindings::load(dataFile("config/desktop.json")).defaults(), config.stick, config.tilt};
 }
 
 TEST(DesktopSettings, ShippedDefaultsAreANewPlayersWindow) {
@@ -24,6 +24,8 @@ TEST(DesktopSettings, ShippedDefaultsAreANewPlayersWindow) {
     EXPECT_LT(config.sizes[i - 1].width * config.sizes[i - 1].height, config.sizes[i].width * config.sizes[i].height);
   EXPECT_LE(config.deadZoneMin, config.stick.deadZone);
   EXPECT_GE(config.deadZoneMax, config.stick.deadZone);
+  // A phone's tilt is the device's own reading until the player tunes it.
+  EXPECT_EQ(config.tilt, (AxisTuning{0.0f, 1.0f, 0.0f}));
 }
 
 TEST(DesktopSettings, WrittenAndReadBack) {
@@ -31,10 +33,12 @@ TEST(DesktopSettings, WrittenAndReadBack) {
   changed.display = {true, 1600, 900, false};
   changed.keys[InputAction::Left] = {"J"};
   changed.stick = {0.4f, 1.5f, -0.125f};
+  changed.tilt = {0.1f, 0.75f, 0.5f};
   const DesktopSettings read = DesktopSettings::parse(changed.toJson(), defaults());
   EXPECT_EQ(read.display, changed.display);
   EXPECT_EQ(read.keys, changed.keys);
   EXPECT_EQ(read.stick, changed.stick);
+  EXPECT_EQ(read.tilt, changed.tilt);
 }
 
 TEST(DesktopSettings, WhatAFileLacksKeepsItsDefault) {
