@@ -24,34 +24,35 @@ SettingsReset::SettingsReset() {
 
 void SettingsReset::awake() { registerInstance(*this); }
 
-void SettingsReset::start() {
-  if (confirm_panel != nullptr) confirm_panel->setActive(false);
+void SettingsReset::start() { setAsking(false); }
+
+void SettingsReset::setAsking(bool on) {
+  if (confirm_panel != nullptr) confirm_panel->setActive(on);
+  if (page_content != nullptr) page_content->setActive(!on);
 }
 
 // Closing the options while asking takes the question away too.
 void SettingsReset::update() {
   const auto* options = CanvSwitchOptions::Instance();
-  if (asking() && options != nullptr && !options->open()) confirm_panel->setActive(false);
+  if (asking() && options != nullptr && !options->open()) setAsking(false);
 }
 
-void SettingsReset::onDisable() {
-  if (confirm_panel != nullptr) confirm_panel->setActive(false);
-}
+void SettingsReset::onDisable() { setAsking(false); }
 
 bool SettingsReset::asking() const { return confirm_panel != nullptr && confirm_panel->activeSelf(); }
 
 void SettingsReset::askReset() {
   if (auto* audio = AudioManager::Instance()) audio->playSelect();
-  if (confirm_panel != nullptr) confirm_panel->setActive(true);
+  setAsking(true);
 }
 
 void SettingsReset::cancelReset() {
   if (auto* audio = AudioManager::Instance()) audio->playCancel();
-  if (confirm_panel != nullptr) confirm_panel->setActive(false);
+  setAsking(false);
 }
 
 void SettingsReset::confirmReset() {
-  if (confirm_panel != nullptr) confirm_panel->setActive(false);
+  setAsking(false);
   if (auto* prefs = engine().services().find<DesktopPrefs>()) prefs->resetToDefaults();
   resetStoredSettings();
   showAll();

@@ -4,7 +4,8 @@
 // vsync, the keys, the stick), applied at once and shown by its page. The language stays: it is
 // the player's own choice of what to read, not a tuning.
 //
-// Scene set-up: the confirmation panel (shown while asking).
+// Scene set-up: the confirmation panel (shown while asking) and the content of the page under it
+// (put away while asking, so that nothing of it shows through the question).
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 
@@ -17,6 +18,7 @@ class SettingsReset : public Component, public SingleInstance<SettingsReset> {
 
  public:
   GameObject* confirm_panel = nullptr;
+  GameObject* page_content = nullptr;
 
   SettingsReset();
 
@@ -31,6 +33,7 @@ class SettingsReset : public Component, public SingleInstance<SettingsReset> {
   void onDisable() override;
 
  private:
+  void setAsking(bool on);
   void resetStoredSettings();
   void showAll();
 };

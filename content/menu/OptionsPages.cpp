@@ -250,6 +250,7 @@ void buildStickPage(GameObject& f, SettingsReset& reset) {
   centre.gameObject().getComponent<UiImage>()->color = kChoice;
   UiButton& ask = button(f, "Reset", "opt_reset", 170, 110, reset, "askReset", {300, 56});
   ask.gameObject().getComponent<UiImage>()->color = kTeal;
+  reset.page_content = &f;
 }
 
 // The question before a reset, over the pages (built before the controls, so that the back key
