@@ -104,6 +104,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   }
   // The command line wins for this run; the stored choice stays for the next.
   if (runSize || options_.has("--fullscreen")) desktop_->holdForRun(runSize, options_.has("--fullscreen"));
+  platform_->onFullscreenToggled([this](bool on) { desktop_->setFullscreen(on); });
   registerPlatformVerbs(console_, *platform_);
   registerColliderTapVerbs(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));

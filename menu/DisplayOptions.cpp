@@ -30,6 +30,11 @@ void DisplayOptions::awake() { registerInstance(*this); }
 
 void DisplayOptions::start() { show(); }
 
+void DisplayOptions::update() {
+  const DesktopPrefs* p = prefs();
+  if (p != nullptr && !(p->modeForRun() == shown_)) show();
+}
+
 DesktopPrefs* DisplayOptions::prefs() const { return engine().services().find<DesktopPrefs>(); }
 
 void DisplayOptions::playSelect() const {
@@ -79,6 +84,7 @@ void DisplayOptions::show() {
   const DesktopPrefs* p = prefs();
   if (p == nullptr) return;
   const DisplayMode mode = p->modeForRun();
+  shown_ = mode;
   if (mode.fullscreen) highlight(but_fullscreen, but_window);
   else highlight(but_window, but_fullscreen);
   if (mode.vsync) highlight(but_vsync_on, but_vsync_off);

@@ -6,6 +6,7 @@
 // Scene set-up: the four choice buttons' animators and the size text (any may be missing).
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "platform/render/DisplayMode.h"
 
 namespace rb {
 
@@ -34,11 +35,14 @@ class DisplayOptions : public Component, public SingleInstance<DisplayOptions> {
 
   void awake() override;
   void start() override;
+  // The page follows a change made elsewhere (F11).
+  void update() override;
 
  private:
   DesktopPrefs* prefs() const;
   void playSelect() const;
   int neighbourSize(int step) const;
+  DisplayMode shown_;
 };
 
 }  // namespace rb

@@ -97,6 +97,7 @@ void GamePlatform::toggleFullscreen() {
   window_->setFullscreen(!window_->fullscreen());
   screen_.fullscreen = window_->fullscreen();
   display_.fullscreen = screen_.fullscreen;
+  if (fullscreenToggled_) fullscreenToggled_(display_.fullscreen);
 }
 
 void GamePlatform::applyDisplay(const DisplayMode& mode) {

@@ -54,6 +54,8 @@ class GamePlatform : public EngineHook, public DisplayControl {
   // The window is out of focus (the loop holds the game).
   bool paused() const { return !screen_.focused; }
   void toggleFullscreen();
+  // Told when the player toggles full screen with F11 or Alt+Enter, so the choice is kept.
+  void onFullscreenToggled(std::function<void(bool)> listener) { fullscreenToggled_ = std::move(listener); }
   // In a window: the window changes at once. Headless: recorded, and the surface takes the size.
   void applyDisplay(const DisplayMode& mode) override;
   DisplayMode displayMode() const override { return display_; }
@@ -109,6 +111,7 @@ class GamePlatform : public EngineHook, public DisplayControl {
   bool offscreenOnly_ = false;  // the GL context only serves screenshots (headless)
   std::deque<double> frameTimes_;
   std::vector<TapHandler> tapHandlers_;
+  std::function<void(bool)> fullscreenToggled_;
   double lastRenderSeconds_ = 0.0;
 };
 
