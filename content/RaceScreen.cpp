@@ -22,6 +22,7 @@
 #include "platform/ui/UiText.h"
 #include "race/flow/Anim_Start_Control.h"
 #include "race/flow/GameScores.h"
+#include "race/flow/KeyHint.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/PauseKey.h"
@@ -99,7 +100,9 @@ void buildHud(GameObject& hud, MenuInGame& menu) {
       }
   }
   // Without a touch screen the race buttons are not drawn: this line says which keys do their work.
-  box(localized(hud, "KeyHint", "hud_keys", 640, 690, 24), {1000.0f, 40.0f});
+  UiText& keys = localized(hud, "KeyHint", "hud_keys", 640, 690, 24);
+  keys.gameObject().addComponent<KeyHint>();  // the keys the player has bound
+  box(keys, {1000.0f, 40.0f});
   GameObject& hint = hud.createChild("SteeringHint");
   place(hint, 640, 520, {300, 120});
   menu.animControls = &hint.addComponent<Animator>(steeringHintController());

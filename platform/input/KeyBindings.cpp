@@ -105,6 +105,12 @@ const KeyBindings::KeyList& KeyBindings::keysOf(InputAction action) const {
   return it == keys_.end() ? kNone : it->second;
 }
 
+const KeyBindings::KeyList& KeyBindings::fixedKeysOf(InputAction action) const {
+  static const KeyList kNone;
+  const auto it = fixed_.find(action);
+  return it == fixed_.end() ? kNone : it->second;
+}
+
 InputAction KeyBindings::holderOf(std::string_view key, InputAction except) const {
   for (const auto& [action, keys] : keys_)
     if (action != except && listHas(keys, key)) return action;

@@ -42,6 +42,8 @@ class KeyBindings {
 
   InputAction actionFor(std::string_view key) const;
   const KeyList& keysOf(InputAction remappable) const;
+  // The keys of a command that are not the player's to remap (Up, Down, Back, Return's ability).
+  const KeyList& fixedKeysOf(InputAction action) const;
   // The remappable commands' keys now, and as a new player has them.
   const Remap& remapped() const { return keys_; }
   const Remap& defaults() const { return defaults_; }
