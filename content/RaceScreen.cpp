@@ -228,6 +228,7 @@ void buildDesc(GameObject& desc, ReadyManager& manager) {
   manager.header_text = &localized(desc, "Header", "empty", 640, 200, 40);
   // The tutorial's paragraphs wrap in the panel at a size that reads on a small window too.
   manager.desc_text = &localized(desc, "Body", "empty", 640, 340, 30);
+  manager.desc_text->gameObject().addComponent<KeyHint>();  // the training's texts name the bound keys
   box(*manager.desc_text, {760, 250});
   box(*manager.header_text, {760, 60});
   UiButton& ok = button(desc, "Button", nullptr, 640, 520, manager, "stopDescription");
