@@ -19,6 +19,7 @@
 #include "store/RecordStoreServices.h"
 #include "store/StoreConsole.h"
 #include "localization/LangVerbs.h"
+#include "menu/DesktopPrefs.h"
 #include "menu/MenuConsole.h"
 #include "localization/LocalizationSetup.h"
 #include "platform/verbs/ColliderTapsConsole.h"
@@ -95,12 +96,19 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerLangVerbs(console_);
   platform_ = std::make_unique<GamePlatform>(engine_, dataDir_ / "screenshots",
                                              std::vector<std::filesystem::path>{dataDir_ / "fonts", dataFile("fonts")});
+  desktop_ = std::make_unique<DesktopPrefs>(dataDir_ / DesktopSettings::kFileName, DesktopConfig::load(DesktopConfig::defaultFile()),
+                                            platform_->keys(), platform_->input(), *platform_, engine_.log());
+  engine_.services().provide(*desktop_);
+  desktop_->loadAndApply();
+  std::optional<WindowChoice> runSize;
   if (auto size = options_.value("--size")) {
     const auto parsed = parseWindowSize(*size);
     if (!parsed) throw std::invalid_argument("--size needs WxH (for example 1280x720), got \"" + *size + "\"");
-    platform_->screen().width = parsed->width;
-    platform_->screen().height = parsed->height;
+    runSize = WindowChoice{parsed->width, parsed->height};
   }
+  // The command line wins for this run; the stored choice stays for the next.
+  if (runSize || options_.has("--fullscreen")) desktop_->holdForRun(runSize, options_.has("--fullscreen"));
+  platform_->onFullscreenToggled([this](bool on) { desktop_->setFullscreen(on); });
   registerPlatformVerbs(console_, *platform_);
   registerColliderTapVerbs(console_);
   skill_ = parseAutopilotSkill(options_.value("--skill"));
@@ -118,6 +126,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
 GameApp::~GameApp() {
   analytics_.flush();
   analytics_.keepUnder({});
+  engine_.services().remove<DesktopPrefs>();
 }
 
 std::string GameApp::startScene() const {

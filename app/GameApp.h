@@ -21,6 +21,7 @@
 
 namespace rb {
 
+class DesktopPrefs;
 class DeviceServices;
 class RecordStoreServices;
 
@@ -36,6 +37,7 @@ class GameApp {
   const CommandLine& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   GamePlatform& platform() { return *platform_; }
+  DesktopPrefs& desktop() { return *desktop_; }
 
   // The scene a run starts in: --scene, else the menu, else the first course that exists.
   std::string startScene() const;
@@ -61,6 +63,7 @@ class GameApp {
   LocalizationHook localization_;
   float skill_ = 1.0f;
   std::unique_ptr<GamePlatform> platform_;
+  std::unique_ptr<DesktopPrefs> desktop_;  // the window, keys and stick the player chose
 };
 
 }  // namespace rb

@@ -8,6 +8,7 @@
 
 #include "app/GameApp.h"
 #include "app/HeadlessRunner.h"
+#include "menu/DesktopPrefs.h"
 #include "store/SavingManager.h"
 
 namespace rb {
@@ -35,10 +36,12 @@ bool writeExitScreenshot(GameApp& app, std::ostream& out) {
 
 int runWindowed(GameApp& app, std::ostream& out) {
   GamePlatform& platform = app.platform();
+  const DisplayMode mode = app.desktop().modeForRun();
   WindowOptions window;
-  window.width = platform.screen().width;
-  window.height = platform.screen().height;
-  window.fullscreen = app.options().has("--fullscreen");
+  window.width = mode.width;
+  window.height = mode.height;
+  window.fullscreen = mode.fullscreen;
+  window.vsync = mode.vsync;
   std::string error;
   if (!platform.openWindow(window, error)) {
     std::cerr << "ridgeball: cannot open a window (" << error << "); running headless\n";

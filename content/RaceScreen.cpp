@@ -22,6 +22,7 @@
 #include "platform/ui/UiText.h"
 #include "race/flow/Anim_Start_Control.h"
 #include "race/flow/GameScores.h"
+#include "race/flow/KeyHint.h"
 #include "race/flow/LoadManagerGame.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/PauseKey.h"
@@ -99,7 +100,9 @@ void buildHud(GameObject& hud, MenuInGame& menu) {
       }
   }
   // Without a touch screen the race buttons are not drawn: this line says which keys do their work.
-  box(localized(hud, "KeyHint", "hud_keys", 640, 690, 24), {1000.0f, 40.0f});
+  UiText& keys = localized(hud, "KeyHint", "hud_keys", 640, 690, 24);
+  keys.gameObject().addComponent<KeyHint>();  // the keys the player has bound
+  box(keys, {1000.0f, 40.0f});
   GameObject& hint = hud.createChild("SteeringHint");
   place(hint, 640, 520, {300, 120});
   menu.animControls = &hint.addComponent<Animator>(steeringHintController());
@@ -226,6 +229,7 @@ void buildDesc(GameObject& desc, ReadyManager& manager) {
   manager.header_text = &localized(desc, "Header", "empty", 640, 200, 40);
   // The tutorial's paragraphs wrap in the panel at a size that reads on a small window too.
   manager.desc_text = &localized(desc, "Body", "empty", 640, 340, 30);
+  manager.desc_text->gameObject().addComponent<KeyHint>();  // the training's texts name the bound keys
   box(*manager.desc_text, {760, 250});
   box(*manager.header_text, {760, 60});
   UiButton& ok = button(desc, "Button", nullptr, 640, 520, manager, "stopDescription");

@@ -62,6 +62,12 @@ const std::vector<std::string_view> kListed = {
     "opt_title", "opt_sound", "opt_music", "opt_language", "lang_english", "lang_russian", "opt_quality",
     "opt_low", "opt_medium", "opt_high", "opt_visibility", "opt_near", "opt_middle", "opt_far", "opt_control",
     "opt_control1", "opt_control2",
+    // options: the window, the keys, the stick and the reset
+    "opt_display", "opt_mode", "opt_window", "opt_fullscreen", "opt_size", "opt_vsync",
+    "opt_on", "opt_off", "opt_keys", "keys_left", "keys_right", "keys_ability",
+    "keys_menu", "keys_up", "keys_down", "keys_back", "keys_platform", "keys_prompt",
+    "keys_bound", "keys_taken", "keys_reserved", "opt_stick", "opt_dead_zone", "opt_sensitivity",
+    "opt_stick_now", "opt_set_centre", "opt_reset", "opt_reset_ask", "opt_yes", "opt_no",
     // cloud save panel and its dialogs
     "gp_cloud", "gp_nosave", "saved_game2", "saved_game2a", "gp_savegame", "gp_savedesk", "gp_savenote",
     "gp_save", "gp_loadgame", "gp_loaddesk", "gp_loadnote", "gp_load", "gp_success", "gp_goodSave",

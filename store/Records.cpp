@@ -36,6 +36,7 @@ void Records::setFloat(GameKey key, double value) { setText(key, formatFloat(val
 void Records::setFlag(GameKey key, bool on) { setText(key, on ? "1" : "0"); }
 
 std::string Records::getText(PlainKey key) { return SavingManager::getDecData(key.record, key.name); }
+std::string Records::defaultText(PlainKey key) { return SavingManager::defaultDecData(key.record, key.name); }
 int Records::getInt(PlainKey key) { return parseInt(getText(key)); }
 double Records::getFloat(PlainKey key) { return parseFloat(getText(key)); }
 bool Records::getFlag(PlainKey key) { return getText(key) == "1"; }

@@ -24,6 +24,8 @@ class Records {
   static void setFlag(GameKey key, bool on);
 
   static std::string getText(PlainKey key);
+  // The value a new player starts with.
+  static std::string defaultText(PlainKey key);
   static int getInt(PlainKey key);
   static double getFloat(PlainKey key);
   static bool getFlag(PlainKey key);

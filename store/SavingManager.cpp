@@ -172,6 +172,13 @@ void SavingManager::startUp() {
   runUpgrades();
 }
 
+std::string SavingManager::defaultDecData(int obj, std::string_view data) {
+  const auto parts = splitDefaultState(defaultStateLayout(state().config.cipherKey));
+  if (!parts || obj < 0 || obj >= static_cast<int>(parts->plain.size())) return {};
+  const auto value = record::lookup(parts->plain[static_cast<std::size_t>(obj)], data);
+  return value ? std::string(*value) : std::string();
+}
+
 void SavingManager::createFreshState() {
   StoreState& s = state();
   PrefsStore& prefs = *prefsService();

@@ -55,6 +55,8 @@ class SavingManager : public Component, public SingleInstance<SavingManager> {
   // Plain records.
   static std::string getDecData(int obj, std::string_view data);
   static void setDecData(int obj, std::string_view data, std::string_view value);
+  // A plain record's value as a new player has it (the default state); "" for a key it lacks.
+  static std::string defaultDecData(int obj, std::string_view data);
   // Appends complete entries ("noteCnt=2;") to a plain record.
   static void addDecData(int obj, std::string_view value);
   // Replaces a whole recording record (plain record 3 + L or 23 + L).

@@ -128,6 +128,9 @@ void addMenuPoses(MenuScene& menu) {
   menu.camera.addPose("opt0", kOutcrop + glm::vec3(52.0f, 64.0f, -96.0f), ball + glm::vec3(-14.0f, 6.0f, 0.0f));
   menu.camera.addPose("opt1", kOutcrop + glm::vec3(-52.0f, 64.0f, -96.0f), ball + glm::vec3(14.0f, 6.0f, 0.0f));
   menu.camera.addPose("opt2", kOutcrop + glm::vec3(0.0f, 96.0f, -70.0f), ball + glm::vec3(0.0f, -4.0f, 0.0f));
+  menu.camera.addPose("opt3", kOutcrop + glm::vec3(64.0f, 44.0f, -70.0f), ball + glm::vec3(-10.0f, 8.0f, 0.0f));
+  menu.camera.addPose("opt4", kOutcrop + glm::vec3(-64.0f, 44.0f, -70.0f), ball + glm::vec3(10.0f, 8.0f, 0.0f));
+  menu.camera.addPose("opt5", kOutcrop + glm::vec3(0.0f, 120.0f, -110.0f), ball + glm::vec3(0.0f, -8.0f, 0.0f));
   menu.camera.addPose("main", {0.0f, 620.0f, 900.0f}, {0.0f, 0.0f, 60.0f});
 }
 

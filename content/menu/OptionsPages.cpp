@@ -1,6 +1,7 @@
 // The options pages over the menu: graphics (lighting quality and visibility) on the first,
-// sound, music and steering on the second, the language on the third, with the close and paging controls above them; and
-// the options buttons of the title page and the hub.
+// sound, music and steering on the second, the language on the third, the window on the fourth,
+// the keys on the fifth, the stick and tilt (with "reset to defaults") on the sixth, with the
+// close and paging controls above them; and the options buttons of the title page and the hub.
 #include <memory>
 #include <string>
 
@@ -8,8 +9,12 @@
 #include "content/menu/MenuScene.h"
 #include "content/ui/Widgets.h"
 #include "localization/LangSelection.h"
+#include "menu/DisplayOptions.h"
+#include "menu/KeyBindingOptions.h"
 #include "menu/MenuGame.h"
+#include "menu/SettingsReset.h"
 #include "menu/SettingsSelection.h"
+#include "menu/StickOptions.h"
 #include "pages/AnimDisable.h"
 #include "pages/CanvSwitchOptions.h"
 #include "platform/anim/Animator.h"
@@ -58,16 +63,27 @@ AnimControllerRef choiceController() {
   return c;
 }
 
-// An options page fades in and out whichever way it is paged.
+// An options page fades in and out where it is when it opens or closes; paged, it slides in
+// from the side it comes from and out to the other: paging right, the page goes left and its
+// neighbour comes in from the right ("left_hide", "right_show"), and the other way round.
 AnimControllerRef optionsPageController() {
+  constexpr float kSlide = 160.0f;  // reference pixels
+  const auto state = [](const char* name, float alphaFrom, float alphaTo, float xFrom, float xTo) {
+    return AnimState{name, kFadeSeconds, false,
+                     {{"alpha", {{0.0f, alphaFrom}, {kFadeSeconds, alphaTo}}},
+                      {"anchoredPosition.x", {{0.0f, xFrom}, {kFadeSeconds, xTo}}}},
+                     {}};
+  };
   auto c = std::make_shared<AnimController>();
   c->name = "options_page";
   c->defaultState = "idle";
   c->states.push_back(AnimState{"idle", 0.0f, false, {}, {}});
-  for (const char* state : {"show", "left_show", "right_show"})
-    c->states.push_back(AnimState{state, kFadeSeconds, false, {{"alpha", {{0.0f, 0.0f}, {kFadeSeconds, 1.0f}}}}, {}});
-  for (const char* state : {"hide", "left_hide", "right_hide"})
-    c->states.push_back(AnimState{state, kFadeSeconds, false, {{"alpha", {{0.0f, 1.0f}, {kFadeSeconds, 0.0f}}}}, {}});
+  c->states.push_back(state("show", 0.0f, 1.0f, 0.0f, 0.0f));
+  c->states.push_back(state("hide", 1.0f, 0.0f, 0.0f, 0.0f));
+  c->states.push_back(state("right_show", 0.0f, 1.0f, kSlide, 0.0f));
+  c->states.push_back(state("left_show", 0.0f, 1.0f, -kSlide, 0.0f));
+  c->states.push_back(state("left_hide", 1.0f, 0.0f, 0.0f, -kSlide));
+  c->states.push_back(state("right_hide", 1.0f, 0.0f, 0.0f, kSlide));
   return c;
 }
 
@@ -154,6 +170,106 @@ void buildLanguagePage(GameObject& f, LangSelection& language) {
   language.but_ru = languageButton("Russian", "lang_russian", 140, "Russian");
 }
 
+// A row's caption on the left half of a page.
+UiText& rowCaption(GameObject& f, const char* name, const char* textId, float y) {
+  UiText& caption = localized(f, name, textId, -250, y, 28);
+  caption.gameObject().getComponent<RectTransform>()->sizeDelta = {330, 44};
+  caption.color = kIce;
+  return caption;
+}
+
+Animator* smallChoice(GameObject& f, const char* name, const char* textId, float x, float y, Component& target,
+                      const char* operation, const CallArgs& args, const AnimControllerRef& look) {
+  UiButton& b = button(f, name, textId, x, y, target, operation, args, {200, 56});
+  b.gameObject().getComponent<UiImage>()->color = kChoice;
+  return &b.gameObject().addComponent<Animator>(look);
+}
+
+// The window: a window or full screen, the size, vsync.
+void buildDisplayPage(GameObject& f) {
+  auto& display = f.addComponent<DisplayOptions>();
+  const auto look = choiceController();
+  heading(f, "Display", "opt_display", -150);
+  rowCaption(f, "ModeLabel", "opt_mode", -80);
+  display.but_window = smallChoice(f, "Window", "opt_window", 40, -80, display, "setFullscreen", CallArgs({"0"}), look);
+  display.but_fullscreen = smallChoice(f, "Fullscreen", "opt_fullscreen", 260, -80, display, "setFullscreen", CallArgs({"1"}), look);
+  rowCaption(f, "SizeLabel", "opt_size", 0);
+  UiButton& smaller = button(f, "Smaller", nullptr, 0, 0, display, "smallerSize", {64, 56});
+  UiButton& larger = button(f, "Larger", nullptr, 300, 0, display, "largerSize", {64, 56});
+  ui::label(smaller.gameObject(), "Label", 0, 0, 30).text = "<";
+  ui::label(larger.gameObject(), "Label", 0, 0, 30).text = ">";
+  UiText& size = ui::label(f, "Size", 150, 0, 28);
+  size.gameObject().getComponent<RectTransform>()->sizeDelta = {220, 44};
+  display.size_text = &size;
+  rowCaption(f, "VsyncLabel", "opt_vsync", 80);
+  display.but_vsync_on = smallChoice(f, "VsyncOn", "opt_on", 40, 80, display, "setVsync", CallArgs({"1"}), look);
+  display.but_vsync_off = smallChoice(f, "VsyncOff", "opt_off", 260, 80, display, "setVsync", CallArgs({"0"}), look);
+}
+
+// The keys: a button per command shows its keys and, tapped, waits for a new one.
+void buildKeysPage(GameObject& f) {
+  auto& keys = f.addComponent<KeyBindingOptions>();
+  heading(f, "Keys", "opt_keys", -150);
+  const char* rows[] = {"Left", "Right", "Ability", "Menu"};
+  for (std::size_t i = 0; i < KeyBindings::kRemappable.size(); ++i) {
+    const InputAction action = KeyBindings::kRemappable[i];
+    const float y = -90.0f + 56.0f * static_cast<float>(i);
+    rowCaption(f, (std::string(rows[i]) + "Label").c_str(), KeyBindingOptions::commandTextId(action), y);
+    UiButton& b = button(f, (std::string(rows[i]) + "Key").c_str(), nullptr, 170, y, keys, "captureKey",
+                         CallArgs({std::string(KeyBindings::actionName(action))}), {400, 48});
+    keys.key_texts[i] = &ui::label(b.gameObject(), "Label", 0, 0, 26);
+    keys.key_texts[i]->gameObject().getComponent<RectTransform>()->sizeDelta = {390, 44};
+  }
+  UiText& message = ui::label(f, "Message", 0, 128, 24);
+  message.gameObject().getComponent<RectTransform>()->sizeDelta = {880, 60};
+  message.color = ui::kGold;
+  keys.message = &message;
+}
+
+UiSlider& tuningSlider(GameObject& f, const char* name, const char* textId, float y, StickOptions& stick, const char* operation) {
+  rowCaption(f, (std::string(name) + "Label").c_str(), textId, y);
+  GameObject& bar = f.createChild(name);
+  ui::place(bar, 150, y, {400, 30});
+  auto& slider = bar.addComponent<UiSlider>();
+  slider.fillColor = ui::kGold;
+  slider.onValueChanged(stick, operation);
+  return slider;
+}
+
+// The stick and tilt: dead zone, sensitivity, the live reading and its calibration; the reset.
+void buildStickPage(GameObject& f, SettingsReset& reset) {
+  auto& stick = f.addComponent<StickOptions>();
+  heading(f, "Stick", "opt_stick", -150);
+  stick.dead_zone = &tuningSlider(f, "DeadZone", "opt_dead_zone", -90, stick, "changeDeadZone");
+  stick.sensitivity = &tuningSlider(f, "Sensitivity", "opt_sensitivity", -30, stick, "changeSensitivity");
+  rowCaption(f, "LiveLabel", "opt_stick_now", 30);
+  UiText& live = ui::label(f, "Live", 150, 30, 28);
+  live.gameObject().getComponent<RectTransform>()->sizeDelta = {400, 44};
+  stick.live_text = &live;
+  UiButton& centre = button(f, "SetCentre", "opt_set_centre", -170, 110, stick, "setCentre", {300, 56});
+  centre.gameObject().getComponent<UiImage>()->color = kChoice;
+  UiButton& ask = button(f, "Reset", "opt_reset", 170, 110, reset, "askReset", {300, 56});
+  ask.gameObject().getComponent<UiImage>()->color = kTeal;
+  reset.page_content = &f;
+}
+
+// The question before a reset, over the pages (built before the controls, so that the back key
+// answers it before it closes the options).
+void buildResetQuestion(GameObject& options, SettingsReset& reset) {
+  GameObject& panel = options.createChild("ResetQuestion");
+  panel.addComponent<RectTransform>().stretch();
+  panel.addComponent<CanvasGroup>(1.0f);
+  GameObject& f = centredFrame(panel);
+  backdrop(f, 0, 0, {760, 300}, glm::vec4(0.04f, 0.05f, 0.08f, 0.97f));
+  UiText& question = localized(f, "Question", "opt_reset_ask", 0, -50, 30);
+  question.gameObject().getComponent<RectTransform>()->sizeDelta = {700, 90};
+  UiButton& yes = button(f, "Yes", "opt_yes", -150, 70, reset, "confirmReset", {240, 64});
+  yes.gameObject().getComponent<UiImage>()->color = kTeal;
+  UiButton& no = button(f, "No", "opt_no", 150, 70, reset, "cancelReset", {240, 64});
+  no.closesPage = true;
+  reset.confirm_panel = &panel;
+}
+
 // Close and paging, over every page while the options are open.
 void buildControls(GameObject& options, CanvSwitchOptions& paging) {
   GameObject& controls = options.createChild("Controls");
@@ -190,11 +306,20 @@ void buildOptionsPages(MenuScene& menu, MenuGame& game) {
   GameObject& graphics = optionsPage(options, "Graphics", fade);
   GameObject& sound = optionsPage(options, "Sound", fade);
   GameObject& language = optionsPage(options, "Language", fade);
+  GameObject& display = optionsPage(options, "Display", fade);
+  GameObject& keys = optionsPage(options, "Keys", fade);
+  GameObject& stick = optionsPage(options, "Stick", fade);
+  auto& reset = options.addComponent<SettingsReset>();
   buildGraphicsPage(graphics, game, selection);
   buildSoundPage(sound, game, selection);
   if (auto* languages = menu.flow.getComponent<LangSelection>()) buildLanguagePage(language, *languages);
+  buildDisplayPage(display);
+  buildKeysPage(keys);
+  buildStickPage(stick, reset);
   auto& paging = options.addComponent<CanvSwitchOptions>();
-  for (GameObject* page : {graphics.parent(), sound.parent(), language.parent()}) paging.canv_groups.push_back(page->getComponent<CanvasGroup>());
+  for (GameObject* page : {graphics.parent(), sound.parent(), language.parent(), display.parent(), keys.parent(), stick.parent()})
+    paging.canv_groups.push_back(page->getComponent<CanvasGroup>());
+  buildResetQuestion(options, reset);
   buildControls(options, paging);
 
   if (GameObject* title = menu.canvas.findChild("Title/Frame")) optionsButton(*title, 0, 322, paging, MenuHost::kTitlePage, {260, 52});

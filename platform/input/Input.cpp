@@ -37,6 +37,26 @@ void Input::releaseAll(InputSource source) {
 
 void Input::setTiltAxis(InputSource source, float axis) { tiltAxes_[source] = std::clamp(axis, -1.0f, 1.0f); }
 
+void Input::setStickX(float raw) {
+  stickRaw_ = std::clamp(raw, -1.0f, 1.0f);
+  const float axis = stickTuning_.apply(stickRaw_);
+  for (InputButton b : {InputButton::Left, InputButton::Right}) {
+    const bool toward = b == InputButton::Left ? axis < 0.0f : axis > 0.0f;
+    if (toward) press(b, InputSource::GamepadStick);
+    else release(b, InputSource::GamepadStick);
+  }
+  setTiltAxis(InputSource::GamepadStick, axis);
+}
+
+float Input::rawAxis() const { return sensor_ ? sensor_->x / kKeyTilt : stickRaw_; }
+
+float Input::tunedAxis() const { return (sensor_ ? tiltTuning_ : stickTuning_).apply(rawAxis()); }
+
+void Input::setStickTuning(const AxisTuning& tuning) {
+  stickTuning_ = tuning;
+  setStickX(stickRaw_);
+}
+
 void Input::setSensorAcceleration(const glm::vec3& g) { sensor_ = g; }
 
 void Input::touchDown(int fingerId, glm::vec2 pixels) {
@@ -86,6 +106,7 @@ void Input::beginFrame(int screenWidth, int screenHeight) {
   const bool right = buttons_[index(InputButton::Right)].sources != 0;
   if (axis == 0.0f && left != right) axis = left ? -1.0f : 1.0f;
   glm::vec3 a = sensor_.value_or(glm::vec3(axis * kKeyTilt, 0.0f, -std::sqrt(1.0f - axis * axis * kKeyTilt * kKeyTilt)));
+  if (sensor_) a.x = tiltTuning_.apply(sensor_->x / kKeyTilt) * kKeyTilt;
   if (scriptTilt_) a.x = *scriptTilt_;
   command_.acceleration = a;
 

@@ -11,7 +11,10 @@
 //   backPressed  the back key (Escape, a gamepad's B or Back, the console's "key back")
 //   acceleration the device's acceleration in g, lying face up about (0, 0, -1); without an
 //                accelerometer the left/right keys or the gamepad stick tilt it along x
-//                (x = -0.3 is full left, +0.3 full right); "tilt X" overrides x
+//                (x = -0.3 is full left, +0.3 full right); "tilt X" overrides x. The stick
+//                and the accelerometer's x each go through the player's AxisTuning (dead
+//                zone, sensitivity, centre); the stick past its dead zone also holds left or
+//                right
 //   touches      the current touches with their phase, finger id and screen position
 //
 // The steering components read held/pressed/released for the race buttons; the race buttons'
@@ -22,6 +25,8 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/input/AxisTuning.h"
 
 namespace rb {
 
@@ -65,6 +70,21 @@ class Input {
   void pressBack() { backPending_ = true; }
   // The steering axis of keys and sticks (-1 left .. 1 right), used when there is no sensor.
   void setTiltAxis(InputSource source, float axis);
+  // The gamepad's left stick x as the device reads it (-1..1): tuned, it tilts and, past the
+  // dead zone, holds left or right.
+  void setStickX(float raw);
+  float stickRaw() const { return stickRaw_; }
+  // The steering axis the player tunes: the tilt where there is an accelerometer, else the stick.
+  bool tiltFromSensor() const { return sensor_.has_value(); }
+  // That axis as the game reads it: -1..1 after its tuning.
+  float tunedAxis() const;
+  // That axis as the device reads it (the tilt in fractions of the full tilt), what the
+  // calibration shows and centres on.
+  float rawAxis() const;
+  void setStickTuning(const AxisTuning& tuning);
+  void setTiltTuning(const AxisTuning& tuning) { tiltTuning_ = tuning; }
+  const AxisTuning& stickTuning() const { return stickTuning_; }
+  const AxisTuning& tiltTuning() const { return tiltTuning_; }
   // A real accelerometer reading in g (SDL's sensor, axes already mapped).
   void setSensorAcceleration(const glm::vec3& g);
   // The console's tilt: overrides the x of the acceleration until cleared.
@@ -113,6 +133,9 @@ class Input {
   bool backPending_ = false;
   std::map<InputSource, float> tiltAxes_;
   std::optional<glm::vec3> sensor_;
+  AxisTuning stickTuning_;
+  AxisTuning tiltTuning_{0.0f, 1.0f, 0.0f};  // a phone's tilt as it is, unless the player tunes it
+  float stickRaw_ = 0.0f;
   std::optional<float> scriptTilt_;
   std::map<int, FingerState> fingers_;
   bool touchUsed_ = false;

@@ -6,26 +6,11 @@
 
 namespace rb {
 
-InputAction actionForKey(std::int32_t key) {
-  switch (key) {
-    case SDLK_LEFT:
-    case SDLK_a: return InputAction::Left;
-    case SDLK_RIGHT:
-    case SDLK_d: return InputAction::Right;
-    case SDLK_UP:
-    case SDLK_w: return InputAction::Up;
-    case SDLK_DOWN:
-    case SDLK_s: return InputAction::Down;
-    case SDLK_SPACE:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return InputAction::Ability;
-    case SDLK_m:
-    case SDLK_p:
-    case SDLK_TAB: return InputAction::Menu;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return InputAction::Back;
-    default: return InputAction::None;
-  }
+std::string keyName(std::int32_t key) { return SDL_GetKeyName(static_cast<SDL_Keycode>(key)); }
+
+InputAction actionForKey(const KeyBindings& bindings, std::int32_t key) {
+  const std::string name = keyName(key);
+  return name.empty() ? InputAction::None : bindings.actionFor(name);
 }
 
 InputAction actionForGamepadButton(int button) {
@@ -44,12 +29,6 @@ InputAction actionForGamepadButton(int button) {
   }
 }
 
-InputAction actionForStickX(float x) {
-  if (x <= -kStickDeadZone) return InputAction::Left;
-  if (x >= kStickDeadZone) return InputAction::Right;
-  return InputAction::None;
-}
-
 std::optional<InputButton> buttonOf(InputAction action) {
   switch (action) {
     case InputAction::Left: return InputButton::Left;
@@ -62,23 +41,34 @@ std::optional<InputButton> buttonOf(InputAction action) {
   }
 }
 
-std::optional<InputAction> actionForKeyName(std::string_view name) {
+std::optional<std::string> keyNamedInScript(std::string_view name) {
   static constexpr std::pair<std::string_view, SDL_Keycode> kKeys[] = {
       {"escape", SDLK_ESCAPE}, {"android-back", SDLK_AC_BACK}, {"return", SDLK_RETURN}, {"enter", SDLK_RETURN},
       {"keypad-enter", SDLK_KP_ENTER}, {"space", SDLK_SPACE}, {"tab", SDLK_TAB}, {"left", SDLK_LEFT},
-      {"right", SDLK_RIGHT}, {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"a", SDLK_a}, {"d", SDLK_d},
-      {"w", SDLK_w}, {"s", SDLK_s}, {"m", SDLK_m}, {"p", SDLK_p}};
+      {"right", SDLK_RIGHT}, {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"backspace", SDLK_BACKSPACE},
+      {"f3", SDLK_F3}, {"f11", SDLK_F11}, {"f12", SDLK_F12}};
+  for (const auto& [scriptName, key] : kKeys)
+    if (scriptName == name) return keyName(key);
+  const bool letterOrDigit = name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'));
+  if (letterOrDigit) return keyName(static_cast<SDL_Keycode>(name[0]));
+  return std::nullopt;
+}
+
+std::optional<InputAction> actionForPadName(std::string_view name) {
   static constexpr std::pair<std::string_view, SDL_GameControllerButton> kPad[] = {
       {"pad-a", SDL_CONTROLLER_BUTTON_A}, {"pad-b", SDL_CONTROLLER_BUTTON_B}, {"pad-x", SDL_CONTROLLER_BUTTON_X},
       {"pad-y", SDL_CONTROLLER_BUTTON_Y}, {"pad-start", SDL_CONTROLLER_BUTTON_START},
       {"pad-back", SDL_CONTROLLER_BUTTON_BACK}, {"pad-left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
       {"pad-right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {"pad-up", SDL_CONTROLLER_BUTTON_DPAD_UP},
       {"pad-down", SDL_CONTROLLER_BUTTON_DPAD_DOWN}};
-  for (const auto& [keyName, key] : kKeys)
-    if (keyName == name) return actionForKey(key);
   for (const auto& [padName, button] : kPad)
     if (padName == name) return actionForGamepadButton(button);
   return std::nullopt;
+}
+
+std::optional<InputAction> actionForKeyName(const KeyBindings& bindings, std::string_view name) {
+  if (auto key = keyNamedInScript(name)) return bindings.actionFor(*key);
+  return actionForPadName(name);
 }
 
 void applyAction(Input& input, InputAction action, bool down, InputSource source) {

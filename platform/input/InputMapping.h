@@ -3,29 +3,33 @@
 // of SDL's finger and mouse events. Kept as plain functions so the tables are tested directly.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputAction.h"
+#include "platform/input/KeyBindings.h"
 
 namespace rb {
 
-enum class InputAction { None, Left, Right, Ability, Menu, Back, Up, Down };
-
-// SDL key codes: Left/A and Right/D steer, Space the ability, M/P/Tab the menu, Escape and the
-// Android back key the back key.
-InputAction actionForKey(std::int32_t sdlKeycode);
+// The keyboard's name of an SDL key code ("Left", "A", "Keypad Enter"): what bindings hold.
+std::string keyName(std::int32_t sdlKeycode);
+// SDL key codes through the player's bindings (by default Left/A and Right/D steer, Space the
+// ability, P/M/Tab the menu, Escape and the Android back key the back key).
+InputAction actionForKey(const KeyBindings& bindings, std::int32_t sdlKeycode);
 // SDL game controller buttons: the pad steers, A/X the ability, Start/Y the menu, B/Back back.
 InputAction actionForGamepadButton(int sdlControllerButton);
-// The left stick's x (-1..1) past the dead zone holds left or right.
-InputAction actionForStickX(float x);
-inline constexpr float kStickDeadZone = 0.35f;
 
 std::optional<InputButton> buttonOf(InputAction action);
 
-// A key or gamepad button by the name scripts write ("escape", "p", "return", "space", "w",
-// "up", "tab", "pad-start", "pad-a", "pad-b", ...), through the same tables as the devices;
-// nullopt for a name that is neither.
-std::optional<InputAction> actionForKeyName(std::string_view name);
+// The key a script names ("escape", "p", "return", "space", "keypad-enter", any single letter
+// or digit) by the keyboard's name for it; nullopt for a name that is no key.
+std::optional<std::string> keyNamedInScript(std::string_view name);
+// A gamepad button a script names ("pad-start", "pad-a", "pad-b", ...).
+std::optional<InputAction> actionForPadName(std::string_view name);
+// A key (through the bindings) or a gamepad button by the name scripts write; nullopt for a
+// name that is neither.
+std::optional<InputAction> actionForKeyName(const KeyBindings& bindings, std::string_view name);
 
 // A device's key or button going down or up, as the Input service takes it.
 void applyAction(Input& input, InputAction action, bool down, InputSource source);

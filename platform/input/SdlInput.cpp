@@ -7,7 +7,7 @@
 namespace rb {
 
 
-SdlInput::SdlInput() {
+SdlInput::SdlInput(KeyBindings& keys) : keys_(keys) {
   initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0;
   if (initialised_) openSensor();
 }
@@ -31,13 +31,30 @@ void SdlInput::releaseAll(Input& input) {
   for (InputSource s : {InputSource::Keyboard, InputSource::Gamepad, InputSource::GamepadStick}) input.releaseAll(s);
 }
 
+void SdlInput::handleKey(const SDL_Event& e, Input& input) {
+  if (e.key.repeat != 0) return;
+  const bool down = e.type == SDL_KEYDOWN;
+  if (down && keys_.offerToCapture(keyName(e.key.keysym.sym))) return;
+  applyAction(input, actionForKey(keys_, e.key.keysym.sym), down, InputSource::Keyboard);
+}
+
+void SdlInput::handlePadButton(const SDL_Event& e, Input& input) {
+  const InputAction action = actionForGamepadButton(e.cbutton.button);
+  const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+  // A "press a key" prompt wants a key: the pad's back button cancels it, the rest wait.
+  if (down && keys_.capturing()) {
+    if (action == InputAction::Back) keys_.offerToCapture("Escape");
+    return;
+  }
+  applyAction(input, action, down, InputSource::Gamepad);
+}
+
 bool SdlInput::handle(const SDL_Event& e, Input& input, int screenWidth, int screenHeight) {
   const glm::vec2 screen{static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (e.key.repeat != 0) return true;
-      applyAction(input, actionForKey(e.key.keysym.sym), e.type == SDL_KEYDOWN, InputSource::Keyboard);
+      handleKey(e, input);
       return true;
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
@@ -53,17 +70,11 @@ bool SdlInput::handle(const SDL_Event& e, Input& input, int screenWidth, int scr
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      applyAction(input, actionForGamepadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, InputSource::Gamepad);
+      handlePadButton(e, input);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        const float x = static_cast<float>(e.caxis.value) / 32767.0f;
-        const InputAction held = actionForStickX(x);
-        for (InputButton b : {InputButton::Left, InputButton::Right}) {
-          if (buttonOf(held) == b) input.press(b, InputSource::GamepadStick);
-          else input.release(b, InputSource::GamepadStick);
-        }
-        input.setTiltAxis(InputSource::GamepadStick, std::abs(x) < 0.1f ? 0.0f : x);
+        input.setStickX(static_cast<float>(e.caxis.value) / 32767.0f);
       }
       return true;
     case SDL_FINGERDOWN:

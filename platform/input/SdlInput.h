@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 
 union SDL_Event;
 
@@ -12,7 +13,8 @@ namespace rb {
 
 class SdlInput {
  public:
-  SdlInput();
+  // Keys go through `keys` (which outlives this), and to its capture while one is open.
+  explicit SdlInput(KeyBindings& keys);
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
   ~SdlInput();
@@ -28,6 +30,9 @@ class SdlInput {
 
  private:
   void openSensor();
+  void handleKey(const SDL_Event& event, Input& input);
+  void handlePadButton(const SDL_Event& event, Input& input);
+  KeyBindings& keys_;
   std::map<int, void*> controllers_;  // instance id -> SDL_GameController
   void* sensor_ = nullptr;             // SDL_Sensor
   bool mouseDown_ = false;

@@ -12,4 +12,11 @@ RectTransform& RectTransform::stretch(float left, float top, float right, float 
   return r;
 }
 
+bool RectTransform::setAnimatedProperty(std::string_view property, float value) {
+  if (property == "anchoredPosition.x") anchoredPosition.x = value;
+  else if (property == "anchoredPosition.y") anchoredPosition.y = value;
+  else return false;
+  return true;
+}
+
 }  // namespace rb

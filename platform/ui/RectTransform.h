@@ -5,6 +5,7 @@
 // without a RectTransform fills its parent.
 #include <glm/glm.hpp>
 
+#include "platform/anim/AnimatedProperties.h"
 #include "platform/core/Component.h"
 
 namespace rb {
@@ -19,7 +20,7 @@ struct UiRect {
   glm::vec2 centre() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public AnimatedProperties {
   RB_COMPONENT(RectTransform)
 
  public:
@@ -38,6 +39,9 @@ class RectTransform : public Component {
 
   // Stretches over the whole parent, inset by margins (reference pixels).
   RectTransform& stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+
+  // Animation channels "anchoredPosition.x" and "anchoredPosition.y" (slides).
+  bool setAnimatedProperty(std::string_view property, float value) override;
 };
 
 }  // namespace rb

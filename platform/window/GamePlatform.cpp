@@ -7,6 +7,7 @@
 #include <ctime>
 #include <numeric>
 
+#include "platform/core/DataRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Image.h"
@@ -16,8 +17,13 @@
 namespace rb {
 
 GamePlatform::GamePlatform(Engine& engine, std::filesystem::path screenshotDir, std::vector<std::filesystem::path> fontDirs)
-    : engine_(engine), screenshotDir_(std::move(screenshotDir)), fontDirs_(std::move(fontDirs)) {
+    : engine_(engine),
+      screenshotDir_(std::move(screenshotDir)),
+      fontDirs_(std::move(fontDirs)),
+      keys_(KeyBindings::load(dataFile("config/desktop.json"))) {
   engine_.services().provide(input_);
+  engine_.services().provide(keys_);
+  engine_.services().provide<DisplayControl>(*this);
   engine_.services().provide(screen_);
   engine_.services().provide(quality_);
   engine_.addHook(*this);
@@ -26,6 +32,8 @@ GamePlatform::GamePlatform(Engine& engine, std::filesystem::path screenshotDir, 
 GamePlatform::~GamePlatform() {
   engine_.removeHook(*this);
   engine_.services().remove<Input>();
+  engine_.services().remove<KeyBindings>();
+  engine_.services().remove<DisplayControl>();
   engine_.services().remove<Screen>();
   engine_.services().remove<GraphicsQuality>();
   if (window_) window_->makeCurrent();
@@ -51,9 +59,10 @@ bool GamePlatform::openGl(const WindowOptions& options, std::string& error) {
 
 bool GamePlatform::openWindow(const WindowOptions& options, std::string& error) {
   if (!openGl(options, error)) return false;
-  sdlInput_ = std::make_unique<SdlInput>();
+  sdlInput_ = std::make_unique<SdlInput>(keys_);
   updateScreenSize();
   screen_.fullscreen = window_->fullscreen();
+  display_ = DisplayMode{options.fullscreen, options.width, options.height, options.vsync};
   screen_.focused = true;
   return true;
 }
@@ -87,6 +96,26 @@ void GamePlatform::toggleFullscreen() {
   if (!window_ || offscreenOnly_) return;
   window_->setFullscreen(!window_->fullscreen());
   screen_.fullscreen = window_->fullscreen();
+  display_.fullscreen = screen_.fullscreen;
+  if (fullscreenToggled_) fullscreenToggled_(display_.fullscreen);
+}
+
+void GamePlatform::applyDisplay(const DisplayMode& mode) {
+  display_ = mode;
+  if (!hasWindow()) {
+    // No window: the surface screenshots are drawn on is the window that would be.
+    screen_.width = mode.width;
+    screen_.height = mode.height;
+    screen_.fullscreen = mode.fullscreen;
+    return;
+  }
+  // Leave full screen before resizing, so the size is the window's and not the desktop's.
+  if (!mode.fullscreen) window_->setFullscreen(false);
+  window_->setSize(mode.width, mode.height);
+  if (mode.fullscreen) window_->setFullscreen(true);
+  window_->setVsync(mode.vsync);
+  screen_.fullscreen = window_->fullscreen();
+  updateScreenSize();
 }
 
 bool GamePlatform::pumpEvents() {

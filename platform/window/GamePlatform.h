@@ -16,6 +16,8 @@
 
 #include "platform/core/EngineHook.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
+#include "platform/render/DisplayMode.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Screen.h"
@@ -30,7 +32,7 @@ class Engine;
 class GlRenderer;
 class SdlInput;
 
-class GamePlatform : public EngineHook {
+class GamePlatform : public EngineHook, public DisplayControl {
  public:
   // Provides the services on the engine and hooks itself in; fontDirs are searched first for
   // the game's fonts; screenshots from F12 go to screenshotDir.
@@ -40,6 +42,7 @@ class GamePlatform : public EngineHook {
   ~GamePlatform() override;
 
   Input& input() { return input_; }
+  KeyBindings& keys() { return keys_; }
   Screen& screen() { return screen_; }
   GraphicsQuality& quality() { return quality_; }
 
@@ -51,6 +54,11 @@ class GamePlatform : public EngineHook {
   // The window is out of focus (the loop holds the game).
   bool paused() const { return !screen_.focused; }
   void toggleFullscreen();
+  // Told when the player toggles full screen with F11 or Alt+Enter, so the choice is kept.
+  void onFullscreenToggled(std::function<void(bool)> listener) { fullscreenToggled_ = std::move(listener); }
+  // In a window: the window changes at once. Headless: recorded, and the surface takes the size.
+  void applyDisplay(const DisplayMode& mode) override;
+  DisplayMode displayMode() const override { return display_; }
   void setOverlayVisible(bool on) { overlay_ = on; }
   bool overlayVisible() const { return overlay_; }
   // Real time the last frame took, for the overlay (the loop measures it).
@@ -89,6 +97,8 @@ class GamePlatform : public EngineHook {
   std::filesystem::path screenshotDir_;
   std::vector<std::filesystem::path> fontDirs_;
   Input input_;
+  KeyBindings keys_;
+  DisplayMode display_;
   Screen screen_;
   GraphicsQuality quality_;
   UiEventSystem uiEvents_;
@@ -101,12 +111,12 @@ class GamePlatform : public EngineHook {
   bool offscreenOnly_ = false;  // the GL context only serves screenshots (headless)
   std::deque<double> frameTimes_;
   std::vector<TapHandler> tapHandlers_;
+  std::function<void(bool)> fullscreenToggled_;
   double lastRenderSeconds_ = 0.0;
 };
 
-// The console verbs of the platform: screenshot, press, release, key, tilt, tap, quality, overlay,
-// and
-// the expectation "text PATH OP TEXT".
+// The console verbs of the platform: screenshot, press, release, key, stick, tilt, tap, quality,
+// overlay, and the expectations "text PATH OP TEXT", "display ...", "input ...".
 void registerPlatformVerbs(Console& console, GamePlatform& platform);
 
 }  // namespace rb

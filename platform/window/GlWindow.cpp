@@ -56,9 +56,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, std::stri
   }
   w->fullscreen_ = options.fullscreen;
   SDL_GL_MakeCurrent(w->window_, w->context_);
-  // Adaptive vsync where there is one, else plain vsync.
-  if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  w->setVsync(options.vsync);
   return w;
 }
 
@@ -76,6 +74,17 @@ void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
 void GlWindow::setFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void GlWindow::setSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  if (!fullscreen_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void GlWindow::setVsync(bool on) {
+  // Adaptive vsync where there is one, else plain vsync.
+  if (on && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!on) SDL_GL_SetSwapInterval(0);
 }
 
 std::uint32_t GlWindow::id() const { return SDL_GetWindowID(window_); }

@@ -31,6 +31,9 @@ class GlWindow {
   void swap();
   bool fullscreen() const { return fullscreen_; }
   void setFullscreen(bool on);
+  // The size of the window when it is not full screen, in window points.
+  void setSize(int width, int height);
+  void setVsync(bool on);
   std::uint32_t id() const;
   SDL_Window* handle() const { return window_; }
 

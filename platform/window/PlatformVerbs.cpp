@@ -1,4 +1,5 @@
 // The console verbs of the platform layer: screenshots, injected input, UI taps, 3D and UI texts.
+#include <cstdio>
 #include <ostream>
 
 #include "platform/console/Console.h"
@@ -38,6 +39,29 @@ float numberArg(const std::string& text, const char* what) {
   throw ConsoleError(std::string("expected ") + what + ", got \"" + text + "\"");
 }
 
+// What a key a script names does now; a key no command has does nothing, as on a keyboard.
+InputAction scriptAction(const KeyBindings& keys, const std::string& name) {
+  if (name == "back") return InputAction::Back;
+  if (name == "pause" || name == "menu") return InputAction::Menu;
+  if (name == "ability") return InputAction::Ability;
+  if (auto named = actionForKeyName(keys, name)) return *named;
+  throw ConsoleError("\"" + name + "\" is no key or gamepad button");
+}
+
+// While the options wait for a key, a named key (or the pad's back button) goes to that prompt.
+bool offerToCapture(KeyBindings& keys, const std::string& name) {
+  if (!keys.capturing()) return false;
+  if (auto key = keyNamedInScript(name)) return keys.offerToCapture(*key);
+  if (name == "back" || actionForPadName(name) == InputAction::Back) return keys.offerToCapture("Escape");
+  return true;  // other pad buttons wait, as the device does
+}
+
+std::string numberText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", static_cast<double>(value));
+  return text;
+}
+
 }  // namespace
 
 void registerPlatformVerbs(Console& console, GamePlatform& platform) {
@@ -56,21 +80,33 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     if (a.size() != 1) throw ConsoleError("expected: release NAME");
     p->input().release(buttonArg(a[0]), InputSource::Script);
   });
-  // A key or gamepad button by name goes through the devices' tables ("key escape", "key p",
-  // "key pad-start"); "back" and "pause" name the game's commands.
-  console.addVerb("key", "key back|pause|escape|p|return|space|up|down|left|right|w|a|s|d|tab|m|pad-start|pad-a|...",
+  // A key or gamepad button by name goes through the devices' tables and the player's bindings
+  // ("key escape", "key p", "key j", "key pad-start"); "back" and "pause" name the game's
+  // commands. While the options wait for a key, a named key goes to that prompt.
+  console.addVerb("key", "key back|pause|escape|p|return|space|up|down|left|right|a..z|0..9|tab|pad-start|pad-a|...",
                   [p](Console&, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: key NAME");
-    InputAction action = InputAction::None;
-    if (a[0] == "back") action = InputAction::Back;
-    else if (a[0] == "pause") action = InputAction::Menu;
-    else if (a[0] == "menu") action = InputAction::Menu;
-    else if (a[0] == "ability") action = InputAction::Ability;
-    else if (auto named = actionForKeyName(a[0])) action = *named;
-    if (action == InputAction::None) throw ConsoleError("\"" + a[0] + "\" is a key the game does not use");
+    if (offerToCapture(p->keys(), a[0])) return;
     // A key press and release between two frames: the next frame sees both.
+    const InputAction action = scriptAction(p->keys(), a[0]);
     applyAction(p->input(), action, true, InputSource::Script);
     applyAction(p->input(), action, false, InputSource::Script);
+  });
+  // A key held down until key-up: what steering with the keyboard is.
+  console.addVerb("key-down", "key-down NAME", [p](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: key-down NAME");
+    if (offerToCapture(p->keys(), a[0])) return;
+    applyAction(p->input(), scriptAction(p->keys(), a[0]), true, InputSource::Script);
+  });
+  console.addVerb("key-up", "key-up NAME", [p](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: key-up NAME");
+    applyAction(p->input(), scriptAction(p->keys(), a[0]), false, InputSource::Script);
+  });
+  // The gamepad's left stick held at x (-1..1) as the device reports it: through the player's
+  // dead zone and sensitivity.
+  console.addVerb("stick", "stick X", [p](Console&, const Tokens& a) {
+    if (a.size() != 1) throw ConsoleError("expected: stick X (the stick's x, -1..1)");
+    p->input().setStickX(numberArg(a[0], "a stick position"));
   });
   console.addVerb("tilt", "tilt X|off", [p](Console&, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: tilt X (device acceleration x in g) or tilt off");
@@ -135,6 +171,35 @@ void registerPlatformVerbs(Console& console, GamePlatform& platform) {
     else if (a[0] == "grade") shown = on(camera != nullptr ? camera->getComponent<ColorCorrection>() : nullptr);
     else throw ConsoleError("expected level, bloom or grade, got \"" + a[0] + "\"");
     return Console::Outcome{Console::compare(shown, a[1], a[2]), "graphics " + a[0] + " " + shown};
+  });
+  // The window mode the display back end was last asked for (headless, what a window would do).
+  console.addExpectation("display", 3, "display fullscreen|size|vsync OP VALUE", [p](Console&, const Tokens& a) {
+    const DisplayMode mode = p->displayMode();
+    std::string shown;
+    if (a[0] == "fullscreen") shown = mode.fullscreen ? "1" : "0";
+    else if (a[0] == "size") shown = std::to_string(mode.width) + "x" + std::to_string(mode.height);
+    else if (a[0] == "vsync") shown = mode.vsync ? "1" : "0";
+    else throw ConsoleError("expected fullscreen, size or vsync, got \"" + a[0] + "\"");
+    return Console::Outcome{Console::compare(shown, a[1], a[2]), "display " + a[0] + " " + shown};
+  });
+  // What this frame's input command holds: "tilt" the acceleration's x in g, "axis" the tuned
+  // stick or tilt (-1..1), "left" ... "down" 1 while held.
+  console.addExpectation("input", 3, "input tilt|axis|left|right|ability|menu|up|down OP VALUE", [p](Console&, const Tokens& a) {
+    const Input& input = p->input();
+    std::string shown;
+    if (a[0] == "tilt") shown = numberText(input.acceleration().x);
+    else if (a[0] == "axis") shown = numberText(input.tunedAxis());
+    else if (auto button = Input::buttonNamed(a[0])) shown = input.held(*button) ? "1" : "0";
+    else throw ConsoleError("expected tilt, axis or a button name, got \"" + a[0] + "\"");
+    return Console::Outcome{Console::compare(shown, a[1], a[2]), "input " + a[0] + " " + shown};
+  });
+  // The keys of a remappable command, as the options page lists them ("Left / A").
+  console.addExpectation("binding", 3, "binding left|right|ability|menu OP \"KEYS\"", [p](Console&, const Tokens& a) {
+    const auto action = KeyBindings::remappableNamed(a[0]);
+    if (!action) throw ConsoleError("expected left, right, ability or menu, got \"" + a[0] + "\"");
+    std::string shown;
+    for (const std::string& key : p->keys().keysOf(*action)) shown += (shown.empty() ? "" : " / ") + key;
+    return Console::Outcome{Console::compare(shown, a[1], a[2]), "binding " + a[0] + " \"" + shown + "\""};
   });
   console.addExpectation("text", 3, "text PATH OP \"TEXT\"", [](Console& c, const Tokens& a) {
     GameObject& object = c.object(a[0]);

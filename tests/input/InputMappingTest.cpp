@@ -3,12 +3,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/DataRoot.h"
 #include "platform/input/InputMapping.h"
 
 namespace rb {
 namespace {
 
+KeyBindings shippedKeys() { return KeyBindings::load(dataFile("config/desktop.json")); }
+
 TEST(InputMapping, KeysSteerTriggerAndGoBack) {
+  const KeyBindings keys = shippedKeys();
   const std::pair<SDL_Keycode, InputAction> table[] = {
       {SDLK_LEFT, InputAction::Left},     {SDLK_a, InputAction::Left},      {SDLK_RIGHT, InputAction::Right},
       {SDLK_d, InputAction::Right},       {SDLK_SPACE, InputAction::Ability}, {SDLK_ESCAPE, InputAction::Back},
@@ -16,19 +20,21 @@ TEST(InputMapping, KeysSteerTriggerAndGoBack) {
       {SDLK_w, InputAction::Up},          {SDLK_F3, InputAction::None},     {SDLK_RETURN, InputAction::Ability},
       {SDLK_UP, InputAction::Up},         {SDLK_DOWN, InputAction::Down},   {SDLK_s, InputAction::Down},
   };
-  for (const auto& [key, action] : table) EXPECT_EQ(actionForKey(key), action) << SDL_GetKeyName(key);
+  for (const auto& [key, action] : table) EXPECT_EQ(actionForKey(keys, key), action) << SDL_GetKeyName(key);
 }
 
 // Scripts name keys and gamepad buttons; the names go through the same tables as the devices.
 TEST(InputMapping, KeyNamesOfScripts) {
+  const KeyBindings keys = shippedKeys();
   const std::pair<const char*, std::optional<InputAction>> table[] = {
       {"escape", InputAction::Back},    {"p", InputAction::Menu},         {"tab", InputAction::Menu},
       {"return", InputAction::Ability}, {"space", InputAction::Ability},  {"w", InputAction::Up},
       {"down", InputAction::Down},      {"a", InputAction::Left},         {"pad-start", InputAction::Menu},
       {"pad-a", InputAction::Ability},  {"pad-b", InputAction::Back},     {"pad-up", InputAction::Up},
-      {"f3", std::nullopt},             {"Escape", std::nullopt},         {"", std::nullopt},
+      {"f3", InputAction::None},        {"j", InputAction::None},         {"Escape", std::nullopt},
+      {"", std::nullopt},               {"jj", std::nullopt},
   };
-  for (const auto& [name, action] : table) EXPECT_EQ(actionForKeyName(name), action) << name;
+  for (const auto& [name, action] : table) EXPECT_EQ(actionForKeyName(keys, name), action) << name;
 }
 
 TEST(InputMapping, AppliedActionsReachTheInputService) {
@@ -55,11 +61,6 @@ TEST(InputMapping, GamepadButtonsAndStick) {
       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, InputAction::Down}, {SDL_CONTROLLER_BUTTON_GUIDE, InputAction::None},
   };
   for (const auto& [button, action] : table) EXPECT_EQ(actionForGamepadButton(button), action) << button;
-  EXPECT_EQ(actionForStickX(-1.0f), InputAction::Left);
-  EXPECT_EQ(actionForStickX(-kStickDeadZone), InputAction::Left);
-  EXPECT_EQ(actionForStickX(-0.2f), InputAction::None);
-  EXPECT_EQ(actionForStickX(0.0f), InputAction::None);
-  EXPECT_EQ(actionForStickX(0.5f), InputAction::Right);
   EXPECT_EQ(buttonOf(InputAction::Back), std::nullopt);
   EXPECT_EQ(buttonOf(InputAction::Menu), InputButton::Menu);
 }

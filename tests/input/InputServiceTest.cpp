@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/core/DataRoot.h"
 #include "platform/input/SdlInput.h"
 
 namespace rb {
@@ -98,8 +99,18 @@ TEST(InputService, TouchPhasesEachGetAFrame) {
   EXPECT_EQ(phases(), std::vector<TouchPhase>{TouchPhase::Canceled});
 }
 
+KeyBindings shippedKeys() { return KeyBindings::load(dataFile("config/desktop.json")); }
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  return e;
+}
+
 TEST(InputService, SdlEventsReachTheServiceWithoutDoubleTouches) {
-  SdlInput devices;
+  KeyBindings keys = shippedKeys();
+  SdlInput devices(keys);
   Input in;
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -137,6 +148,64 @@ TEST(InputService, SdlEventsReachTheServiceWithoutDoubleTouches) {
   ASSERT_EQ(in.touches().size(), 2u);
   EXPECT_EQ(in.touches()[0].fingerId, -1);
   EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+}
+
+// A remapped key steers; while a prompt waits, the next key press goes to it and not to the
+// game, and the gamepad's back button cancels it.
+TEST(InputService, SdlKeysGoThroughTheBindingsAndThePrompt) {
+  KeyBindings keys = shippedKeys();
+  SdlInput devices(keys);
+  Input in;
+  ASSERT_EQ(keys.rebind(InputAction::Left, "J").outcome, KeyBindings::Outcome::Bound);
+  devices.handle(keyEvent(SDL_KEYDOWN, SDLK_LEFT), in, 1280, 720);
+  in.beginFrame(1280, 720);
+  EXPECT_FALSE(in.held(InputButton::Left));
+  devices.handle(keyEvent(SDL_KEYUP, SDLK_LEFT), in, 1280, 720);
+  devices.handle(keyEvent(SDL_KEYDOWN, SDLK_j), in, 1280, 720);
+  in.beginFrame(1280, 720);
+  EXPECT_TRUE(in.held(InputButton::Left));
+  devices.handle(keyEvent(SDL_KEYUP, SDLK_j), in, 1280, 720);
+
+  keys.beginCapture();
+  devices.handle(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE), in, 1280, 720);
+  in.beginFrame(1280, 720);
+  EXPECT_FALSE(in.backPressed());  // the prompt took it
+  EXPECT_EQ(keys.takeCaptured(), "Escape");
+
+  keys.beginCapture();
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  devices.handle(pad, in, 1280, 720);
+  in.beginFrame(1280, 720);
+  EXPECT_FALSE(in.pressed(InputButton::Ability));
+  EXPECT_TRUE(keys.capturing());
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  devices.handle(pad, in, 1280, 720);
+  in.beginFrame(1280, 720);
+  EXPECT_FALSE(in.backPressed());
+  EXPECT_EQ(keys.takeCaptured(), "Escape");
+}
+
+// The stick's axis events go through the player's tuning.
+TEST(InputService, SdlStickThroughTheDeadZone) {
+  KeyBindings keys = shippedKeys();
+  SdlInput devices(keys);
+  Input in;
+  in.setStickTuning({0.5f, 1.0f, 0.0f});
+  SDL_Event axis{};
+  axis.type = SDL_CONTROLLERAXISMOTION;
+  axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  axis.caxis.value = 13107;  // 0.4 of full travel
+  devices.handle(axis, in, 1280, 720);
+  in.beginFrame(1280, 720);
+  EXPECT_FALSE(in.held(InputButton::Right));
+  EXPECT_FLOAT_EQ(in.acceleration().x, 0.0f);
+  axis.caxis.value = -32767;
+  devices.handle(axis, in, 1280, 720);
+  in.beginFrame(1280, 720);
+  EXPECT_TRUE(in.held(InputButton::Left));
+  EXPECT_FLOAT_EQ(in.acceleration().x, -Input::kKeyTilt);
 }
 
 }  // namespace
