@@ -8,6 +8,7 @@
 #include "race/ball/BallConsole.h"
 #include "race/ball/PickupConsole.h"
 #include "race/ghost/GhostConsole.h"
+#include "race/hazards/HazardConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/LocalGamesService.h"
 #include "services/ServicesConsole.h"
@@ -103,6 +104,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerBallVerbs(console_, skill_);
   registerPickupVerbs(console_);
   registerGhostVerbs(console_);
+  registerHazardVerbs(console_);
   registerCourseConsole(console_);
   registerCameraVerbs(console_);
   registerMenuVerbs(console_);

@@ -1,16 +1,45 @@
 #include "content/CourseConsole.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <map>
 #include <ostream>
 
+#include "content/CourseBuilder.h"
+#include "content/SceneCatalog.h"
 #include "content/course/CourseScene.h"
+#include "platform/core/DataRoot.h"
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 
 namespace rb {
 
+namespace {
+
+std::filesystem::path courseFile(const std::string& name) {
+  const std::filesystem::path file(name);
+  std::error_code error;
+  if (file.is_absolute() || std::filesystem::exists(file, error)) return file;
+  return dataRoot().parent_path() / file;
+}
+
+}  // namespace
+
 void registerCourseConsole(Console& console) {
+  console.addVerb("course-scene", "course-scene NAME FILE", [](Console& c, const Console::Tokens& a) {
+    if (a.size() != 2) throw ConsoleError("expected: course-scene NAME FILE");
+    const std::filesystem::path file = courseFile(a[1]);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) throw ConsoleError("no course file " + file.string());
+    c.engine().registerScene(a[0], [file, hooks = gameCourseHooks()](Scene& scene) {
+      try {
+        CourseBuilder(hooks).buildFromFile(scene, file);
+      } catch (const CourseError& e) {
+        scene.engine().log().error("the course " + scene.name() + " is unavailable: " + e.what());
+      }
+    });
+    c.engine().loadScene(a[0]);
+  });
   console.addPrinter("course", "course", [](Console& c, const Console::Tokens&) {
     Scene* scene = c.engine().scene();
     if (scene == nullptr) throw ConsoleError("no scene is loaded (use: scene NAME)");

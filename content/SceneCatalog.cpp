@@ -4,10 +4,12 @@
 #include "content/intro/IntroScene.h"
 #include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
+#include "content/HazardObjects.h"
 #include "content/PagesDemoScene.h"
 #include "content/PickupObjects.h"
 #include "content/RenderDemoScene.h"
 #include "content/RaceScenes.h"
+#include "content/RockSets.h"
 #include "content/menu/MenuScene.h"
 #include "platform/core/Engine.h"
 
@@ -21,11 +23,17 @@ void registerScenes(Engine& engine) {
   engine.registerScene("intro", buildIntroScene);
   // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
   // objects attach through these hooks (see content/CourseBuilder.h).
-  auto courseHooks = std::make_shared<CourseHooks>();
-  courseHooks->addBall = attachBallToCourse;
-  addPickupKinds(*courseHooks);
-  registerCourseScenes(engine, courseHooks);
+  registerCourseScenes(engine, gameCourseHooks());
   installRaceScenes(engine);  // after the courses: the record store, race screen and flow
+}
+
+std::shared_ptr<const CourseHooks> gameCourseHooks() {
+  auto hooks = std::make_shared<CourseHooks>();
+  hooks->addBall = attachBallToCourse;
+  addPickupKinds(*hooks);
+  addHazardKinds(*hooks);
+  addRockKinds(*hooks);
+  return hooks;
 }
 
 }  // namespace rb

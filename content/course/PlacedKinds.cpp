@@ -40,6 +40,9 @@ const std::vector<KindSpec>& placedKinds() {
       {"rock_trigger", "Untagged", S::TriggerBox, L::None, {0, 300, 100}, "", {}},
       {"mission_zone", "Untagged", S::TriggerBox, L::None, {0, 300, 200}, "", {}},
       {"mission_item", "Untagged", S::TriggerSphere, L::Crate, {25, 0, 0}, "", {}},
+      {"rock_set", "Untagged", S::TriggerBox, L::None, {0, 300, 200}, "sequence", {"level_05", "level_06", "level_08"}},
+      {"artifact_door", "Untagged", S::TriggerBox, L::None, {0, 400, 300}, "", {}},
+      {"open_block", "Untagged", S::TriggerSphere, L::None, {300, 0, 0}, "", {}},
       // Markers.
       {"enemy_path", "Untagged", S::None, L::None, {0, 0, 0}, "", {}},
       {"camera_view", "Untagged", S::None, L::None, {0, 0, 0}, "view", {}},

@@ -131,7 +131,6 @@ const std::map<std::string, Missing>& allowList() {
       {"EnemyPickupEffects", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyTrail", {"player_EnemyBoom", "enemy ball presentation"}},
       {"EnemyHelp", {"player_enemy_help", "enemy ball presentation"}},
-      {"FallingRock", {"the training start's falling rocks", "course hazards and scripted events"}},
       {"SavedGameLanguage", {"GooglePlay", "games service (cloud save)"}},
   };
   return list;
