@@ -130,8 +130,8 @@ void artifactDoor(GameObject& object, const PlacedObject& placed) {
   door.art_mesh = std::move(looks.slotFrames);
   door.art_apply = looks.filledSlot;
   door.spr_rock = std::move(looks.dust);
-  door.door_open = &addSceneSound(object, "door_open");
-  door.door_check = &addSceneSound(object, "door_check");
+  door.door_open = &addSceneSound(object.createChild("sound_open"), "door_open");
+  door.door_check = &addSceneSound(object.createChild("sound_check"), "door_check");
 }
 
 void openBlock(GameObject& object, const PlacedObject& placed) {

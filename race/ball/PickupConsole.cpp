@@ -1,5 +1,6 @@
 #include "race/ball/PickupConsole.h"
 
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -88,11 +89,22 @@ std::string describePickups(const Scene& scene) {
 }
 
 void registerPickupVerbs(Console& console) {
-  console.addVerb("ball-to", "ball-to PATH", [](Console& c, const Tokens& a) {
-    if (a.size() != 1) throw ConsoleError("expected: ball-to PATH");
+  // An offset in world units puts the ball beside an object: off the course, say.
+  console.addVerb("ball-to", "ball-to PATH [DX DY DZ]", [](Console& c, const Tokens& a) {
+    if (a.size() != 1 && a.size() != 4) throw ConsoleError("expected: ball-to PATH [DX DY DZ]");
     player_control* ball = player_control::Instance();
     if (ball == nullptr) throw ConsoleError("no ball in this scene");
-    ball->teleportPlayer(c.object(a[0]).worldPosition());
+    glm::vec3 offset(0.0f);
+    for (std::size_t i = 1; i < a.size(); ++i) {
+      try {
+        offset[static_cast<int>(i - 1)] = std::stof(a[i]);
+      } catch (const std::exception&) {
+        offset[static_cast<int>(i - 1)] = NAN;
+      }
+      if (!std::isfinite(offset[static_cast<int>(i - 1)]))
+        throw ConsoleError("expected a number of world units, got \"" + a[i] + "\"");
+    }
+    ball->teleportPlayer(c.object(a[0]).worldPosition() + offset);
   });
   console.addPrinter("pickups", "pickups", [](Console& c, const Tokens&) {
     c.out() << "pickups " << describePickups(c.scene()) << '\n';
