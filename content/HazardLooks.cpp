@@ -1,5 +1,7 @@
 #include "content/HazardLooks.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -64,11 +66,34 @@ AnimControllerRef doorController(float height) {
 
 }  // namespace
 
+// A sea mine's body: a dark iron ball with spikes all round, so it never reads as a ball.
+MeshRef spikyMine(float radius) {
+  auto mesh = std::make_shared<Mesh>(*shapes::sphere(radius, 8, glm::vec4(0.9f, 0.9f, 0.9f, 1.0f)));
+  const MeshRef spike = shapes::cone(radius * 0.28f, radius * 0.65f, 6, glm::vec4(0.75f, 0.75f, 0.78f, 1.0f), radius * 0.8f);
+  const glm::vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0},
+                            {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {0, 0.7f, 0.7f}, {0, 0.7f, -0.7f}};
+  for (const glm::vec3& axis : axes) {
+    const glm::quat turn(glm::vec3(0, 1, 0), glm::normalize(axis));
+    const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+    for (const glm::vec3& p : spike->positions) mesh->positions.push_back(turn * p);
+    for (const glm::vec3& n : spike->normals) mesh->normals.push_back(turn * n);
+    mesh->colors.insert(mesh->colors.end(), spike->colors.begin(), spike->colors.end());
+    for (std::uint32_t i : spike->indices) mesh->indices.push_back(base + i);
+  }
+  return mesh;
+}
+
 MineLooks addMineLooks(GameObject& mine, float radius) {
   MineLooks looks{};
+  if (auto* body = mine.getComponent<MeshRenderer>()) {
+    body->mesh = spikyMine(radius);
+    body->material.color = {0.22f, 0.2f, 0.21f, 1.0f};
+    body->material.glossiness = 0.6f;
+  }
   GameObject& lamp = mine.createChild("lamp");
   lamp.transform().position = {0.0f, radius * 0.9f, 0.0f};
-  looks.lamp = &shown(lamp, shapes::sphere(radius * 0.35f, 6, glm::vec4(1.0f)), {1.0f, 0.15f, 0.1f}, {2.0f, 0.1f, 0.05f});
+  looks.lamp = &shown(lamp, shapes::sphere(radius * 0.45f, 6, glm::vec4(1.0f)), {1.0f, 0.15f, 0.1f}, {3.0f, 0.15f, 0.05f});
+  looks.lamp->material.unlit = true;
   auto& running = effect(mine, "running", {1.0f, 0.2f, 0.1f, 0.9f}, 31);
   running.startSize = radius * 0.5f;
   running.startSpeed = radius;
@@ -83,13 +108,13 @@ MineLooks addMineLooks(GameObject& mine, float radius) {
   looks.start2 = &effect(mine, "start_smoke", {0.5f, 0.5f, 0.5f, 0.7f}, 33);
   burst(*looks.start2, radius * 4.0f, radius * 1.2f, 0.8f, 16);
   auto& boom = effect(mine, "boom", {1.0f, 0.55f, 0.15f, 1.0f}, 34);
-  burst(boom, 600.0f, 40.0f, 0.9f, 120);
+  burst(boom, 900.0f, 110.0f, 1.0f, 160);
   boom.endColor = {0.3f, 0.3f, 0.3f, 0.0f};
   boom.endSizeFactor = 2.0f;
   boom.additive = true;
   boom.gravity = {0.0f, 100.0f, 0.0f};
   boom.drag = 2.0f;
-  boom.maxParticles = 160;
+  boom.maxParticles = 200;
   looks.boom = &boom;
   return looks;
 }
@@ -198,6 +223,10 @@ BlockLooks addBlockLooks(GameObject& zone, const PlacedObject& placed) {
                                          placed.params.at("block")[2].get<float>())
                              : glm::vec3(300.0f, 160.0f, 300.0f);
   GameObject& block = zone.createChild("block");
+  // The zone's sphere is lifted by its radius off the surface; the block stands on it.
+  const auto* sphere = zone.getComponent<SphereCollider>();
+  const float lift = sphere != nullptr ? std::max(placed.y, sphere->radius) : 0.0f;
+  block.transform().position = {0.0f, placed.y - lift, 0.0f};
   shown(block, shapes::box(size, glm::vec4(1.0f), {0.0f, size.y * 0.5f, 0.0f}), {0.48f, 0.45f, 0.42f});
   auto& solid = block.addComponent<BoxCollider>();
   solid.size = size;
