@@ -184,14 +184,42 @@ void rockSet(GameObject& set, const PlacedObject& placed, CourseScene& course) {
   else if (sequence == "level_08") rockSet08(set, rocks, course);
 }
 
+// The training start's rock pile beside the track: it shakes and settles at "anim_rock".
+AnimControllerRef pileController() {
+  auto c = std::make_shared<AnimController>();
+  c->name = "rock_pile";
+  c->defaultState = "idle";
+  c->states.push_back({"idle", 0.0f, false, {}, {}});
+  c->states.push_back({"anim_rock", 1.2f, false,
+                       {{"rotation.z", {{0.0f, 0.0f}, {0.15f, 6.0f}, {0.35f, -5.0f}, {0.6f, 3.0f}, {0.9f, -1.5f}, {1.2f, 0.0f}}},
+                        {"position.y", {{0.0f, 0.0f}, {0.15f, 12.0f}, {0.4f, 0.0f}, {0.6f, 6.0f}, {1.2f, 0.0f}}}},
+                       {}});
+  c->transitions.push_back({"*", "anim_rock", "anim_rock"});
+  return c;
+}
+
+Animator& rockPile(GameObject& zone, const PlacedObject& placed, CourseScene& course) {
+  // Beside the track, past its left wall, unless the file says where.
+  const float side = placed.params.value("rocksX", course.path().at(placed.s).width * 0.5f + 160.0f);
+  GameObject& pile = zone.createChild("rocks");
+  pile.transform().position = {side, 0.0f, 0.0f};
+  const glm::vec3 spots[] = {{0.0f, 40.0f, 0.0f}, {70.0f, 30.0f, 50.0f}, {-50.0f, 25.0f, -60.0f}};
+  int n = 0;
+  for (const glm::vec3& spot : spots) {
+    GameObject& rock = pile.createChild("rock_" + std::to_string(n));
+    rock.transform().position = spot;
+    addRockLook(rock, spot.y * 1.4f, static_cast<std::uint32_t>(n++), course.course().look);
+  }
+  return pile.addComponent<Animator>(pileController());
+}
+
 // A rock set's course trigger. Its set may come later in the file: the link is made here, on
 // the set's component, whichever of the two is built first.
 void courseTrigger(GameObject& zone, const PlacedObject& placed, CourseScene& course) {
   const std::string setName = placed.params.value("set", std::string());
   Collider* col = zone.getComponent<Collider>();
   if (setName.empty()) {
-    auto& rocks = zone.addComponent<training_rocks>();
-    rocks.anim = zone.getComponentInChildren<Animator>();
+    zone.addComponent<training_rocks>().anim = &rockPile(zone, placed, course);
     return;
   }
   GameObject* set = zone.scene().find(setName);
