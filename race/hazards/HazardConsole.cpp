@@ -13,6 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "race/hazards/HazardZone.h"
 #include "race/hazards/MinePath.h"
+#include "race/hazards/TriggerGameOver.h"
 #include "race/hazards/danger_tricks.h"
 #include "race/hazards/enemyRed.h"
 #include "race/hazards/enemyRedCol.h"
@@ -33,10 +34,20 @@ using Values = std::map<std::string, std::string>;
 
 std::string flag(bool on) { return on ? "1" : "0"; }
 
+// Whether the player's ball's centre lies inside the object's box.
+bool ballInside(const GameObject& object) {
+  const auto* box = object.getComponent<BoxCollider>();
+  const GameObject* ball = object.scene().findWithTag("Player");
+  if (box == nullptr || ball == nullptr) return false;
+  const glm::vec3 local = glm::vec3(glm::inverse(object.worldMatrix()) * glm::vec4(ball->worldPosition(), 1.0f)) - box->center;
+  return glm::all(glm::lessThanEqual(glm::abs(local), box->size * 0.5f));
+}
+
 // The state of every hazard component on the object.
 Values hazardValues(const GameObject& object) {
   Values v;
   if (const auto* zone = object.getComponent<Collider>()) v["zone"] = flag(zone->enabled());
+  if (object.getComponent<TriggerGameOver>() != nullptr) v["ball"] = flag(ballInside(object));
   if (const auto* trick = object.getComponent<danger_tricks>()) v["used"] = flag(trick->isUsed);
   if (const auto* rocks = object.getComponent<level_05_rocks>()) {
     v["count"] = std::to_string(rocks->triggerCount);

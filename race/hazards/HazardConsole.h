@@ -6,7 +6,7 @@
 // "previous"; level_08_rock_trigger "count"; level_08_rock_fall "falling", "broken";
 // enemyRed "running", "exploded", "blast" (the blast sphere on); enemyRedCol "run";
 // level_19_opendoor "counted" (-1 before the ball came), "lit" (slots lit); level_19_openblock
-// "active"; rigidbody_flow "kinematic".
+// "active"; rigidbody_flow "kinematic"; a game-over zone "ball" (the ball's centre is inside).
 namespace rb {
 
 class Console;
