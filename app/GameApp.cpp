@@ -10,6 +10,7 @@
 #include "race/ghost/GhostConsole.h"
 #include "race/mission/MissionConsole.h"
 #include "race/enemy/EnemyConsole.h"
+#include "race/hazards/HazardConsole.h"
 #include "race/ball/CameraConsole.h"
 #include "services/LocalGamesService.h"
 #include "services/ServicesConsole.h"
@@ -82,7 +83,7 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   installUiNavigation(engine_);
   installColliderTaps(engine_);
   audio_ = startGameAudio(engine_, chooseAudio(options_.headless, options_.value("--audio")));
-  const auto courseHooks = registerScenes(engine_);
+  registerScenes(engine_);
   registerRuntimeVerbs(console_);
   registerPhysicsConsole(console_);
   registerStoreVerbs(console_);
@@ -117,7 +118,8 @@ GameApp::GameApp(const CommandLine& options, std::filesystem::path dataDir, std:
   registerGhostVerbs(console_);
   registerMissionVerbs(console_);
   registerEnemyVerbs(console_);
-  registerCourseConsole(console_, courseHooks);
+  registerHazardVerbs(console_);
+  registerCourseConsole(console_);
   registerCameraVerbs(console_);
   registerMenuVerbs(console_);
 }

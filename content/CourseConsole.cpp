@@ -6,23 +6,42 @@
 #include <ostream>
 
 #include "content/CourseBuilder.h"
+#include "content/SceneCatalog.h"
 #include "content/course/CourseScene.h"
 #include "platform/console/Console.h"
+#include "platform/core/DataRoot.h"
 #include "platform/core/Engine.h"
 
 namespace rb {
 
-void registerCourseConsole(Console& console, std::shared_ptr<const CourseHooks> hooks) {
-  console.addVerb("course-file", "course-file NAME FILE", [hooks](Console& c, const Console::Tokens& a) {
+namespace {
+
+// Beside the running script first, then from the working folder, then from the folder above
+// the game's data (the source tree's root in a build tree), so test courses under tests/ load
+// from any build folder.
+std::filesystem::path courseFile(const Console& console, const std::filesystem::path& file) {
+  if (file.is_absolute()) return file;
+  std::error_code error;
+  if (!console.scriptName().empty()) {
+    const auto besideScript = std::filesystem::path(console.scriptName()).parent_path() / file;
+    if (std::filesystem::exists(besideScript, error)) return besideScript;
+  }
+  if (std::filesystem::exists(file, error)) return file;
+  return dataRoot().parent_path() / file;
+}
+
+}  // namespace
+
+void registerCourseConsole(Console& console) {
+  console.addVerb("course-file", "course-file NAME FILE", [](Console& c, const Console::Tokens& a) {
     if (a.size() != 2) throw ConsoleError("expected: course-file NAME FILE");
-    std::filesystem::path file(a[1]);
-    if (file.is_relative() && !c.scriptName().empty()) file = std::filesystem::path(c.scriptName()).parent_path() / file;
+    const std::filesystem::path file = courseFile(c, a[1]);
     try {
       loadCourse(file);  // a bad file is this line's error, not an empty scene later
     } catch (const CourseError& e) {
       throw ConsoleError(e.what());
     }
-    c.engine().registerScene(a[0], [file, hooks](Scene& scene) {
+    c.engine().registerScene(a[0], [file, hooks = gameCourseHooks()](Scene& scene) {
       try {
         CourseBuilder(hooks).buildFromFile(scene, file);
       } catch (const CourseError& e) {

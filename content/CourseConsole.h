@@ -2,15 +2,13 @@
 // The course's console verbs:
 //   print course                 name, length, start and finish, objects
 //   course-file NAME FILE        the race scene NAME (level_NN) is built from the course file
-//                                FILE from now on (a relative FILE lies beside the running
-//                                script); "scene NAME" then plays it with the level's records
-#include <memory>
-
+//                                FILE from now on in this run; "scene NAME" then plays it with
+//                                the level's records. A relative FILE lies beside the running
+//                                script, in the working folder or under the source tree's root.
 namespace rb {
 
 class Console;
-struct CourseHooks;
 
-void registerCourseConsole(Console& console, std::shared_ptr<const CourseHooks> hooks);
+void registerCourseConsole(Console& console);
 
 }  // namespace rb

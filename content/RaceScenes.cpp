@@ -10,7 +10,7 @@
 #include "content/course/CourseScene.h"
 #include "platform/physics/Collider.h"
 #include "race/flow/GameFinish.h"
-#include "race/ball/TriggerGameOver.h"
+#include "race/hazards/TriggerGameOver.h"
 #include "race/flow/HelpInfo.h"
 #include "platform/core/Engine.h"
 #include "race/flow/MenuInGame.h"

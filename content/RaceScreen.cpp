@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "content/RaceFlowWidgets.h"
+#include "content/course/CourseScene.h"
 #include "content/ui/Widgets.h"
 #include "localization/TextIds.h"
 #include "pages/AnimDisable.h"
@@ -31,6 +32,7 @@
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
 #include "race/flow/training_start_intro.h"
+#include "race/hazards/level_08_rock_fall.h"
 
 namespace rb {
 
@@ -240,6 +242,13 @@ void buildTraining(Scene& scene, RaceScreen& screen) {
   GameObject& intro = scene.createObject("TrainingStart");
   auto& control = intro.addComponent<Anim_Start_Control>();
   control.anim = &intro.addComponent<Animator>();
+  // The course's falling rocks that the start sequence lets go ("training_start": true).
+  scene.forEachObject([&](GameObject& object) {
+    const auto* placed = object.getComponent<CoursePlaced>();
+    auto* rock = object.getComponent<level_08_rock_fall>();
+    if (placed != nullptr && rock != nullptr && placed->placed.params.value("training_start", false))
+      control.rocks.push_back(rock);
+  });
   GameObject& caption = screen.canvas->createChild("Caption");
   centredFrame(caption);
   caption.addComponent<CanvasGroup>(0.0f);

@@ -5,16 +5,18 @@
 #include "content/intro/IntroScene.h"
 #include "content/CourseBall.h"
 #include "content/CourseBuilder.h"
+#include "content/HazardObjects.h"
 #include "content/PagesDemoScene.h"
 #include "content/PickupObjects.h"
 #include "content/RenderDemoScene.h"
 #include "content/RaceScenes.h"
+#include "content/RockSets.h"
 #include "content/menu/MenuScene.h"
 #include "platform/core/Engine.h"
 
 namespace rb {
 
-std::shared_ptr<const CourseHooks> registerScenes(Engine& engine) {
+void registerScenes(Engine& engine) {
   engine.registerScene("pages_demo", buildPagesDemoScene);
   engine.registerScene("render_demo", buildRenderDemoScene);
   engine.registerScene("lang_demo", buildLangDemoScene);
@@ -22,13 +24,18 @@ std::shared_ptr<const CourseHooks> registerScenes(Engine& engine) {
   engine.registerScene("intro", buildIntroScene);
   // The race scenes "level_00" ... from data/courses. The ball and the behaviour of placed
   // objects attach through these hooks (see content/CourseBuilder.h).
-  auto courseHooks = std::make_shared<CourseHooks>();
-  courseHooks->addBall = attachBallToCourse;
-  addPickupKinds(*courseHooks);
-  addMissionKinds(*courseHooks);
-  registerCourseScenes(engine, courseHooks);
+  registerCourseScenes(engine, gameCourseHooks());
   installRaceScenes(engine);  // after the courses: the record store, race screen and flow
-  return courseHooks;
+}
+
+std::shared_ptr<const CourseHooks> gameCourseHooks() {
+  auto hooks = std::make_shared<CourseHooks>();
+  hooks->addBall = attachBallToCourse;
+  addPickupKinds(*hooks);
+  addMissionKinds(*hooks);
+  addHazardKinds(*hooks);
+  addRockKinds(*hooks);
+  return hooks;
 }
 
 }  // namespace rb

@@ -7,8 +7,8 @@ namespace rb {
 class Engine;
 struct CourseHooks;
 
-// Returns the behaviour hooks every course scene is built with (the console builds course
-// files with them too).
-std::shared_ptr<const CourseHooks> registerScenes(Engine& engine);
+void registerScenes(Engine& engine);
+// What a race course's placed objects and ball get in the game: the same for every course file.
+std::shared_ptr<const CourseHooks> gameCourseHooks();
 
 }  // namespace rb

@@ -72,7 +72,7 @@ void Anim_Intro_Control::nextScene() {
       time().setTimeScale(kRockTimeScale);
       break;
     case kRocksFallShot:
-      for (IntroFallingRock* rock : rocks_fall)
+      for (FallingRock* rock : rocks_fall)
         if (rock != nullptr) rock->startFall();
       time().setTimeScale(kRocksFallTimeScale);
       break;

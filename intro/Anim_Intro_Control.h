@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "intro/IntroFallingRock.h"
+#include "race/shared/FallingRock.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 
@@ -52,7 +52,7 @@ class Anim_Intro_Control : public Component, public SingleInstance<Anim_Intro_Co
   Animator* anim_boom = nullptr;          // the rock of shot 13 ("anim_bone_rock_go")
   ParticleSystem* exp1 = nullptr;         // its explosion
   AudioSource* sound = nullptr;           // and its sound
-  std::vector<IntroFallingRock*> rocks_fall;  // falling rocks of shot 14
+  std::vector<FallingRock*> rocks_fall;   // falling rocks of shot 14
   Renderer* house_shadow = nullptr;       // switched on in shot 8
   GameObject* loading_page = nullptr;     // shown while the training course loads
   GameObject* skip_button = nullptr;      // hidden then

@@ -45,6 +45,9 @@ const std::vector<KindSpec>& placedKinds() {
       {"spec_teleport", "Untagged", S::TriggerBox, L::TeleportGate, {360, 320, 40}, "", {}},
       {"spec_energy_pickup", "Untagged", S::TriggerSphere, L::Energy, {20, 0, 0}, "", {}},
       {"spec_laserBoom", "Untagged", S::TriggerSphere, L::LaserMine, {200, 0, 0}, "", {}},
+      {"rock_set", "Untagged", S::TriggerBox, L::None, {0, 300, 200}, "sequence", {"level_05", "level_06", "level_08"}},
+      {"artifact_door", "Untagged", S::TriggerBox, L::None, {0, 400, 300}, "", {}},
+      {"open_block", "Untagged", S::TriggerSphere, L::None, {300, 0, 0}, "", {}},
       // Markers.
       {"enemy_path", "Untagged", S::None, L::None, {0, 0, 0}, "", {}},
       {"camera_view", "Untagged", S::None, L::None, {0, 0, 0}, "view", {}},

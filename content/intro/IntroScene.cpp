@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "content/scenery/SkyTimes.h"
 #include "content/ui/Widgets.h"
 #include "intro/Anim_Intro_Control.h"
-#include "intro/IntroFallingRock.h"
 #include "menu/LoadManager.h"
 #include "effects/SkinAnimOptimize.h"
 #include "intro/SkyFogIntro.h"
@@ -25,6 +25,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "race/hazards/level_08_rock_fall.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorCorrection.h"
@@ -296,6 +299,62 @@ AnimControllerRef boulderController(const glm::vec3& start) {
   return controller;
 }
 
+// A loose rock of shot 14: a falling rock of the course's kind, which flies along `direction`
+// once the shot lets it go and breaks into pieces where it lands.
+level_08_rock_fall& introRock(GameObject& rock, float radius, const glm::vec3& direction, std::uint32_t seed,
+                              const Material& stone) {
+  const glm::vec3 dir = glm::normalize(direction);
+  rock.transform().rotation = glm::quatLookAt(dir, glm::vec3(0, 1, 0));
+  auto& zone = rock.addComponent<SphereCollider>();
+  zone.radius = radius;
+  zone.isTrigger = true;
+  auto& fall = rock.addComponent<level_08_rock_fall>();
+  fall.radius = radius;
+  fall.rigidFullRock = &rock.addComponent<Rigidbody>();
+  fall.rigidFullRock->setKinematic(true);
+  fall.meshFullRock = rock.getComponent<MeshRenderer>();
+  fall.col = &zone;
+  GameObject& trail = rock.createChild("Dust");
+  auto& dust = trail.addComponent<ParticleSystem>();
+  dust.playOnAwake = false;
+  dust.startColor = {0.62f, 0.57f, 0.5f, 0.6f};
+  dust.startSize = radius * 0.9f;
+  dust.endSizeFactor = 2.5f;
+  dust.startSpeed = radius * 0.5f;
+  dust.startLifetime = 1.0f;
+  dust.emissionRate = 30.0f;
+  dust.shape = EmitterShape::Sphere;
+  dust.gravity = {0.0f, 30.0f, 0.0f};
+  dust.seed = 90 + seed;
+  fall.particle = &dust;
+  GameObject& wave = rock.createChild("Impact");
+  auto& impact = wave.addComponent<ParticleSystem>();
+  impact.playOnAwake = false;
+  impact.looping = false;
+  impact.duration = 0.1f;
+  impact.emissionRate = 400.0f;
+  impact.maxParticles = 40;
+  impact.shape = EmitterShape::Sphere;
+  impact.startColor = {0.62f, 0.57f, 0.5f, 0.8f};
+  impact.startSize = radius * 0.8f;
+  impact.startSpeed = radius * 5.0f;
+  impact.startLifetime = 1.2f;
+  impact.seed = 120 + seed;
+  fall.spr_wave = &impact;
+  GameObject& pieces = rock.createChild("Pieces");
+  for (int i = 0; i < 4; ++i) {
+    GameObject& piece = pieces.createChild("Piece" + std::to_string(i));
+    piece.transform().position = glm::vec3(i % 2 == 0 ? 0.4f : -0.4f, 0.3f * static_cast<float>(i / 2), i < 2 ? 0.3f : -0.3f) * radius;
+    piece.addComponent<MeshRenderer>(geometry::rock(radius * 0.45f, 200 + seed * 4 + static_cast<std::uint32_t>(i),
+                                                    rgb(0.5f, 0.47f, 0.44f)), stone);
+    piece.addComponent<SphereCollider>().radius = radius * 0.45f;
+    fall.rigidRocks.push_back(&piece.addComponent<Rigidbody>());
+  }
+  pieces.setActive(false);
+  fall.rocks = &pieces;
+  return fall;
+}
+
 void buildBoulder(Scene& scene, Anim_Intro_Control& control) {
   const glm::vec3 at = intro::boulderPosition();
   GameObject& boulder = scene.createObject("Boulder");
@@ -355,10 +414,15 @@ void buildBoulder(Scene& scene, Anim_Intro_Control& control) {
     GameObject& rock = rocks.createChild("Rock" + std::to_string(k));
     rock.transform().position = onGround(x, z, size * 0.7f);
     rock.addComponent<MeshRenderer>(geometry::rock(size, static_cast<std::uint32_t>(100 + k), rgb(0.5f, 0.47f, 0.44f)), stone);
-    auto& fall = rock.addComponent<IntroFallingRock>();
-    fall.startVelocity = {330.0f + 200.0f * unit(random), 120.0f, -60.0f + 120.0f * unit(random)};
-    fall.radius = size * 0.7f;
-    fall.groundAt = groundHeight;
+    // It flies down the slope to where it lands, and breaks there into pieces.
+    const glm::vec3 start = rock.transform().position;
+    const float lx = start.x + 380.0f + 260.0f * unit(random);
+    const float lz = start.z - 80.0f + 160.0f * unit(random);
+    const glm::vec3 landing = onGround(lx, lz, size * 0.7f);
+    GameObject& ground = rocks.createChild("Landing" + std::to_string(k));
+    ground.transform().position = onGround(lx, lz, -20.0f);
+    ground.addComponent<BoxCollider>().size = {size * 4.0f, 40.0f, size * 4.0f};
+    auto& fall = introRock(rock, size * 0.7f, landing - start, static_cast<std::uint32_t>(k), stone);
     control.rocks_fall.push_back(&fall);
   }
   GameObject& rumble = rocks.createChild("Rumble");

@@ -1,5 +1,6 @@
 #include "race/ball/PickupConsole.h"
 
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -92,6 +93,7 @@ std::string describePickups(const Scene& scene) {
 }
 
 void registerPickupVerbs(Console& console) {
+  // An offset in world units puts the ball beside an object: off the course, say.
   console.addVerb("ball-to", "ball-to PATH [DX DY DZ]", [](Console& c, const Tokens& a) {
     if (a.size() != 1 && a.size() != 4) throw ConsoleError("expected: ball-to PATH [DX DY DZ]");
     player_control* ball = player_control::Instance();

@@ -3,6 +3,7 @@
 #include "pages/CanvSwitchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiButton.h"
 #include "race/flow/MenuInGame.h"
@@ -26,10 +27,14 @@ bool RaceAutoStart::tapWhenUp(int page, const char* buttonPath) {
 void RaceAutoStart::update() {
   const auto* autoplay = engine().services().find<RaceAutoplaySwitch>();
   if (autoplay == nullptr || !autoplay->on) return;
-  if (auto* gate = start_place::Instance(); gate != nullptr && gate->released()) return;
   if (auto* menu = MenuInGame::Instance(); menu != nullptr && (menu->leaving() || menu->isOver())) return;
   auto* ready = ReadyManager::Instance();
   if (ready == nullptr) return;
+  if (auto* gate = start_place::Instance(); gate != nullptr && gate->released()) {
+    // A training stop on the course: continue once it has frozen the game, as a player would.
+    if (time().timeScale() == 0.0) tapWhenUp(ReadyManager::kDescPage, "RaceCanvas/Desc/Button");
+    return;
+  }
   if (!ready->getIsReady()) tapWhenUp(ReadyManager::kReadyPage, "RaceCanvas/Ready/Start");
   tapWhenUp(ReadyManager::kDescPage, "RaceCanvas/Desc/Button");
 }

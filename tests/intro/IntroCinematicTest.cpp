@@ -7,7 +7,7 @@
 #include "IntroFixture.h"
 #include "content/intro/IntroScene.h"
 #include "intro/Anim_Intro_Control.h"
-#include "intro/IntroFallingRock.h"
+#include "race/hazards/level_08_rock_fall.h"
 #include "intro/SkyFogIntro.h"
 #include "effects/StaticCombine.h"
 #include "platform/anim/Animator.h"
@@ -90,7 +90,12 @@ TEST_F(IntroCinematicTest, ShotsFollowTheirTimingSpeedsAndCameras) {
   EXPECT_EQ(intro.anim_boom->currentState(), "anim_bone_rock_go");
   EXPECT_LT(intro.anim_boom->gameObject().worldPosition().y, intro::boulderPosition().y - 200.0f);
   ASSERT_FALSE(intro.rocks_fall.empty());
-  for (const IntroFallingRock* rock : intro.rocks_fall) EXPECT_TRUE(rock->falling());
+  // Each flew down the slope and broke where it landed.
+  for (FallingRock* rock : intro.rocks_fall) {
+    const auto* fall = dynamic_cast<const level_08_rock_fall*>(rock);
+    ASSERT_NE(fall, nullptr);
+    EXPECT_TRUE(fall->isFalling || fall->broken());
+  }
 }
 
 TEST_F(IntroCinematicTest, LowQualityFogsTheStormNearer) {

@@ -45,7 +45,8 @@ class MissionObjects : public ::testing::Test {
     store = std::make_unique<RecordStoreServices>(engine, dataDir);
     engine.services().provide(input);
     installPhysics(engine);
-    const auto hooks = registerScenes(engine);
+    registerScenes(engine);
+    const auto hooks = gameCourseHooks();
     engine.registerScene("level_02", [hooks](Scene& scene) {
       CourseBuilder(hooks).build(scene, parseCourse(mineField(), "mine_field.json"));
     });

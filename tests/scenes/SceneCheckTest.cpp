@@ -123,7 +123,6 @@ struct Missing {
 
 const std::map<std::string, Missing>& allowList() {
   static const std::map<std::string, Missing> list = {
-      {"FallingRock", {"the training start's falling rocks", "course hazards and scripted events"}},
   };
   return list;
 }

@@ -1,4 +1,4 @@
-#include "race/ball/TriggerGameOver.h"
+#include "race/hazards/TriggerGameOver.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
