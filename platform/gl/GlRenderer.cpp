@@ -174,7 +174,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
 void GlRenderer::Impl::renderView(const GlView& view, const GlDrawLists& lists, const QualityPreset& preset,
                                   const RenderSettings& settings, int width, int height) {
   const GlShadowFrame shadowFrame = drawShadowMap(view, lists.casters, preset.shadowMapSize, width, height);
-  timer.mark("shadow");
+  timer.mark(!shadowFrame.on ? "shadow-off" : shadowFrame.redrawn ? "shadow-drawn" : "shadow-kept");
   beginLit(view, settings, preset, shadowFrame);
   drawOpaque(lists.opaque);
   if (view.worldView && settings.skybox) drawSky(view, *settings.skybox, settings);

@@ -43,6 +43,7 @@ struct GlShadowFrame {
   bool on = false;
   glm::mat4 lightViewProj{1.0f};
   float texel = 0.0f;  // one texel of the shadow map, in its 0..1 coordinates
+  bool redrawn = false;  // drawn whole this frame, not kept
 };
 
 struct GlRenderer::Impl {

@@ -94,6 +94,7 @@ GlShadowFrame GlRenderer::Impl::drawShadowMap(const GlView& view, const std::vec
   result.lightViewProj = lightViewProjection(view);
   result.texel = 1.0f / static_cast<float>(mapSize);
   const GlShadowCache::Plan plan = shadowCache.plan(casters, result.lightViewProj, view.shadowRadius, mapSize);
+  result.redrawn = plan.redrawAll;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
   glViewport(0, 0, shadowMap.width, shadowMap.height);
   glEnable(GL_DEPTH_TEST);

@@ -29,7 +29,7 @@ glm::mat4 lightBox(glm::vec3 centre) {
 }
 
 class ShadowCachePlans : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     game.engine.registerScene("yard", [](Scene& scene) {
       scene.createObject("Ground").addComponent<MeshRenderer>(geometry::box({150.0f, 2.0f, 150.0f}), Material{});
@@ -39,12 +39,12 @@ class ShadowCachePlans : public ::testing::Test {
   }
   MeshRenderer& renderer(const char* name) { return *game.engine.currentScene().find(name)->getComponent<MeshRenderer>(); }
   std::vector<MeshItem> casters() {
-    std::vector<MeshItem> items;
+    std::vector<MeshItem> list;
     for (const char* name : {"Ground", "Ball"}) {
       MeshRenderer& r = renderer(name);
-      items.push_back({&r, r.gameObject().worldMatrix(), 0.0f});
+      list.push_back({&r, r.gameObject().worldMatrix(), 0.0f});
     }
-    return items;
+    return list;
   }
   // One frame of the shadow pass's planning; the ball moves `ballStep` along x first.
   GlShadowCache::Plan frame(float ballStep = 0.0f, glm::mat4 box = lightBox({}), int mapSize = kMapSize) {
