@@ -173,6 +173,7 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
 
 void GlRenderer::Impl::renderView(const GlView& view, const GlDrawLists& lists, const QualityPreset& preset,
                                   const RenderSettings& settings, int width, int height) {
+  timer.mark("frame");  // the game's frame, the visibility pass and the draw lists
   const GlShadowFrame shadowFrame = drawShadowMap(view, lists.casters, preset.shadowMapSize, width, height);
   timer.mark(!shadowFrame.on ? "shadow-off" : shadowFrame.redrawn ? "shadow-drawn" : "shadow-kept");
   beginLit(view, settings, preset, shadowFrame);
