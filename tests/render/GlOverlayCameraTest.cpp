@@ -92,7 +92,8 @@ TEST(GlOverlayCamera, UnlitButtonsOfAnOverlayCameraLookAsTheMainCameraWouldDrawT
   });
   ASSERT_EQ(byMain.width, byOverlay.width);
   ASSERT_GT(test::distinctColours(byOverlay), 4u) << "the buttons are drawn";
-  EXPECT_LT(test::difference(byMain, byOverlay), 0.02) << "the same buttons, the same pixels";
+  // A few edge pixels may round the other way (the overlay sits far from the origin).
+  EXPECT_LT(test::difference(byMain, byOverlay), 0.001) << "the same buttons, the same pixels";
 }
 
 }  // namespace
