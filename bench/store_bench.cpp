@@ -52,10 +52,10 @@ class BenchGame {
     }
   }
   SavingManager& store() { return *SavingManager::instance(); }
-  double fileKilobytes() const {
+  benchmark::Counter fileSize() const {
     std::error_code ec;
     const auto bytes = std::filesystem::file_size(folder_.path() / PrefsStore::kFileName, ec);
-    return ec ? 0.0 : static_cast<double>(bytes) / 1024.0;
+    return {ec ? 0.0 : static_cast<double>(bytes), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024};
   }
   // A full recording's points and count, without its time.
   const std::string& points() const { return points_; }
@@ -106,7 +106,7 @@ BENCHMARK(BM_setData);
 void BM_saveData(benchmark::State& state) {
   game();
   for (auto _ : state) benchmark::DoNotOptimize(SavingManager::saveData());
-  state.counters["file_kb"] = game().fileKilobytes();
+  state.counters["file_bytes"] = game().fileSize();
 }
 BENCHMARK(BM_saveData)->Unit(benchmark::kMillisecond);
 
@@ -122,7 +122,7 @@ void BM_saveDataAfterARecording(benchmark::State& state) {
     ++race;
     benchmark::DoNotOptimize(SavingManager::saveData());
   }
-  state.counters["file_kb"] = g.fileKilobytes();
+  state.counters["file_bytes"] = g.fileSize();
 }
 BENCHMARK(BM_saveDataAfterARecording)->Unit(benchmark::kMillisecond);
 
