@@ -6,6 +6,7 @@
 // RB_BENCH_SECONDS sets the game time measured (default 10).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,8 +62,9 @@ void ResidentMemory(benchmark::State& state, const char* scene) {
       state.SkipWithError((error.empty() ? run.failed : error).c_str());
       break;
     }
-    const double peak = statusMegabytes("VmHWM");
     const double resident = statusMegabytes("VmRSS");
+    // The kernel brings the high-water mark up to date lazily: it can trail the current figure.
+    const double peak = std::max(statusMegabytes("VmHWM"), resident);
     state.counters["peak_rss_mb"] = peak;
     state.counters["end_rss_mb"] = resident;
     std::printf("%s quality 2: peak resident %.1f MB, %.1f MB at the end\n", scene, peak, resident);
