@@ -1,5 +1,7 @@
 #include "app/BenchmarkRunner.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <iomanip>
 #include <iostream>
@@ -19,6 +21,14 @@ namespace rb {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// User and system time of the whole process so far, in ms.
+double processCpuMillis() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto millis = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+  return millis(usage.ru_utime) + millis(usage.ru_stime);
+}
 constexpr Ticks kFrameInterval = 16'667;     // game time per frame: the run is the same on every machine
 constexpr double kWarmUpSeconds = 1.0;       // outside a race: first frames compile shaders and fill caches
 constexpr double kReadyPanelLimitSeconds = 30.0;
@@ -42,13 +52,18 @@ class FrameClock {
 
   bool full() const { return millis_.size() >= frames_; }
   std::vector<double>& millis() { return millis_; }
+  double cpuMillisPerFrame() const { return millis_.empty() ? 0.0 : cpuMillis_ / static_cast<double>(millis_.size()); }
 
   // One frame, counted when `counted`; false when the window was closed.
   bool frame(bool counted) {
     const auto start = Clock::now();
+    const double cpuStart = processCpuMillis();
     if (!frame_(kFrameInterval)) return false;
     const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-    if (counted && !full()) millis_.push_back(spent.count());
+    if (counted && !full()) {
+      millis_.push_back(spent.count());
+      cpuMillis_ += processCpuMillis() - cpuStart;
+    }
     return true;
   }
 
@@ -56,6 +71,7 @@ class FrameClock {
   const TimedFrame& frame_;
   std::size_t frames_;
   std::vector<double> millis_;
+  double cpuMillis_ = 0.0;
 };
 
 // A race from its ready panel: the autopilot drives, frames count from the release on.
@@ -78,9 +94,10 @@ std::string runScene(GameApp& app, FrameClock& clock) {
   return {};
 }
 
-void print(std::ostream& out, std::string_view scene, int level, const FrameTimeSummary& s) {
+void print(std::ostream& out, std::string_view scene, int level, const FrameTimeSummary& s, double cpuMillisPerFrame) {
   out << std::fixed << std::setprecision(1) << "benchmark " << scene << " quality " << level << ": " << s.frames
-      << " frames, median " << s.median << " ms, p99 " << s.p99 << " ms, worst " << s.worst << " ms\n";
+      << " frames, median " << s.median << " ms, p99 " << s.p99 << " ms, worst " << s.worst << " ms, cpu "
+      << cpuMillisPerFrame << " ms a frame\n";
 }
 
 }  // namespace
@@ -94,6 +111,7 @@ QualityRun measureQuality(GameApp& app, std::string_view scene, int level, doubl
   }
   FrameClock clock(frame, seconds);
   run.failed = ReadyManager::Instance() != nullptr ? runRace(app, clock, seconds) : runScene(app, clock);
+  run.cpuMillisPerFrame = clock.cpuMillisPerFrame();
   run.millis = std::move(clock.millis());
   return run;
 }
@@ -128,7 +146,7 @@ int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
       std::cerr << "ridgeball: the benchmark of " << scene << " at quality " << level << " stopped: " << run.failed << '\n';
       return 1;
     }
-    print(out, scene, level, summarizeFrameTimes(run.millis));
+    print(out, scene, level, summarizeFrameTimes(run.millis), run.cpuMillisPerFrame);
     runs.push_back({"quality " + std::to_string(level), std::move(run.millis)});
   }
   Records::setText(key::settings::quality, quality);

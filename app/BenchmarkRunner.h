@@ -2,7 +2,7 @@
 // ridgeball --benchmark [SCENE]: the same fixed run in a window at every graphics quality, as
 // fast as the machine draws it (no 60 fps pacing), printing per quality the frames measured and
 // their median, 99th percentile and worst frame time, and writing a histogram of them to the data
-// folder. A race is autopiloted from its ready panel and measured from the ball's release; any
+// folder, and the CPU time the process spent a frame. A race is autopiloted from its ready panel and measured from the ball's release; any
 // other scene (the menu, the intro) is measured from its second second on. The benchmarks under
 // bench/ run the same measured run offscreen.
 #include <functional>
@@ -19,6 +19,9 @@ inline constexpr double kDefaultBenchmarkSeconds = 20.0;  // game time measured 
 
 struct QualityRun {
   std::vector<double> millis;  // the measured frames' times
+  // The process's CPU time (user and system, every thread: the software rasterizer's too) over
+  // the measured frames, in ms a frame. On a shared machine it varies less than wall time.
+  double cpuMillisPerFrame = 0.0;
   std::string failed;          // why the run stopped short; empty when it was measured in full
 };
 

@@ -3,8 +3,8 @@
 // the binary does (strings, sounds, the race flow): level_01 raced by the autopilot from the
 // release on, the menu and the intro. Each frame is one engine frame plus the full render, waited
 // for with glFinish; the run is the one `ridgeball --benchmark` measures in a window. Prints
-// the median, the 99th percentile and the worst frame. RB_BENCH_SECONDS sets the game time
-// measured (default 10).
+// the median, the 99th percentile and the worst frame, and the process's CPU time a frame.
+// RB_BENCH_SECONDS sets the game time measured (default 10).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -48,8 +48,9 @@ void SceneFrames(benchmark::State& state, const char* scene) {
       state.counters["median_ms"] = s.median;
       state.counters["p99_ms"] = s.p99;
       state.counters["worst_ms"] = s.worst;
-      std::printf("%s quality %d: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms\n", scene, level, s.frames,
-                  s.median, s.p99, s.worst);
+      state.counters["cpu_ms"] = run.cpuMillisPerFrame;
+      std::printf("%s quality %d: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms, cpu %.2f ms a frame\n", scene,
+                  level, s.frames, s.median, s.p99, s.worst, run.cpuMillisPerFrame);
     }
   }
   std::filesystem::remove_all(dir);

@@ -1,11 +1,14 @@
-// The record store's hot paths with every ghost recording full: reading a game record value
-// (cached, and decoded afresh), changing one, and committing the whole state durably.
+// The record store's hot paths with every ghost recording full (39 recordings of 1500 points,
+// the worst case a player's file reaches): reading a game record value (cached, and decoded
+// afresh), changing one, and committing the whole state durably (with its fsyncs), as it stands
+// and just after a race replaced one recording. The commits report the file's size.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
@@ -40,13 +43,22 @@ class BenchGame {
       std::snprintf(position, sizeof position, "%.2f,%.2f,%.2f", -12.5 * i, 3.25 * i, -1234.5 - i);
       run += Records::entry(key::recording::point(i % 1000), position);
     }
-    run += Records::entry(key::recording::pointCount, "1500") + Records::entry(key::recording::time, "61.250");
+    run += Records::entry(key::recording::pointCount, "1500");
+    points_ = run;
+    run += Records::entry(key::recording::time, "61.250");
     for (int level = 0; level < record::kLevelCount; ++level) {
       SavingManager::setRecording(record::recording(level), run);
       if (level >= 1) SavingManager::setRecording(record::recording(level, true), run);
     }
   }
   SavingManager& store() { return *SavingManager::instance(); }
+  benchmark::Counter fileSize() const {
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(folder_.path() / PrefsStore::kFileName, ec);
+    return {ec ? 0.0 : static_cast<double>(bytes), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024};
+  }
+  // A full recording's points and count, without its time.
+  const std::string& points() const { return points_; }
 
  private:
   // First, so it goes last: the store is closed before its folder is removed.
@@ -55,6 +67,7 @@ class BenchGame {
   StoreConfig config_;
   std::optional<PrefsStore> prefs_;
   std::optional<Device> device_;
+  std::string points_;
 };
 
 BenchGame& game() {
@@ -93,7 +106,24 @@ BENCHMARK(BM_setData);
 void BM_saveData(benchmark::State& state) {
   game();
   for (auto _ : state) benchmark::DoNotOptimize(SavingManager::saveData());
+  state.counters["file_bytes"] = game().fileSize();
 }
 BENCHMARK(BM_saveData)->Unit(benchmark::kMillisecond);
+
+// A race ends: its level's recording is replaced (a run of the same length, one time changed),
+// then the whole state is committed.
+void BM_saveDataAfterARecording(benchmark::State& state) {
+  BenchGame& g = game();
+  int race = 0;
+  for (auto _ : state) {
+    const std::string time = std::to_string(60 + race % 30) + ".125";
+    SavingManager::setRecording(record::recording(race % record::kLevelCount),
+                                g.points() + Records::entry(key::recording::time, time));
+    ++race;
+    benchmark::DoNotOptimize(SavingManager::saveData());
+  }
+  state.counters["file_bytes"] = g.fileSize();
+}
+BENCHMARK(BM_saveDataAfterARecording)->Unit(benchmark::kMillisecond);
 
 }  // namespace

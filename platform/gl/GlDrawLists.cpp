@@ -14,7 +14,8 @@ namespace rb {
 namespace {
 
 void collectMesh(const GlView& view, MeshRenderer& mr, bool drawn, GlDrawLists& out) {
-  if (!mr.isShown() || !mr.mesh) return;
+  // A view without shadows (an overlay camera) needs nothing of the layers it does not draw.
+  if (!mr.isShown() || !mr.mesh || (!drawn && !view.sun.shadows)) return;
   const glm::mat4 world = mr.gameObject().worldMatrix();
   BoundingSphere b;
   if (!mr.worldBounds(b)) return;

@@ -2,6 +2,10 @@
 // the fog. Opaque meshes are drawn near to far with depth writes; blended ones far to near over
 // them (after the sky), testing depth without writing it. The mirrored projection of the
 // left-handed world turns front faces clockwise, so back faces are culled as clockwise ones.
+// An overlay camera that shows only unlit textured blended meshes (the touch buttons) draws them
+// with the flat shader, after the world and over it, as blended meshes are drawn.
+#include <algorithm>
+
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/gl/GlView.h"
 #include "platform/render/GraphicsQuality.h"
@@ -82,6 +86,50 @@ void GlRenderer::Impl::drawBlended(const std::vector<MeshItem>& items) {
   for (const MeshItem& item : items) drawMesh(item);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
+}
+
+bool GlRenderer::Impl::drawsFlat(const GlDrawLists& lists) {
+  if (!lists.opaque.empty() || !lists.effects.empty()) return false;
+  return std::all_of(lists.blended.begin(), lists.blended.end(), [&](const MeshItem& item) {
+    const Material& mat = item.renderer->material;
+    const GlMesh* m = resources.mesh(item.renderer->mesh);
+    return mat.unlit && !mat.texture.empty() && m != nullptr && m->hasUv;
+  });
+}
+
+// Blended meshes test depth without writing it: over a cleared depth buffer every fragment
+// passes, so drawing without the depth test (and without clearing it) gives the same pixels.
+void GlRenderer::Impl::drawFlat(const GlView& view, const std::vector<MeshItem>& items) {
+  if (items.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  flat.use();
+  flat.set("uViewProj", view.viewProj);
+  flat.set("uTex", 0);
+  for (const MeshItem& item : items) {
+    const GlMesh* m = resources.mesh(item.renderer->mesh);
+    if (m == nullptr || m->indexCount == 0) continue;
+    const Material& mat = item.renderer->material;
+    flat.set("uModel", item.world);
+    flat.set("uColor", mat.color);
+    flat.set("uAlpha", mat.alpha);
+    flat.set("uTexScale", mat.textureScale);
+    flat.set("uEmission", mat.emission);
+    glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture));
+    glBindVertexArray(m->vao);
+    glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
 }
 
 }  // namespace rb

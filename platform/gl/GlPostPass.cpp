@@ -1,6 +1,7 @@
 // Post effects from the main camera, read every frame from its object: bloom from a quarter-size
 // copy of the bright parts blurred once each way, then the composite into the final target
-// (the scene scaled up to the screen, plus the bloom, then colour correction and vignette).
+// or the window (the scene scaled up to the screen, plus the bloom, then colour correction and
+// vignette).
 #include "platform/core/GameObject.h"
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/render/Bloom.h"
@@ -48,7 +49,7 @@ void GlRenderer::Impl::drawPost(Scene* scene, int width, int height) {
     glBindTexture(GL_TEXTURE_2D, bloomB.color);
     fullscreen();
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, finalTarget.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, outputFbo());
   glViewport(0, 0, width, height);
   composite.use();
   composite.set("uScene", 0);

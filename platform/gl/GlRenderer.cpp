@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -76,10 +78,14 @@ GlRenderer::Impl::Impl(Log& logRef, std::vector<std::filesystem::path> fontDirs)
   build(sky, glsl::kSkyVertex, glsl::kSkyFragment, "sky");
   build(effect, glsl::kEffectVertex, glsl::kEffectFragment, "effect");
   build(ui, glsl::kUiVertex, glsl::kUiFragment, "ui");
+  build(flat, glsl::kFlatVertex, glsl::kFlatFragment, "flat");
   build(bright, glsl::kFullscreenVertex, glsl::kBrightFragment, "bright");
   build(blur, glsl::kFullscreenVertex, glsl::kBlurFragment, "blur");
   build(composite, glsl::kFullscreenVertex, glsl::kCompositeFragment, "composite");
   glGenVertexArrays(1, &emptyVao);
+  // RB_SHADOW_CACHE=0 draws the whole shadow map every frame, to compare against.
+  if (const char* cache = std::getenv("RB_SHADOW_CACHE"); cache != nullptr && std::string_view(cache) == "0")
+    shadowCache.setEnabled(false);
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   log.info(std::string("renderer: ") + (renderer ? renderer : "?") + ", " + (version ? version : "?"));
@@ -95,10 +101,10 @@ GlRenderer::Impl::~Impl() {
 }
 
 void GlRenderer::Impl::ensureTargets(int width, int height, int sceneWidth, int sceneHeight) {
-  if (finalTarget.width != width || finalTarget.height != height) {
+  // Frames composed into the window need no target of their own.
+  if (!intoWindow && (finalTarget.width != width || finalTarget.height != height)) {
     finalTarget.release();
     finalTarget = makeTarget(width, height, false, GL_NEAREST);
-    hasFrame = false;
   }
   if (sceneTarget.width == sceneWidth && sceneTarget.height == sceneHeight) return;
   sceneTarget.release();
@@ -112,6 +118,7 @@ void GlRenderer::Impl::ensureTargets(int width, int height, int sceneWidth, int 
 void GlRenderer::Impl::ensureShadowMap(int size) {
   if (shadowMap.width == size) return;
   shadowMap.release();
+  shadowCache.reset();
   if (size <= 0) return;
   shadowMap.width = shadowMap.height = size;
   glGenTextures(1, &shadowMap.depth);
@@ -152,16 +159,23 @@ void GlRenderer::Impl::renderScene(Engine& engine, Scene& scene, int width, int 
   RenderList& renderers = RenderList::of(scene);
   const std::vector<Camera*> cameras = Camera::allEnabled(scene);
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);  // later cameras draw over the world
-    renderView(GlView::of(*cameras[i], i == 0, preset, settings, aspect), renderers.entries(), preset, settings, width, height);
+    const GlView view = GlView::of(*cameras[i], i == 0, preset, settings, aspect);
+    const GlDrawLists lists = collectDrawLists(view, renderers.entries());
+    // Later cameras draw over the world: flat ones need no depth, the others start afresh.
+    if (i > 0 && drawsFlat(lists)) {
+      drawFlat(view, lists.blended);
+      continue;
+    }
+    if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
+    renderView(view, lists, preset, settings, width, height);
   }
 }
 
-void GlRenderer::Impl::renderView(const GlView& view, const std::vector<RenderList::Entry>& renderers,
-                                  const QualityPreset& preset, const RenderSettings& settings, int width, int height) {
-  const GlDrawLists lists = collectDrawLists(view, renderers);
+void GlRenderer::Impl::renderView(const GlView& view, const GlDrawLists& lists, const QualityPreset& preset,
+                                  const RenderSettings& settings, int width, int height) {
+  timer.mark("frame");  // the game's frame, the visibility pass and the draw lists
   const GlShadowFrame shadowFrame = drawShadowMap(view, lists.casters, preset.shadowMapSize, width, height);
-  timer.mark("shadow");
+  timer.mark(!shadowFrame.on ? "shadow-off" : shadowFrame.redrawn ? "shadow-drawn" : "shadow-kept");
   beginLit(view, settings, preset, shadowFrame);
   drawOpaque(lists.opaque);
   if (view.worldView && settings.skybox) drawSky(view, *settings.skybox, settings);
@@ -205,6 +219,7 @@ void GlRenderer::renderFrame(Engine& engine) {
   const float scale = std::clamp(quality ? quality->preset().renderScale : 1.0f, 0.25f, 1.0f);
   const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
   const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  g.hasFrame = false;
   g.ensureTargets(width, height, sceneWidth, sceneHeight);
   g.resources.setFrame(++g.frame);
   Scene* scene = engine.scene();
@@ -237,7 +252,7 @@ void GlRenderer::renderFrame(Engine& engine) {
   }
   g.lastWidth = width;
   g.lastHeight = height;
-  g.hasFrame = true;
+  g.hasFrame = !g.intoWindow;
   ++frames_;
 }
 
@@ -256,6 +271,10 @@ bool GlRenderer::capture(Image& out) {
 }
 
 void GlRenderer::finish() { glFinish(); }
+
+void GlRenderer::setDrawsIntoWindow(bool on) { impl_->intoWindow = on; }
+
+bool GlRenderer::frameKept() const { return impl_->hasFrame; }
 
 void GlRenderer::present() {
   Impl& g = *impl_;

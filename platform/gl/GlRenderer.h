@@ -3,8 +3,8 @@
 // render list, the sun's shadow map, opaque meshes, the sky, blended meshes back to front, and
 // trails, particles, sprites and 3D text back to front, into an offscreen target; bloom and
 // colour correction when the main camera has them on; the UI, the screen fade and the overlay on
-// top. The finished frame stays in its own target until the next one, so a
-// screenshot can be taken at any time and present() copies it to the window.
+// top. The scene is composed straight into the window's back buffer, or, for screenshots and
+// for showing one frame again, into a target of its own where it stays until the next frame.
 // Needs a current GL 3.3 core (or GLES 3.0) context for its whole life.
 #include <filesystem>
 #include <memory>
@@ -32,7 +32,12 @@ class GlRenderer : public RenderBackend {
   bool draws() const override { return true; }
   // Waits until the GPU has finished the frame.
   void finish();
-  // Copies the last frame to the default framebuffer (the window's back buffer).
+  // Where the next frames are composed: into the default framebuffer (the window's back buffer,
+  // nothing to copy), or, off (the default), into the kept frame's own target.
+  void setDrawsIntoWindow(bool on);
+  // The last frame is in its own target: capture() reads it and present() can show it again.
+  bool frameKept() const;
+  // Copies a kept frame to the default framebuffer; a frame drawn into the window is there already.
   void present();
   // Lines drawn in the top-left corner over everything (the frame-time overlay); empty: none.
   void setOverlay(std::vector<std::string> lines);

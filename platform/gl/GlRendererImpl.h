@@ -17,6 +17,7 @@
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlResources.h"
+#include "platform/gl/GlShadowCache.h"
 
 namespace rb {
 
@@ -42,6 +43,7 @@ struct GlShadowFrame {
   bool on = false;
   glm::mat4 lightViewProj{1.0f};
   float texel = 0.0f;  // one texel of the shadow map, in its 0..1 coordinates
+  bool redrawn = false;  // drawn whole this frame, not kept
 };
 
 struct GlRenderer::Impl {
@@ -49,15 +51,23 @@ struct GlRenderer::Impl {
   ~Impl();
 
   void ensureTargets(int width, int height, int sceneWidth, int sceneHeight);
+  // The framebuffer the composite, the UI and the overlay draw into.
+  GLuint outputFbo() const { return intoWindow ? 0 : finalTarget.fbo; }
   void ensureShadowMap(int size);
   void renderScene(Engine& engine, Scene& scene, int width, int height);
   // One camera's view of the listed renderers into the scene target, width x height.
-  void renderView(const GlView& view, const std::vector<RenderList::Entry>& renderers, const QualityPreset& preset,
+  void renderView(const GlView& view, const GlDrawLists& lists, const QualityPreset& preset,
                   const RenderSettings& settings, int width, int height);
+  // An overlay camera's unlit, textured, blended meshes need none of the lit passes.
+  bool drawsFlat(const GlDrawLists& lists);
+  void drawFlat(const GlView& view, const std::vector<MeshItem>& items);
 
   // The view's passes, in the order they draw.
   GlShadowFrame drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize, int width, int height);
-  void drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world, float boxRadius);
+  // One caster's depth, only where it reaches into `area` of the map.
+  void drawCaster(const MeshItem& item, const glm::mat4& lightViewProj, float boxRadius, const ClipRect& area);
+  void drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world, float boxRadius,
+                       const ClipRect& area);
   void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadowFrame);
   void drawOpaque(const std::vector<MeshItem>& items);
   void drawSky(const GlView& view, const SkyMaterial& skyMaterial, const RenderSettings& settings);
@@ -82,15 +92,17 @@ struct GlRenderer::Impl {
   GlResources resources;
   GlLitVariants lit;
   int litShadowTaps = 0;  // this view's shadow filter taps for meshes that receive shadows; 0 without shadows
-  GlProgram shadow, sky, effect, ui, bright, blur, composite;
+  GlProgram shadow, sky, effect, ui, flat, bright, blur, composite;
   GlPassTimer timer;
   GLuint emptyVao = 0;
   GlTarget sceneTarget, finalTarget, bloomA, bloomB, shadowMap;
+  GlShadowCache shadowCache;
   int surfaceWidth = 0;
   int surfaceHeight = 0;
   int lastWidth = 0;
   int lastHeight = 0;
-  bool hasFrame = false;
+  bool intoWindow = false;
+  bool hasFrame = false;  // the last frame is kept in finalTarget
   std::vector<std::string> overlay;
   long long frame = 0;
   std::set<GLenum> reportedErrors;

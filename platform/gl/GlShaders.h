@@ -194,6 +194,37 @@ void main() {
 }
 )";
 
+// Unlit textured meshes of an overlay camera (the race's touch buttons): the UI's texture times
+// colour, placed by the camera, with the lit shader's roll-off of bright colours so they look as
+// the unlit lit variant drew them, without its normals, shadow coordinates and fog.
+inline constexpr const char* kFlatVertex = R"(
+in vec3 aPos; in vec4 aColor; in vec2 aUv;
+uniform mat4 uModel; uniform mat4 uViewProj;
+out vec4 vColor; out vec2 vUv;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(
+in vec4 vColor; in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTex; uniform vec4 uColor; uniform float uAlpha; uniform float uTexScale; uniform vec3 uEmission;
+void main() {
+  vec4 tex = texture(uTex, vUv * uTexScale);
+  vec3 base = vColor.rgb * uColor.rgb * tex.rgb;
+  float alpha = vColor.a * uColor.a * uAlpha * tex.a;
+  vec3 color = base;
+  color += uEmission;
+  vec3 over = max(color - 0.8, 0.0);
+  color = min(color, 0.8) + over / (1.0 + over * 5.0);
+  fragColor = vec4(color, alpha);
+}
+)";
+
 // Screen-space UI: positions in pixels from the top left.
 inline constexpr const char* kUiVertex = R"(
 in vec3 aPos; in vec4 aColor; in vec2 aUv;

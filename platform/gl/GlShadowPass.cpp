@@ -1,6 +1,7 @@
-// The sun's shadow map: an orthographic box around the part of the view nearest the camera,
-// its centre snapped to whole texels so shadows do not shimmer as the camera moves. Casters are
-// drawn from both sides with a slope bias, depth only.
+// The sun's shadow map: an orthographic box around the part of the view nearest the camera, its
+// centre on a grid in the sun's frame (whole texels apart), so shadows do not shimmer as the
+// camera moves and the map of what stands still is kept from frame to frame (GlShadowCache).
+// Casters are drawn from both sides with a slope bias, depth only.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,15 +15,13 @@ namespace rb {
 
 namespace {
 
-glm::mat4 lightViewProjection(const GlView& view, int mapSize) {
-  const glm::vec3 lightDir = view.sun.direction;
+// The light looks at the box's centre from three radii away; the same grid point gives the
+// same matrix, bit for bit, frame after frame.
+glm::mat4 lightViewProjection(const GlView& view) {
   const float radius = view.shadowRadius;
-  const glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 lightView = glm::lookAt(view.shadowCentre - lightDir * radius * 3.0f, view.shadowCentre, up);
-  const float worldTexel = 2.0f * radius / static_cast<float>(mapSize);
-  const glm::vec4 origin = lightView * glm::vec4(view.shadowCentre, 1.0f);
-  const glm::vec2 snapped = glm::floor(glm::vec2(origin) / worldTexel) * worldTexel;
-  lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * lightView;
+  const glm::mat4 rotation = lightRotation(view.sun.direction);
+  const glm::vec3 centre = shadowGridPoint(view.shadowCentre, rotation, radius);
+  const glm::mat4 lightView = glm::translate(glm::mat4(1.0f), -centre - glm::vec3(0.0f, 0.0f, radius * 3.0f)) * rotation;
   return glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 6.0f) * lightView;
 }
 
@@ -41,10 +40,10 @@ float largestScale(const glm::mat4& world) {
 
 }  // namespace
 
-// A chunk wholly outside the box would be clipped away: leaving it out changes no texel of the
-// map. Neighbouring chunks that are drawn go in one call.
+// A chunk wholly outside the box (or the area being drawn again) would be clipped away: leaving
+// it out changes no texel of the map. Neighbouring chunks that are drawn go in one call.
 void GlRenderer::Impl::drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world,
-                                       float boxRadius) {
+                                       float boxRadius, const ClipRect& area) {
   const float scale = largestScale(world);
   glBindVertexArray(mesh.chunkVao);
   GLsizei runFirst = 0;
@@ -56,7 +55,9 @@ void GlRenderer::Impl::drawChunksInBox(const GlMesh& mesh, const glm::mat4& ligh
     runCount = 0;
   };
   for (const GlMeshChunk& chunk : mesh.chunks) {
-    if (!reachesShadowBox(lightFromModel * glm::vec4(chunk.centre, 1.0f), chunk.radius * scale, boxRadius)) {
+    const glm::vec4 clip = lightFromModel * glm::vec4(chunk.centre, 1.0f);
+    const float radius = chunk.radius * scale;
+    if (!reachesShadowBox(clip, radius, boxRadius) || !area.overlapsSphere(glm::vec2(clip), radius / boxRadius)) {
       flush();
       continue;
     }
@@ -66,17 +67,36 @@ void GlRenderer::Impl::drawChunksInBox(const GlMesh& mesh, const glm::mat4& ligh
   flush();
 }
 
+void GlRenderer::Impl::drawCaster(const MeshItem& item, const glm::mat4& lightViewProj, float boxRadius,
+                                  const ClipRect& area) {
+  const GlMesh* m = resources.mesh(item.renderer->mesh);
+  if (m == nullptr || m->indexCount == 0) return;
+  if (!m->chunks.empty()) {
+    shadow.set("uModel", item.world);
+    drawChunksInBox(*m, lightViewProj * item.world, item.world, boxRadius, area);
+    return;
+  }
+  BoundingSphere bounds;
+  if (item.renderer->worldBounds(bounds) &&
+      !area.overlapsSphere(glm::vec2(lightViewProj * glm::vec4(bounds.centre, 1.0f)), bounds.radius / boxRadius))
+    return;
+  shadow.set("uModel", item.world);
+  glBindVertexArray(m->vao);
+  glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
 GlShadowFrame GlRenderer::Impl::drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize,
                                               int width, int height) {
   GlShadowFrame result;
   if (!view.sun.shadows) return result;
   ensureShadowMap(mapSize);
   result.on = true;
-  result.lightViewProj = lightViewProjection(view, mapSize);
+  result.lightViewProj = lightViewProjection(view);
   result.texel = 1.0f / static_cast<float>(mapSize);
+  const GlShadowCache::Plan plan = shadowCache.plan(casters, result.lightViewProj, view.shadowRadius, mapSize);
+  result.redrawn = plan.redrawAll;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
   glViewport(0, 0, shadowMap.width, shadowMap.height);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
@@ -84,17 +104,22 @@ GlShadowFrame GlRenderer::Impl::drawShadowMap(const GlView& view, const std::vec
   glPolygonOffset(1.5f, 3.0f);
   shadow.use();
   shadow.set("uLightViewProj", result.lightViewProj);
-  for (const MeshItem& item : casters) {
-    const GlMesh* m = resources.mesh(item.renderer->mesh);
-    if (m == nullptr || m->indexCount == 0) continue;
-    shadow.set("uModel", item.world);
-    if (m->chunks.empty()) {
-      glBindVertexArray(m->vao);
-      glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
-    } else {
-      drawChunksInBox(*m, result.lightViewProj * item.world, item.world, view.shadowRadius);
+  const float boxRadius = view.shadowRadius;
+  if (plan.redrawAll) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const MeshItem* item : plan.statics) drawCaster(*item, result.lightViewProj, boxRadius, ClipRect{});
+  } else {
+    // Where the moving casters were last frame, the static ones alone again.
+    glEnable(GL_SCISSOR_TEST);
+    for (const TexelRect& texels : plan.repair) {
+      glScissor(texels.x0, texels.y0, texels.x1 - texels.x0, texels.y1 - texels.y0);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      const ClipRect area = GlShadowCache::clipRectOf(texels, mapSize);
+      for (const MeshItem* item : plan.statics) drawCaster(*item, result.lightViewProj, boxRadius, area);
     }
+    glDisable(GL_SCISSOR_TEST);
   }
+  for (const MeshItem* item : plan.dynamics) drawCaster(*item, result.lightViewProj, boxRadius, ClipRect{});
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget.fbo);

@@ -1,6 +1,8 @@
 #include "platform/gl/GlView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -32,6 +34,16 @@ GlSun sunOf(const Light* light, const RenderSettings& settings, bool worldView, 
 
 }  // namespace
 
+glm::mat4 lightRotation(const glm::vec3& lightDirection) {
+  const glm::vec3 up = std::abs(lightDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  return glm::lookAt(glm::vec3(0.0f), lightDirection, up);
+}
+
+glm::vec3 shadowGridPoint(const glm::vec3& world, const glm::mat4& rotation, float boxRadius) {
+  const float step = 2.0f * boxRadius / kShadowBoxSteps;
+  return glm::round(glm::vec3(rotation * glm::vec4(world, 1.0f)) / step) * step;
+}
+
 GlView GlView::of(Camera& camera, bool worldView, const QualityPreset& preset, const RenderSettings& settings,
                   float aspect) {
   GlView v;
@@ -51,6 +63,10 @@ GlView GlView::of(Camera& camera, bool worldView, const QualityPreset& preset, c
   v.sun = sunOf(Light::main(camera.gameObject().scene()), settings, worldView, preset);
   v.shadowRadius = preset.shadowDistance * 0.6f;
   v.shadowCentre = v.eye + v.forward * (preset.shadowDistance * 0.4f);
+  if (v.sun.shadows) {
+    const glm::mat4 rotation = lightRotation(v.sun.direction);
+    v.shadowCentre = glm::vec3(glm::transpose(rotation) * glm::vec4(shadowGridPoint(v.shadowCentre, rotation, v.shadowRadius), 0.0f));
+  }
   return v;
 }
 

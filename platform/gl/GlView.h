@@ -32,12 +32,21 @@ struct GlView {
   glm::vec3 up{0.0f, 1.0f, 0.0f};
   glm::vec4 fog{0.0f};  // mode + 1 (0: none), start, end, density
   GlSun sun;
-  // The part of the view nearest the camera that the shadow map covers.
+  // The part of the view nearest the camera that the shadow map covers. Its centre moves in
+  // steps of 1/kShadowBoxSteps of the box on a grid fixed in the light's frame, so the map stays
+  // the same, and can be kept, while the camera moves within a step.
   glm::vec3 shadowCentre{0.0f};
   float shadowRadius = 0.0f;
 
   static GlView of(Camera& camera, bool worldView, const QualityPreset& preset, const RenderSettings& settings,
                    float aspect);
 };
+
+inline constexpr float kShadowBoxSteps = 16.0f;
+
+// The sun's frame, looking the way the light travels, from the world's origin.
+glm::mat4 lightRotation(const glm::vec3& lightDirection);
+// A point's place in the sun's frame, on the grid the shadow box moves on.
+glm::vec3 shadowGridPoint(const glm::vec3& world, const glm::mat4& lightRotation, float boxRadius);
 
 }  // namespace rb

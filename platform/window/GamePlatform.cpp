@@ -183,8 +183,8 @@ void GamePlatform::endFrame(Engine& engine) {
   const auto start = std::chrono::steady_clock::now();
   renderer_->setSurfaceSize(screen_.width, screen_.height);
   updateOverlay();
+  renderer_->setDrawsIntoWindow(true);
   renderer_->renderFrame(engine);
-  renderer_->present();
   window_->swap();
   lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -193,8 +193,16 @@ void GamePlatform::idle(int milliseconds) { SDL_Delay(static_cast<Uint32>(millis
 
 void GamePlatform::redraw() {
   if (!renderer_ || offscreenOnly_) return;
+  // The held game's frame is drawn once more into a kept target, then only copied.
+  if (!renderer_->frameKept()) keepFrame();
   renderer_->present();
   window_->swap();
+}
+
+void GamePlatform::keepFrame() {
+  renderer_->setSurfaceSize(screen_.width, screen_.height);
+  renderer_->setDrawsIntoWindow(false);
+  renderer_->renderFrame(engine_);
 }
 
 void GamePlatform::sceneActivated(Engine&) { uiEvents_.reset(); }
@@ -253,9 +261,12 @@ bool GamePlatform::drawOffscreen(std::string& error) {
 }
 
 bool GamePlatform::screenshot(const std::string& path, std::string& error) {
-  // Headless frames are not drawn: draw the current state now.
+  // Headless frames are not drawn, and the window's go straight to the screen: draw the
+  // current state now, into a frame that is kept.
   if (!hasWindow()) {
     if (!drawOffscreen(error)) return false;
+  } else if (!renderer_->frameKept()) {
+    keepFrame();
   }
   Image image;
   if (!renderer_->capture(image)) {

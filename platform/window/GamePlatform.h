@@ -4,7 +4,7 @@
 // It is the engine hook of both ends of a frame:
 //   beginFrame: the frame's input command is latched, then the UI takes its touches
 //   endFrame:   the renderer draws (headless: the visibility pass only) and, in a window, the
-//               frame is presented
+//               frame, composed straight into the back buffer, is presented
 // Window events are pumped by pumpEvents(), which the window loop calls before each frame.
 // A screenshot renders the current scene through an offscreen GL context when no window is open.
 #include <chrono>
@@ -88,6 +88,8 @@ class GamePlatform : public EngineHook, public DisplayControl {
 
  private:
   bool ensureOffscreenRenderer(std::string& error);
+  // Draws the current state again into the renderer's kept frame (frames in the window are not kept).
+  void keepFrame();
   // A GL surface (window or offscreen) and its renderer; on failure neither is kept.
   bool openGl(const WindowOptions& options, std::string& error);
   void updateScreenSize();
