@@ -123,7 +123,7 @@ TEST_P(CourseBrief, EnemyPathRunsForwardFromTheStartToTheFinishLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CourseBrief, ::testing::Range(0, kLevels),
-                         [](const auto& info) { return levelName(info.param); });
+                         [](const ::testing::TestParamInfo<int>& level) { return levelName(level.param); });
 
 Course level(int n) { return loadCourse(kCourses / (levelName(n) + ".json")); }
 
@@ -195,8 +195,10 @@ TEST(SpecialCourses, ShowAndHideSwitchesNameObjectsOnTheirCourse) {
     EXPECT_LT(shows[i]->s, placed[target]);
     EXPECT_GT(hides[i]->s, placed[target]);
   }
-  for (int other = 0; other < kLevels; ++other)
-    if (other != 14) EXPECT_TRUE(kinds(level(other), "show_switch").empty()) << other;
+  for (int other = 0; other < kLevels; ++other) {
+    if (other == 14) continue;
+    EXPECT_TRUE(kinds(level(other), "show_switch").empty()) << other;
+  }
 }
 
 // Twenty courses, twenty places: no two share their title, sky or track colours, or shape.
