@@ -47,6 +47,9 @@ class CourseBrief : public ::testing::TestWithParam<int> {
   Course course;
 };
 
+// The races, levels 1 to 19 (the training course has its own stops instead).
+class RaceCourseBrief : public CourseBrief {};
+
 TEST_P(CourseBrief, IsTheLevelItsFileIsNamedFor) {
   EXPECT_EQ(course.name, levelName(GetParam()));
   EXPECT_FALSE(course.title.empty());
@@ -61,8 +64,7 @@ TEST_P(CourseBrief, HoldsExactlyOneArtifactOnTheRun) {
   EXPECT_LT(artifact.s, finish());
 }
 
-TEST_P(CourseBrief, RacesHaveTheThreePowerUpsEachBehindItsMagnet) {
-  if (GetParam() == 0) GTEST_SKIP() << "the training course shows one power-up only";
+TEST_P(RaceCourseBrief, RacesHaveTheThreePowerUpsEachBehindItsMagnet) {
   std::set<std::string> powers;
   for (const PlacedObject* powerup : all("powerup")) {
     const std::string power = powerup->params.at("power").get<std::string>();
@@ -76,15 +78,13 @@ TEST_P(CourseBrief, RacesHaveTheThreePowerUpsEachBehindItsMagnet) {
   EXPECT_EQ(powers, (std::set<std::string>{"speed", "jump", "protection"}));
 }
 
-TEST_P(CourseBrief, RacesHaveOneBreakPointPastTheMiddle) {
-  if (GetParam() == 0) GTEST_SKIP() << "the training course is too short for a checkpoint";
+TEST_P(RaceCourseBrief, RacesHaveOneBreakPointPastTheMiddle) {
   const PlacedObject& point = only("break_point");
   EXPECT_GT(point.s, 0.5f * (start() + finish()));
   EXPECT_LT(point.s, finish());
 }
 
-TEST_P(CourseBrief, RacesRewardAGoodLineAndPunishABadOne) {
-  if (GetParam() == 0) GTEST_SKIP() << "the training course has its own stops instead";
+TEST_P(RaceCourseBrief, RacesRewardAGoodLineAndPunishABadOne) {
   EXPECT_GE(count("gold_run") + count("gold"), 5u);
   EXPECT_GE(count("star"), 2u);
   EXPECT_GE(count("trick_zone"), 1u);
@@ -122,8 +122,9 @@ TEST_P(CourseBrief, EnemyPathRunsForwardFromTheStartToTheFinishLine) {
   EXPECT_LT(spacing, 1500.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, CourseBrief, ::testing::Range(0, kLevels),
-                         [](const ::testing::TestParamInfo<int>& level) { return levelName(level.param); });
+std::string testName(const ::testing::TestParamInfo<int>& level) { return levelName(level.param); }
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CourseBrief, ::testing::Range(0, kLevels), testName);
+INSTANTIATE_TEST_SUITE_P(EveryRace, RaceCourseBrief, ::testing::Range(1, kLevels), testName);
 
 Course level(int n) { return loadCourse(kCourses / (levelName(n) + ".json")); }
 
