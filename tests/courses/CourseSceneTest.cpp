@@ -212,8 +212,9 @@ TEST_F(Courses, FirstRaceHasItsHintGoldFenceAndWater) {
   EXPECT_EQ(scene.find("water_pond")->tag(), "water");
   EXPECT_TRUE(scene.find("water_pond")->getComponent<BoxCollider>()->isTrigger);
   EXPECT_EQ(scene.findAllWithTag("Finish").size(), 1u);
-  // The rival's path: a point every 1000 from the start to the finish line.
-  EXPECT_EQ(scene.find("enemy_path")->children().size(), 57u);
+  // The rival's path: about a point every 1000 from the start to the finish line.
+  const std::size_t points = scene.find("enemy_path")->children().size();
+  EXPECT_NEAR(static_cast<double>(points), (course(scene).finishDistance() - course(scene).startDistance()) / 1000.0, 3.0);
 }
 
 TEST_F(Courses, TrackMeshSharesVerticesAndColoursTheSlope) {

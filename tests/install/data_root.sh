@@ -16,18 +16,22 @@ fail() {
 "$bin" --version >"$work/out" || fail "--version exits $?"
 [[ "$(sed -n 's/^data: //p' "$work/out")" -ef "$src/data" ]] || fail "the build's binary does not read $src/data: $(cat "$work/out")"
 
-# A copy of the data with a course the source tree does not have: racing it proves the copy is read.
+# A copy of the data whose level_09 is another course: the scene names the copy's file, and it races.
 copy=$work/copy
 cp -r "$src/data" "$copy"
 cp "$copy/courses/level_01.json" "$copy/courses/level_09.json"
-[[ ! -e "$src/data/courses/level_09.json" ]] || fail "the source tree has level_09 already: pick another name"
 (cd "$work" && "$bin" --data-root copy --version) >"$work/out" || fail "--data-root copy --version exits $?"
 grep -qx "data: $copy" "$work/out" || fail "a relative --data-root is not made absolute: $(cat "$work/out")"
+printf 'scene level_09\nwait 0.1\nprint course\n' >"$work/course.rbs"
+"$bin" --headless --fresh-data-dir --data-root "$copy" --script "$work/course.rbs" >"$work/out" 2>&1
+grep -q "^course level_01 .* from $copy/courses/level_09.json" "$work/out" ||
+  fail "level_09 is not the copy's course: $(grep '^course' "$work/out")"
+"$bin" --headless --fresh-data-dir --script "$work/course.rbs" >"$work/out" 2>&1
+grep -q "^course level_09 .* from $src/data/courses/level_09.json" "$work/out" ||
+  fail "without --data-root level_09 is not the source tree's: $(grep '^course' "$work/out")"
 "$bin" --headless --fresh-data-dir --data-root "$copy" --scene level_09 --autoplay >"$work/out" 2>&1 ||
   fail "the race on the copied data exits $?: $(tail -3 "$work/out")"
 grep -q "^autoplay level_09: finished" "$work/out" || fail "level_09 from the copy was not raced: $(tail -3 "$work/out")"
-"$bin" --headless --fresh-data-dir --scene level_09 --autoplay >"$work/out" 2>&1 &&
-  fail "level_09 is raced without --data-root"
 
 # name | what to remove from a fresh copy | what the error must name
 while IFS='|' read -r name remove expect; do
@@ -43,7 +47,7 @@ while IFS='|' read -r name remove expect; do
 done <<'CASES'
 strings gone|strings|strings/English.xml, strings/Russian.xml
 configuration gone|config/game.json|config/game.json
-no course|courses/level_00.json courses/level_01.json|courses/level_\*.json
+no course|courses/level_*.json|courses/level_\*.json
 sound set gone|audio|audio/sounds.json
 CASES
 
