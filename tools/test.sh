@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 ./tools/deps.sh || exit 1
 cmake --preset ci >/dev/null || exit 1
 cmake --build --preset ci -j "$(nproc)" >build/ci/last-build.log 2>&1 || { cat build/ci/last-build.log; exit 1; }
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Leaks are checked; the GL driver's threads keep dynamic TLS that the sanitizer runtime's own
+# walk at exit can crash on, so that walk is left out (intercept_tls_get_addr=0).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 log=build/ci/last-test.log
 ctest --preset ci -j "$(nproc)" >"$log" 2>&1
