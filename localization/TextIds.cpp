@@ -44,7 +44,7 @@ const std::vector<std::string_view> kListed = {
     // goals page
     "goals_title", "goal_reached",
     // shop
-    "shop_title", "shop_ability", "shop_buy", "shop_cancel", "cards_title", "Level", "Level2", "Level3", "Level4", "Level5", "free",
+    "shop_title", "shop_ability", "shop_buy", "shop_cancel", "cards_title", "Level", "Level_needed", "Level2", "Level3", "Level4", "Level5", "free",
     "Protection_time", "Jump_force", "Acceleration_force", "slow_time",
     // ball selection, status bar, popups
     "balls_title", "ball_name1", "ball_name2", "ball_name3", "ball_name4", "ball_choose", "ball_selected",

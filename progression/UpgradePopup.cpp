@@ -75,7 +75,7 @@ void UpgradePopup::refreshPopup(std::string_view cost, int level) {
     case State::NeedsLevel:
       showOnly(but_cancel2, false);
       if (item_level_text != nullptr) {
-        setTextId(*item_level_text, "Level");
+        setTextId(*item_level_text, "Level_needed");
         item_level_text->text += " " + std::to_string(level);
       }
       break;

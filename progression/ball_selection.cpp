@@ -128,7 +128,7 @@ void ball_selection::UpdateStatus() {
     };
     if (locked != nullptr && level < needed) {
       play("locked");
-      showState(ball, "Level", " " + std::to_string(needed));
+      showState(ball, "Level_needed", " " + std::to_string(needed));
     } else if (locked != nullptr && Records::getText(locked->bought) == "0") {
       play("buy");
       const shop::BallOffer& offer = *shop::ballOfItem(locked->shopItem);
