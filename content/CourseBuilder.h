@@ -22,8 +22,8 @@
 // Layers: breakable obstacles ("breakWall", "breakWall_rock") are on kObstacleLayer, and a ball
 // moved to kUnbreakableBallLayer (finished, or after game over) passes through them. The balls
 // that replay a path (the rival, the shadow ball, with their zones) are on kReplayBallLayer,
-// which never meets kPlayerOnlyLayer: the artifact and the crystals, which take whatever
-// reaches them, are the player's.
+// which never meets kPlayerOnlyLayer: the artifact, the crystals, the speed traps, the mines and
+// the rock sets' course triggers, which take whatever reaches them, are the player's.
 //
 // Attachment points for later work: CourseHooks. registerCourseScenes (content/SceneCatalog.cpp)
 // passes one CourseHooks to every course scene; set addBall for the ball's components and an

@@ -80,6 +80,7 @@ GameObject& minePath(GameObject& mine, const PlacedObject& placed, const CourseP
 }
 
 void redMine(GameObject& object, const PlacedObject& placed, CourseScene& course) {
+  object.setLayer(kPlayerOnlyLayer);  // only the player's ball wakes it
   auto* wake = object.getComponent<SphereCollider>();
   const float radius = wake != nullptr ? wake->radius : 25.0f;
   if (wake != nullptr) wake->radius = placed.params.value("wake", 500.0f);
@@ -150,7 +151,10 @@ void openBlock(GameObject& object, const PlacedObject& placed) {
 
 void addHazardKinds(CourseHooks& hooks) {
   hooks.kinds["trick_zone"] = [](GameObject& o, const PlacedObject&, CourseScene&) { zone<danger_tricks>(o); };
-  hooks.kinds["speed_trap"] = [](GameObject& o, const PlacedObject&, CourseScene&) { o.addComponent<trap_speed>(); };
+  hooks.kinds["speed_trap"] = [](GameObject& o, const PlacedObject&, CourseScene&) {
+    o.setLayer(kPlayerOnlyLayer);  // pays the player: the rival passing earns nothing
+    o.addComponent<trap_speed>();
+  };
   hooks.kinds["slowmo_zone"] = [](GameObject& o, const PlacedObject&, CourseScene&) { zone<slowMoTime>(o); };
   hooks.kinds["break_point"] = [](GameObject& o, const PlacedObject&, CourseScene&) { zone<break_point>(o); };
   hooks.kinds["grass"] = [](GameObject& o, const PlacedObject& p, CourseScene&) {

@@ -218,6 +218,7 @@ Animator& rockPile(GameObject& zone, const PlacedObject& placed, CourseScene& co
 void courseTrigger(GameObject& zone, const PlacedObject& placed, CourseScene& course) {
   const std::string setName = placed.params.value("set", std::string());
   Collider* col = zone.getComponent<Collider>();
+  zone.setLayer(kPlayerOnlyLayer);  // the rocks fall for the player: the rival never trips them
   if (setName.empty()) {
     zone.addComponent<training_rocks>().anim = &rockPile(zone, placed, course);
     return;

@@ -252,6 +252,12 @@ void PhysicsWorld::fixedStep(Scene& scene) { impl_->step(scene); }
 
 void PhysicsWorld::onDestroyObject(GameObject& object) { impl_->forget(object); }
 
+bool PhysicsWorld::touchesAnything(const GameObject& object) const {
+  return std::any_of(impl_->contacts.begin(), impl_->contacts.end(), [&](const auto& entry) {
+    return entry.first.first == object.id() || entry.first.second == object.id();
+  });
+}
+
 void PhysicsWorld::addBody(Rigidbody& body) {
   if (body.body_->registered || std::find(impl_->pendingBodies.begin(), impl_->pendingBodies.end(), &body) !=
                                     impl_->pendingBodies.end())

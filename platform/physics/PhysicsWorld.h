@@ -89,6 +89,8 @@ class PhysicsWorld : public SceneSystem {
 
   // Steps taken since the world was made.
   long long stepCount() const;
+  // Whether a solid contact of the object lasts after the last step (triggers do not count).
+  bool touchesAnything(const GameObject& object) const;
 
   struct Stats {
     int dynamicBodies = 0;

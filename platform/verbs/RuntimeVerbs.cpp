@@ -192,6 +192,9 @@ void registerRuntimeVerbs(Console& console) {
   console.addVerb("scene", "scene NAME", [](Console& c, const Tokens& a) {
     if (a.size() != 1) throw ConsoleError("expected: scene NAME");
     if (!c.engine().hasScene(a[0])) throw ConsoleError("no scene named \"" + a[0] + "\"");
+    // The time scale outlives a scene: like the game's own loaders, start the new one at the
+    // normal speed (the results page and the pause menu leave it at 0).
+    c.engine().time().setTimeScale(1.0);
     c.engine().loadScene(a[0]);
   });
   console.addVerb("wait", "wait SECONDS", [](Console& c, const Tokens& a) {

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "race/ball/BallRecords.h"
@@ -222,7 +223,14 @@ void player_control::fixedUpdate() {
   body_->addForce(movement, ForceMode::Force);
 }
 
-void player_control::onCollisionExit(const Collision& /*collision*/) { tookOff(); }
+// Leaving one surface while still rolling on another (a wall or a fence left behind) is no
+// take-off: the course is one solid, so no new contact would begin for a long
+// time, and the growing pull-down would act on a rolling ball all that while.
+void player_control::onCollisionExit(const Collision& /*collision*/) {
+  if (const PhysicsWorld* world = PhysicsWorld::of(scene()); world != nullptr && world->touchesAnything(gameObject()))
+    return;
+  tookOff();
+}
 
 void player_control::tookOff() {
   inAir = true;

@@ -87,7 +87,9 @@ void PlayerRecording::startRecord() {
 }
 
 void PlayerRecording::replay() {
-  if (spl_cont == nullptr || storedCount() <= 0) return;  // a count of 0: nothing to replay
+  // A path needs two points: a run of one sample (stored before runs that short were refused)
+  // is no run to replay.
+  if (spl_cont == nullptr || storedCount() < kShortestRun) return;
   spl_cont->gameObject().setActive(true);
   spl_cont->Duration = stored_->seconds;
   spl_cont->compareTransforms();
@@ -107,6 +109,9 @@ void PlayerRecording::stop() {
   cancelInvoke("recording");
   recording_ = false;
   pl_record.push_back(isBreak ? break_vector : ballPosition());
+  // A game over before the release stops at the first tick with one sample: too short to
+  // replay, so it never replaces the level's run.
+  if (pl_record.size() < static_cast<std::size_t>(kShortestRun)) return;
   const GameTimer* timer = GameTimer::Instance();
   if (timer != nullptr && timer->shouldRecord()) saveRecording();
 }

@@ -25,6 +25,7 @@ class PlayerRecording : public Component, public SingleInstance<PlayerRecording>
  public:
   static constexpr double kSamplePeriod = 0.25;  // s of race time between samples
   static constexpr double kLoadDelay = 0.15;     // s after the scene start, with the ready panel
+  static constexpr int kShortestRun = 2;         // samples: the path follower needs two points
 
   GameObject* ball = nullptr;                // the sampled ball; the player's ball when not set
   std::vector<glm::vec3> pl_record;          // this race's samples

@@ -112,6 +112,33 @@ TEST(AirTime, OneUnitLandsSoftlyAndLongerFlightsLandLoud) {
   }
 }
 
+// The course is one solid: a ball that grazes a wall and leaves it rolls on, and no air time
+// or pull-down may start (the pull grows every step and would drive the ball far too fast).
+TEST(AirTime, LeavingAWallWhileRollingIsNoTakeOff) {
+  LabSetup setup;
+  setup.extras = [](Scene& scene) {
+    BallLab::box(scene, "Wall", {30.0f, 20.0f, -500.0f}, {20.0f, 40.0f, 1200.0f});  // inner face x = 20
+  };
+  BallLab lab(setup);
+  lab.release();
+  player_control& ball = lab.ball();
+  lab.roll({300.0f, 0.0f, -600.0f});  // into the wall, which turns it away
+  bool bounced = false;
+  bool flying = false;
+  bool pulledDown = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    lab.frames(1);
+    bounced = bounced || lab.body().velocity().x < 0.0f;
+    flying = flying || ball.isInvoking("inAirCounter");
+    pulledDown = pulledDown || player_down::Instance()->enabled();
+  }
+  EXPECT_TRUE(bounced) << "the ball never met the wall";
+  EXPECT_LT(lab.body().position().x, 14.0f) << "it left the wall";
+  EXPECT_NEAR(lab.body().position().y, 5.0f, 1.0f) << "still on the ground";
+  EXPECT_FALSE(flying);
+  EXPECT_FALSE(pulledDown);
+}
+
 TEST(AirTime, ThePullDownGrowsEveryStepAndShortensTheFlight) {
   LabSetup setup;
   setup.ground = false;

@@ -238,6 +238,32 @@ TEST_F(GhostRunTest, OnlyAQualifyingRunReplacesTheStoredOne) {
   }
 }
 
+// A game over before the release (the scene loaded again after an instant game over) stops
+// at the first tick with a single sample: nothing a shadow ball could follow.
+TEST_F(GhostRunTest, AGameOverBeforeTheReleaseStoresNoRun) {
+  store.plains[4] = {{"count", "0"}, {"time", "999"}};
+  level("time") = "999";  // never finished: a broken-off run would qualify
+  load();
+  gameSeconds(0.5);
+  timer().isGameOver = true;
+  recording().isBreakLast();
+  recording().lastRecord();
+  startRace();
+  gameSeconds(0.5);
+  EXPECT_EQ(recording().pl_record.size(), 1u);
+  EXPECT_EQ(store.plains[4].at("time"), "999");
+  EXPECT_EQ(store.plains[4].at("count"), "0");
+}
+
+TEST_F(GhostRunTest, AStoredRunOfOneSampleIsNotReplayed) {
+  RaceRecordStore& stand = store;
+  stand.setRecording(4, "r000=1.0,2.0,3.0;count=1;time=3.5;");
+  race();
+  gameSeconds(0.5);
+  EXPECT_FALSE(shadow().following());
+  EXPECT_FALSE(logged("Invalid number of points"));
+}
+
 TEST_F(GhostRunTest, TheShadowBallFadesWhileThePlayerIsCloseAndBackAfter) {
   load();
   auto& fade = *shadow().gameObject().getComponent<player_shadow_visibility>();
