@@ -157,7 +157,7 @@ LEVELS = {
             water=3, fences=2, trees=4, boulders=1, loose=5, seed=71, hint="jump",
             look={}, palette={},
             comment="Into the forest: the jump hint before the first jump power-up; the river crossings are the jumps."),
-    8: dict(title="Frozen Brook", theme="forest", shape="ridge", length=54000, slope=0.12,
+    8: dict(title="Frozen Brook", theme="forest", shape="ridge", length=62000, slope=0.12,
             steps=[1.1, 0.9, 1.3, 0.8], width=1000, narrow=200, amp=900, period=12000, jumps=[[0.6, 100, 300]],
             water=2, fences=2, trees=4, boulders=2, loose=5, seed=81, rocks="rain",
             look={"skyTop": "#52809e", "skyHorizon": "#c8dcc8", "fog": "#a8c0ae", "sunColor": "#f0f0d0"},
@@ -229,7 +229,7 @@ LEVELS = {
              steps=[1.0, 1.2, 0.8, 1.3, 0.9], width=900, narrow=200, amp=1500, period=16000,
              jumps=[[0.3, 100, 300], [0.58, 100, 300], [0.78, 100, 0]],
              water=0, fences=3, trees=0, boulders=5, loose=8, seed=191,
-             look={}, palette={},
+             look={}, palette={}, door=True,
              comment="The last course, from the summit down to the door of the twenty artifacts."),
 }
 
@@ -538,7 +538,7 @@ def lay_out(level, d, points, jump_z, rng):
 # The scripted rock falls: each set's zone lies just past the start, its rocks come to rest on
 # the track off the centre line, where a good run is when they fall (race time over a good
 # run's time gives the share of the run), so they land just ahead of the ball.
-GOOD_RUN = {"level_05": 111.0, "level_06": 95.0, "level_08": 75.5}
+GOOD_RUN = {"level_05": 111.0, "level_06": 95.0, "level_08": 72.0}
 ROCK_TIMES = {
     "level_05": [75.75 + 6.5 * k for k in range(12)],
     "level_06": [34.5, 52.0, 84.5, 89.0],
@@ -550,13 +550,13 @@ MINES = {10: 6, 13: 2, 16: 2}
 def rock_sets(L, rocks):
     sequence = {"late": "level_05", "three": "level_06", "rain": "level_08"}[rocks]
     start, F = 300, L.finish
-    lead = {"level_05": 3.0, "level_06": 3.0, "level_08": 2.0}[sequence]
+    lead = {"level_05": 3.0, "level_06": 3.0, "level_08": 3.0}[sequence]
     entries = []
     for k, t in enumerate(ROCK_TIMES[sequence]):
         frac = min(0.985, (t + lead) / GOOD_RUN[sequence])
         s = round((start + (F - start) * frac) / 50) * 50
         side = 1 if k % 2 == 0 else -1
-        share = 0.3 + 0.35 * ((k * 7) % 5) / 4 if sequence == "level_08" else 0.55
+        share = 0.55 + 0.3 * ((k * 7) % 5) / 4 if sequence == "level_08" else 0.55
         entries.append({"s": s, "x": L.side_x(s, share, side), "radius": 70 + 10 * (k % 3)})
     L.add(kind="rock_set", id="rocks", s=1000, sequence=sequence, rocks=entries)
     if sequence == "level_05":
@@ -576,6 +576,22 @@ def red_mine(L, k, count):
     side = 1 if k % 2 == 0 else -1
     L.add(kind="mine", id=f"mine_{k + 1:02d}", s=s, x=L.side_x(s, 0.8, side), radius=25, wake=500, time=5,
           speed=1500, path=[[s + 800, L.side_x(s + 800, 0.5, side)], [s + 2000, L.side_x(s + 2000, 0.75, side)]])
+
+
+def summit_door(L):
+    """Level 19's end: a stone block that rises beside the line, then the door of the twenty
+    artifacts across the left half (the right half stays open to a player who lacks some), and
+    the final finish with the credits."""
+    F = L.finish
+    s = round((F - 9000) / 100) * 100
+    L.add(kind="open_block", id="summit_block", s=s, x=L.side_x(s, 0.7, 1), radius=300, block=[300, 160, 300], time=0.8)
+    s = round((F - 5000) / 100) * 100
+    h = L.half(s)
+    L.add(kind="artifact_door", id="artifact_door", s=s, x=round(-h * 0.5), slots=20, door=[round(h * 0.9), 420, 60],
+          ahead=500)
+    for o in L.objects:
+        if o["kind"] == "finish_line":
+            o["final"] = True
 
 
 def mission(level, L):
@@ -628,6 +644,8 @@ def special_objects(level, L):
         rock_sets(L, rocks)
     for k in range(MINES.get(level, 0)):
         red_mine(L, k, MINES[level])
+    if d.get("door"):
+        summit_door(L)
     if d.get("switches"):
         # A fence appears across the left half ahead of the first switch and is hidden again by
         # the second; a second pair does the same on the right later on.
