@@ -556,7 +556,7 @@ def rock_sets(L, rocks):
         frac = min(0.985, (t + lead) / GOOD_RUN[sequence])
         s = round((start + (F - start) * frac) / 50) * 50
         side = 1 if k % 2 == 0 else -1
-        share = 0.55 + 0.3 * ((k * 7) % 5) / 4 if sequence == "level_08" else 0.55
+        share = 0.8 + 0.15 * ((k * 7) % 5) / 4 if sequence == "level_08" else 0.55
         entries.append({"s": s, "x": L.side_x(s, share, side), "radius": 70 + 10 * (k % 3)})
     L.add(kind="rock_set", id="rocks", s=1000, sequence=sequence, rocks=entries)
     if sequence == "level_05":
