@@ -242,7 +242,9 @@ MISSIONS = {
     12: "teleport", 13: "collect", 14: "reactive", 15: "laserBoom", 16: "bomb",
     17: "teleport", 18: "collect",
 }
-COLLECT_SHARE = 0.6  # of the energy cells laid out, what the goal asks for
+# Of the 360 energy cells a collect course lays out, what its goal asks for: a little under what
+# the autopilot takes on its best line (203, 196, 129 and 190 of them).
+COLLECT_GOALS = {3: 185, 8: 180, 13: 118, 18: 175}
 
 POINT_EVERY = 4000  # run along -z between control points
 SWITCH_FRACTIONS = (0.28, 0.86)  # level 14's show switches, as parts of the run to the finish
@@ -617,12 +619,9 @@ def mission(level, L):
             L.add(kind="spec_teleport", id=f"gate_{k + 1}", s=s, x=L.side_x(s, 0.6, 1 if k % 2 else -1), to=[to, 0])
     elif kind == "collect":
         # Energy cells in long lines down the centre: a good run takes most of them.
-        total = 0
         for frac in (0.08, 0.3, 0.52, 0.74):
-            count = 90
-            L.add(kind="gold_run", item="spec_energy_pickup", s=round(F * frac / 100) * 100, count=count, every=60, x=0)
-            total += count
-        block["goal"] = max(100, round(total * COLLECT_SHARE))
+            L.add(kind="gold_run", item="spec_energy_pickup", s=round(F * frac / 100) * 100, count=90, every=60, x=0)
+        block["goal"] = COLLECT_GOALS[level]
     elif kind == "laserBoom":
         # Laser mines across the line: a ball that arms one has 3 s to be out of its blast.
         for k in range(16):
