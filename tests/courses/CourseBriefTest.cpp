@@ -232,9 +232,15 @@ TEST(SpecialCourses, RacesOneToEighteenHoldTheirMissionWithItsObjects) {
         EXPECT_GT(o.s, start) << o.id;
         EXPECT_LT(o.s, finish) << o.id;
       }
-    if (kind == "bomb") EXPECT_GE(kinds(course, "spec_bomb").size(), 5u);
-    if (kind == "laserBoom") EXPECT_GE(kinds(course, "spec_laserBoom").size(), 5u);
-    if (kind == "reactive") EXPECT_EQ(missionObjects, 0u) << "the reactive ball is the whole mission";
+    if (kind == "bomb") {
+      EXPECT_GE(kinds(course, "spec_bomb").size(), 5u);
+    }
+    if (kind == "laserBoom") {
+      EXPECT_GE(kinds(course, "spec_laserBoom").size(), 5u);
+    }
+    if (kind == "reactive") {
+      EXPECT_EQ(missionObjects, 0u) << "the reactive ball is the whole mission";
+    }
     if (kind == "teleport") {
       const auto gates = kinds(course, "spec_teleport");
       EXPECT_GE(gates.size(), 1u);

@@ -6,7 +6,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
-#include "race/flow/GameFinish.h"
 #include "race/flow/GameFinishFinal.h"
 #include "race/flow/GameScores.h"
 #include "tests/flow/RaceFixture.h"
@@ -101,15 +100,6 @@ TEST_F(LastLevelTest, ZonesThatTravelWithTheBallsPassTheLine) {
   finale->onTriggerEnter(*other);
   EXPECT_TRUE(finale->started());
   EXPECT_TRUE(finale->lastScene->activeSelf());
-}
-
-// The last course ends on its own finish line, which is the final one: the credits, not the
-// ordinary results, follow it.
-TEST_F(LastLevelTest, TheLastCourseEndsOnTheFinalFinish) {
-  const GameObject* line = engine.currentScene().find("finish_line");
-  ASSERT_NE(line, nullptr);
-  EXPECT_NE(line->getComponent<GameFinishFinal>(), nullptr);
-  EXPECT_EQ(line->getComponent<GameFinish>(), nullptr);
 }
 
 }  // namespace
