@@ -195,7 +195,8 @@ TEST(SpecialCourses, RockLevelsHoldTheirScriptedSetsAndTriggers) {
     EXPECT_EQ(orders, c.triggerOrders);
     EXPECT_TRUE(kinds(course, "falling_rock").empty());
   }
-  const auto opening = kinds(level(0), "falling_rock");
+  const Course training = level(0);
+  const auto opening = kinds(training, "falling_rock");
   EXPECT_GE(opening.size(), 1u);
   for (const PlacedObject* rock : opening) EXPECT_TRUE(rock->params.value("training_start", false)) << rock->id;
   for (int other = 1; other < kLevels; ++other) {
