@@ -10,6 +10,7 @@
 #include "content/course/CourseScene.h"
 #include "platform/physics/Collider.h"
 #include "race/flow/GameFinish.h"
+#include "race/flow/GameFinishFinal.h"
 #include "race/hazards/TriggerGameOver.h"
 #include "race/flow/HelpInfo.h"
 #include "platform/core/Engine.h"
@@ -22,8 +23,17 @@ namespace rb {
 
 namespace {
 
-// The race flow's side of the course's placed objects: the finish line ends the race, the
-// game-over zones under the course end it as lost, hint zones show their hint.
+// The race flow's side of the course's placed objects: the finish line ends the race (the last
+// level's, marked "final", with the cut-scene and credits), the game-over zones under the
+// course end it as lost, hint zones show their hint.
+void addFinish(GameObject& line, const CoursePlaced* placed) {
+  if (line.getComponent<GameFinish>() != nullptr || line.getComponent<GameFinishFinal>() != nullptr) return;
+  if (placed != nullptr && placed->placed.params.value("final", false))
+    line.addComponent<GameFinishFinal>();
+  else
+    line.addComponent<GameFinish>();
+}
+
 void wireCourseObjects(Scene& scene) {
   const std::map<std::string, HelpInfo::helpType, std::less<>> hints = {
       {"magnet", HelpInfo::helpType::magnit},     {"magnet_spec", HelpInfo::helpType::magnit_spec},
@@ -32,9 +42,9 @@ void wireCourseObjects(Scene& scene) {
       {"collect", HelpInfo::helpType::collect},   {"laser", HelpInfo::helpType::laserBoom},
       {"artifact", HelpInfo::helpType::artifacts}, {"activity", HelpInfo::helpType::activity}};
   scene.forEachObject([&](GameObject& object) {
-    if (object.tag() == "Finish" && object.getComponent<GameFinish>() == nullptr) object.addComponent<GameFinish>();
-    if (object.tag() == "GameOver" && object.getComponent<TriggerGameOver>() == nullptr) object.addComponent<TriggerGameOver>();
     const auto* placed = object.getComponent<CoursePlaced>();
+    if (object.tag() == "Finish") addFinish(object, placed);
+    if (object.tag() == "GameOver" && object.getComponent<TriggerGameOver>() == nullptr) object.addComponent<TriggerGameOver>();
     if (placed == nullptr || placed->placed.kind != "hint_zone" || object.getComponent<HelpInfo>() != nullptr) return;
     const std::string hint = placed->placed.params.value("hint", std::string());
     const auto type = hints.find(hint);

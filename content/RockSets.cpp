@@ -35,8 +35,9 @@ constexpr float kRockRadius = 90.0f;
 constexpr float kDrop = 1500.0f;     // how far above its place a scripted rock starts
 constexpr float kFallSeconds = 1.1f;  // a scripted rock's drop
 
-// A rock that drops from `drop` above its place onto it, tumbling, when its state plays.
-AnimControllerRef dropController(std::string_view state, float drop) {
+// A rock that drops from `drop` above its place onto it, tumbling, when its state plays; with
+// `dustCue` the drop sends "startDust" as it begins (level 5's slide starts its dust itself).
+AnimControllerRef dropController(std::string_view state, float drop, bool dustCue) {
   auto c = std::make_shared<AnimController>();
   c->name = "rock_drop";
   c->defaultState = "idle";
@@ -45,7 +46,7 @@ AnimControllerRef dropController(std::string_view state, float drop) {
   c->states.push_back({std::string(state), t, false,
                        {{"position.y", {{0.0f, drop}, {t * 0.5f, drop * 0.75f}, {t * 0.8f, drop * 0.36f}, {t, 0.0f}}},
                         {"rotation.x", {{0.0f, 0.0f}, {t, 300.0f}}}},
-                       {{0.01f, "startDust"}}});
+                       dustCue ? std::vector<AnimEvent>{{0.01f, "startDust"}} : std::vector<AnimEvent>{}});
   return c;
 }
 
@@ -72,7 +73,7 @@ struct DroppingRock {
 
 // A rock of level_05 or level_06: an anchor at its place, the rock above it that drops.
 DroppingRock droppingRock(GameObject& set, int index, const nlohmann::json& entry, std::string_view state,
-                          CourseScene& course) {
+                          bool dustCue, CourseScene& course) {
   const float radius = rockRadius(entry);
   const float drop = entry.value("drop", kDrop);
   GameObject& anchor = set.scene().createObject(set.name() + "_rock_" + std::to_string(index));
@@ -81,7 +82,7 @@ DroppingRock droppingRock(GameObject& set, int index, const nlohmann::json& entr
   rock.transform().position = {0.0f, drop, 0.0f};
   addRockLook(rock, radius, static_cast<std::uint32_t>(index), course.course().look);
   obstacle(rock, radius);
-  auto& anim = rock.addComponent<Animator>(dropController(state, drop));
+  auto& anim = rock.addComponent<Animator>(dropController(state, drop, dustCue));
   anim.setEnabled(false);
   ParticleSystem& dust = addDustTrail(rock, radius, 100 + static_cast<std::uint32_t>(index));
   return {&anim, &dust};
@@ -133,7 +134,7 @@ void rockSet05(GameObject& set, const nlohmann::json& rocks, CourseScene& course
   slide.sound = &addSceneSound(set, "rocks_falling");
   int i = 0;
   for (const auto& entry : rocks) {
-    const DroppingRock rock = droppingRock(set, i++, entry, "anim_bone_rock_go", course);
+    const DroppingRock rock = droppingRock(set, i++, entry, "anim_bone_rock_go", false, course);
     slide.anim.push_back(rock.anim);
     slide.particle.push_back(rock.dust);
   }
@@ -144,7 +145,7 @@ void rockSet06(GameObject& set, const nlohmann::json& rocks, CourseScene& course
   falls.col = set.getComponent<Collider>();
   int i = 0;
   for (const auto& entry : rocks) {
-    const DroppingRock rock = droppingRock(set, i++, entry, "anim_go", course);
+    const DroppingRock rock = droppingRock(set, i++, entry, "anim_go", true, course);
     falls.anim.push_back(rock.anim);
     // Its dust starts with the drop, on the drop's own cue.
     rock.anim->gameObject().addComponent<RockDust>().dust = rock.dust;

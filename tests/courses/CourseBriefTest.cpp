@@ -1,6 +1,7 @@
 // Every course file against the course brief: what each level must hold (one artifact, the
 // three power-ups behind their magnets, a break point past the middle, the enemy path of levels
-// 1 to 18 ending on the finish line) and what the special levels add (hints, rocks, switches).
+// 1 to 18 ending on the finish line) and what the special levels add (hints, missions, rocks,
+// mines, switches, the door).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,27 +156,154 @@ TEST(SpecialCourses, HintsComeBeforeThePowerUpTheyExplain) {
   }
 }
 
-// Rocks wait beside the track, out of the ball's way, until the race drops them: level 5 late,
-// level 6 in three falls with two triggers, level 8 as a rain of 37 in two waves.
-TEST(SpecialCourses, RockLevelsHoldTheirTriggersAndRocks) {
+// The scripted rock falls: level 5's slide of 12 rocks with a trigger that hurries it, level 6's
+// four rocks with its two ordered triggers, level 8's rain of 38. Each set's zone comes before
+// its rocks, which rest on the track but off its centre, before the finish. Apart from the
+// training start's rocks, no other course drops any.
+TEST(SpecialCourses, RockLevelsHoldTheirScriptedSetsAndTriggers) {
   const struct {
     int level;
-    std::size_t triggers;
+    const char* sequence;
     std::size_t rocks;
-  } cases[] = {{5, 1, 6}, {6, 2, 9}, {8, 2, 37}};
+    std::vector<int> triggerOrders;  // 0: a trigger without an order
+  } cases[] = {{5, "level_05", 12, {0}}, {6, "level_06", 4, {1, 2}}, {8, "level_08", 38, {}}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
     const Course course = level(c.level);
-    EXPECT_EQ(kinds(course, "rock_trigger").size(), c.triggers) << c.level;
-    const auto rocks = kinds(course, "falling_rock");
-    EXPECT_EQ(rocks.size(), c.rocks) << c.level;
-    for (const PlacedObject* rock : rocks) {
-      EXPECT_FALSE(rock->id.empty()) << c.level;
-      EXPECT_GT(std::abs(rock->x), 0.5f * course.track.points.front().width) << rock->id << " lies on the track";
+    const auto sets = kinds(course, "rock_set");
+    ASSERT_EQ(sets.size(), 1u);
+    const PlacedObject& set = *sets[0];
+    EXPECT_EQ(set.params.at("sequence"), c.sequence);
+    const nlohmann::json& rocks = set.params.at("rocks");
+    ASSERT_EQ(rocks.size(), c.rocks);
+    const float half = 0.5f * course.track.points.front().width;
+    const float finish = kinds(course, "finish_line").at(0)->s;
+    for (const auto& rock : rocks) {
+      const float s = rock.at("s").get<float>();
+      const float x = rock.at("x").get<float>();
+      EXPECT_GT(s, set.s) << rock.dump();
+      EXPECT_LT(s, finish) << rock.dump();
+      EXPECT_LT(std::abs(x), half) << rock.dump() << " lies beyond the walls";
+      EXPECT_GT(std::abs(x), 0.2f * half) << rock.dump() << " blocks the centre line";
+    }
+    std::vector<int> orders;
+    for (const PlacedObject* trigger : kinds(course, "rock_trigger")) {
+      EXPECT_EQ(trigger->params.at("set"), set.id);
+      orders.push_back(trigger->params.value("order", 0));
+    }
+    std::sort(orders.begin(), orders.end());
+    EXPECT_EQ(orders, c.triggerOrders);
+    EXPECT_TRUE(kinds(course, "falling_rock").empty());
+  }
+  const Course training = level(0);
+  const auto opening = kinds(training, "falling_rock");
+  EXPECT_GE(opening.size(), 1u);
+  for (const PlacedObject* rock : opening) EXPECT_TRUE(rock->params.value("training_start", false)) << rock->id;
+  for (int other = 1; other < kLevels; ++other) {
+    if (other == 5 || other == 6 || other == 8) continue;
+    EXPECT_TRUE(kinds(level(other), "rock_set").empty()) << other;
+    EXPECT_TRUE(kinds(level(other), "falling_rock").empty()) << other;
+  }
+}
+
+// Levels 1 to 18 each offer one special mission with its objects on the run; every stage of
+// three levels offers three different kinds, and all five kinds are played. Levels 0 and 19
+// have none, nor any mission object.
+TEST(SpecialCourses, RacesOneToEighteenHoldTheirMissionWithItsObjects) {
+  const std::vector<std::string>& names = missionKindNames();
+  std::set<std::string> played;
+  const char* const missionKinds[] = {"spec_bomb", "spec_teleport", "spec_energy_pickup", "spec_laserBoom"};
+  for (int n = 0; n < kLevels; ++n) {
+    SCOPED_TRACE(n);
+    const Course course = level(n);
+    std::size_t missionObjects = 0;
+    for (const char* kind : missionKinds) missionObjects += kinds(course, kind).size();
+    if (n == 0 || n == kLevels - 1) {
+      EXPECT_FALSE(course.mission.has_value());
+      EXPECT_EQ(missionObjects, 0u);
+      continue;
+    }
+    ASSERT_TRUE(course.mission.has_value());
+    const std::string kind = names.at(static_cast<std::size_t>(course.mission->kind));
+    played.insert(kind);
+    const float start = kinds(course, "start_gate").at(0)->s;
+    const float finish = kinds(course, "finish_line").at(0)->s;
+    for (const PlacedObject& o : course.objects)
+      if (o.kind.starts_with("spec_")) {
+        EXPECT_GT(o.s, start) << o.id;
+        EXPECT_LT(o.s, finish) << o.id;
+      }
+    if (kind == "bomb") {
+      EXPECT_GE(kinds(course, "spec_bomb").size(), 5u);
+    }
+    if (kind == "laserBoom") {
+      EXPECT_GE(kinds(course, "spec_laserBoom").size(), 5u);
+    }
+    if (kind == "reactive") {
+      EXPECT_EQ(missionObjects, 0u) << "the reactive ball is the whole mission";
+    }
+    if (kind == "teleport") {
+      const auto gates = kinds(course, "spec_teleport");
+      EXPECT_GE(gates.size(), 1u);
+      for (const PlacedObject* gate : gates) {
+        const float to = gate->params.at("to")[0].get<float>();
+        EXPECT_GT(to, gate->s) << gate->id << " sends the ball back";
+        EXPECT_LT(to, finish) << gate->id;
+      }
+    }
+    if (kind == "collect") {
+      const std::size_t cells = kinds(course, "spec_energy_pickup").size();
+      EXPECT_GE(course.mission->goal, 100);
+      EXPECT_LE(course.mission->goal, 999);
+      EXPECT_GT(cells, static_cast<std::size_t>(course.mission->goal)) << "more cells than the goal";
+    }
+    if (n % 3 == 0) {  // the stage's three levels, n - 2 to n
+      std::set<int> stage;
+      for (int k = n - 2; k <= n; ++k) stage.insert(level(k).mission.value().kind);
+      EXPECT_EQ(stage.size(), 3u) << "stage ending at " << n;
     }
   }
-  for (int other = 0; other < kLevels; ++other) {
-    if (other == 5 || other == 6 || other == 8) continue;
-    EXPECT_TRUE(kinds(level(other), "falling_rock").empty()) << other;
+  EXPECT_EQ(played.size(), names.size());
+}
+
+// Level 10's red mines wake beside the line and race on down the course along their paths; a
+// few wait on later levels.
+TEST(SpecialCourses, RedMinesRaceForwardAlongTheirPaths) {
+  EXPECT_GE(kinds(level(10), "mine").size(), 4u);
+  for (int n = 0; n < kLevels; ++n) {
+    const Course course = level(n);
+    for (const PlacedObject* mine : kinds(course, "mine")) {
+      EXPECT_GE(n, 10) << mine->id;
+      const nlohmann::json& path = mine->params.at("path");
+      ASSERT_GE(path.size(), 1u) << mine->id;
+      float last = mine->s;
+      for (const auto& point : path) {
+        EXPECT_GT(point[0].get<float>(), last) << n << " " << mine->id;
+        last = point[0].get<float>();
+      }
+    }
+  }
+}
+
+// The last course: the rising block, then the door of twenty artifact slots, then the final
+// finish (the credits follow it); no other course holds any of them.
+TEST(SpecialCourses, LastCourseEndsAtTheArtifactDoorAndTheFinalFinish) {
+  const Course last = level(kLevels - 1);
+  const auto doors = kinds(last, "artifact_door");
+  ASSERT_EQ(doors.size(), 1u);
+  EXPECT_EQ(doors[0]->params.at("slots"), 20);
+  const auto blocks = kinds(last, "open_block");
+  ASSERT_EQ(blocks.size(), 1u);
+  const PlacedObject& finish = *kinds(last, "finish_line").at(0);
+  EXPECT_TRUE(finish.params.value("final", false));
+  EXPECT_LT(blocks[0]->s, doors[0]->s);
+  EXPECT_LT(doors[0]->s + doors[0]->params.value("ahead", 500.0f), finish.s);
+  EXPECT_GT(doors[0]->s, 0.5f * finish.s);
+  for (int other = 0; other < kLevels - 1; ++other) {
+    const Course course = level(other);
+    EXPECT_TRUE(kinds(course, "artifact_door").empty()) << other;
+    EXPECT_TRUE(kinds(course, "open_block").empty()) << other;
+    EXPECT_FALSE(kinds(course, "finish_line").at(0)->params.value("final", false)) << other;
   }
 }
 

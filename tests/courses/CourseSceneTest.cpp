@@ -191,7 +191,9 @@ TEST_F(Courses, TrainingCourseHoldsItsStopZonesInTutorialOrder) {
   EXPECT_EQ(stops[3].second, "artifact");
   EXPECT_TRUE(scene.find("stop_grass")->getComponent<BoxCollider>()->isTrigger);
   EXPECT_NE(scene.find("view_artifact"), nullptr);
-  EXPECT_EQ(scene.findAllWithTag("breakWall_rock").size(), 2u) << "the rocks of the opening shots";
+  // The rocks of the opening shots: two boulders and the three the start sequence lets fall.
+  EXPECT_EQ(scene.findAllWithTag("breakWall_rock").size(), 5u);
+  for (const char* rock : {"intro_fall_1", "intro_fall_2", "intro_fall_3"}) EXPECT_NE(scene.find(rock), nullptr) << rock;
 }
 
 TEST_F(Courses, FirstRaceHasItsHintGoldFenceAndWater) {

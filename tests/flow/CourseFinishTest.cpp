@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/UiInput.h"
 #include "race/flow/GameFinish.h"
+#include "race/flow/GameFinishFinal.h"
 #include "race/flow/GameScores.h"
 #include "race/flow/ReadyManager.h"
 #include "store/RecordStoreScene.h"
@@ -93,6 +94,24 @@ TEST_F(CourseFinishTest, ABallThroughTheFinishLineEndsTheRaceAndTheBestTimeIsSto
   engine.frame(16'667);
   EXPECT_EQ(SavingManager::getData(8, "time"), best);
   EXPECT_EQ(SavingManager::getData(0, "time"), "999");  // the race record starts afresh: no time
+}
+
+// The last course ends on the final finish (the credits follow it); every other race on an
+// ordinary finish line.
+TEST_F(CourseFinishTest, OnlyTheLastCourseEndsOnTheFinalFinish) {
+  const struct {
+    const char* level;
+    bool final;
+  } cases[] = {{"level_01", false}, {"level_18", false}, {"level_19", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    ASSERT_TRUE(engine.loadScene(c.level));
+    engine.frame(16'667);
+    const GameObject* line = engine.currentScene().find("finish_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getComponent<GameFinishFinal>() != nullptr, c.final);
+    EXPECT_EQ(line->getComponent<GameFinish>() != nullptr, !c.final);
+  }
 }
 
 }  // namespace

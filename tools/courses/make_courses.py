@@ -146,7 +146,7 @@ LEVELS = {
             look={"skyTop": "#7a92b8", "skyHorizon": "#f5d6a8", "fog": "#efc79a", "sunColor": "#ffc890"},
             palette={"track": "#edd2aa", "wall": "#b05a30", "rock": "#a8522c"},
             comment="A long canyon run; late in the race the rocks come down the slope above the last third."),
-    6: dict(title="Rockfall Gorge", theme="canyon", shape="drift", length=78000, slope=0.115,
+    6: dict(title="Rockfall Gorge", theme="canyon", shape="drift", length=100000, slope=0.115,
             steps=[0.8, 1.2, 1.0, 0.7, 1.3], width=850, narrow=250, amp=1600, period=14000, jumps=[[0.45, 90, 300], [0.8, 100, 0]],
             water=0, fences=2, trees=0, boulders=6, loose=6, seed=62, rocks="three",
             look={"skyTop": "#8a9ac0", "skyHorizon": "#f8c890", "fog": "#e8b888", "sunDirection": [0.6, -0.8, -0.3]},
@@ -157,7 +157,7 @@ LEVELS = {
             water=3, fences=2, trees=4, boulders=1, loose=5, seed=71, hint="jump",
             look={}, palette={},
             comment="Into the forest: the jump hint before the first jump power-up; the river crossings are the jumps."),
-    8: dict(title="Frozen Brook", theme="forest", shape="ridge", length=54000, slope=0.12,
+    8: dict(title="Frozen Brook", theme="forest", shape="ridge", length=62000, slope=0.12,
             steps=[1.1, 0.9, 1.3, 0.8], width=1000, narrow=200, amp=900, period=12000, jumps=[[0.6, 100, 300]],
             water=2, fences=2, trees=4, boulders=2, loose=5, seed=81, rocks="rain",
             look={"skyTop": "#52809e", "skyHorizon": "#c8dcc8", "fog": "#a8c0ae", "sunColor": "#f0f0d0"},
@@ -229,9 +229,22 @@ LEVELS = {
              steps=[1.0, 1.2, 0.8, 1.3, 0.9], width=900, narrow=200, amp=1500, period=16000,
              jumps=[[0.3, 100, 300], [0.58, 100, 300], [0.78, 100, 0]],
              water=0, fences=3, trees=0, boulders=5, loose=8, seed=191,
-             look={}, palette={},
+             look={}, palette={}, door=True,
              comment="The last course, from the summit down to the door of the twenty artifacts."),
 }
+
+# The special mission of each level (level 1's is written by hand): the five kinds go round so
+# that every stage offers three different ones. A collect goal is what a good run down the
+# centre line beats; a teleport's limit is the level's silver time (levels.txt).
+MISSIONS = {
+    2: "teleport", 3: "collect", 4: "reactive", 5: "laserBoom", 6: "bomb",
+    7: "teleport", 8: "collect", 9: "reactive", 10: "laserBoom", 11: "bomb",
+    12: "teleport", 13: "collect", 14: "reactive", 15: "laserBoom", 16: "bomb",
+    17: "teleport", 18: "collect",
+}
+# Of the 360 energy cells a collect course lays out, what its goal asks for: a little under what
+# the autopilot takes on its best line (203, 196, 129 and 190 of them).
+COLLECT_GOALS = {3: 185, 8: 180, 13: 118, 18: 175}
 
 POINT_EVERY = 4000  # run along -z between control points
 SWITCH_FRACTIONS = (0.28, 0.86)  # level 14's show switches, as parts of the run to the finish
@@ -524,40 +537,114 @@ def lay_out(level, d, points, jump_z, rng):
     return L, ramps, gaps
 
 
+# The scripted rock falls: each set's zone lies just past the start, its rocks come to rest on
+# the track off the centre line, where a good run is when they fall (race time over a good
+# run's time gives the share of the run), so they land just ahead of the ball.
+GOOD_RUN = {"level_05": 111.0, "level_06": 95.0, "level_08": 72.0}
+ROCK_TIMES = {
+    "level_05": [75.75 + 6.5 * k for k in range(12)],
+    "level_06": [34.5, 52.0, 84.5, 89.0],
+    "level_08": [25 + 0.5 * k for k in range(17)] + [55 + 0.5 * k for k in range(21)],
+}
+MINES = {10: 6, 13: 2, 16: 2}
+
+
+def rock_sets(L, rocks):
+    sequence = {"late": "level_05", "three": "level_06", "rain": "level_08"}[rocks]
+    start, F = 300, L.finish
+    lead = {"level_05": 3.0, "level_06": 3.0, "level_08": 3.0}[sequence]
+    entries = []
+    for k, t in enumerate(ROCK_TIMES[sequence]):
+        frac = min(0.985, (t + lead) / GOOD_RUN[sequence])
+        s = round((start + (F - start) * frac) / 50) * 50
+        side = 1 if k % 2 == 0 else -1
+        share = 0.8 + 0.15 * ((k * 7) % 5) / 4 if sequence == "level_08" else 0.55
+        entries.append({"s": s, "x": L.side_x(s, share, side), "radius": 70 + 10 * (k % 3)})
+    L.add(kind="rock_set", id="rocks", s=1000, sequence=sequence, rocks=entries)
+    if sequence == "level_05":
+        # Passing the trigger brings the next rock forward to the next tick.
+        L.add(kind="rock_trigger", id="rocks_trigger", s=round(entries[0]["s"] - 4000), set="rocks")
+    elif sequence == "level_06":
+        L.add(kind="rock_trigger", id="rocks_trigger_1", s=entries[1]["s"] - 1500, set="rocks", order=1)
+        L.add(kind="rock_trigger", id="rocks_trigger_2", s=entries[2]["s"] - 3000, set="rocks", order=2)
+
+
+def red_mine(L, k, count):
+    """A red mine at the edge that wakes as the ball comes and races down its own side."""
+    s = round(L.finish * (0.2 + 0.65 * (k + 0.5) / count) / 100) * 100
+    while not L.free(s - 300, s + 2200):
+        s += 700
+    L.claim(s - 300, s + 300)
+    side = 1 if k % 2 == 0 else -1
+    L.add(kind="mine", id=f"mine_{k + 1:02d}", s=s, x=L.side_x(s, 0.8, side), radius=25, wake=500, time=5,
+          speed=1500, path=[[s + 800, L.side_x(s + 800, 0.5, side)], [s + 2000, L.side_x(s + 2000, 0.75, side)]])
+
+
+def summit_door(L):
+    """Level 19's end: a stone block that rises beside the line, then the door of the twenty
+    artifacts across the left half (the right half stays open to a player who lacks some), and
+    the final finish with the credits."""
+    F = L.finish
+    s = round((F - 9000) / 100) * 100
+    L.add(kind="open_block", id="summit_block", s=s, x=L.side_x(s, 0.7, 1), radius=300, block=[300, 160, 300], time=0.8)
+    s = round((F - 5000) / 100) * 100
+    h = L.half(s)
+    L.add(kind="artifact_door", id="artifact_door", s=s, x=round(-h * 0.5), slots=20, door=[round(h * 0.9), 420, 60],
+          ahead=500)
+    for o in L.objects:
+        if o["kind"] == "finish_line":
+            o["final"] = True
+
+
+def mission(level, L):
+    """The level's special mission and its objects; none for levels 0 and 19."""
+    kind = MISSIONS.get(level)
+    if kind is None:
+        return None
+    F = L.finish
+    block = {"kind": kind}
+    if kind == "bomb":
+        # Bombs lie off the good line, in pairs across the track on the pinched stretches.
+        for k in range(14):
+            s = round(F * (0.06 + 0.9 * k / 13) / 100) * 100
+            side = 1 if k % 2 == 0 else -1
+            L.add(kind="spec_bomb", id=f"bomb_{k + 1:02d}", s=s, x=L.side_x(s, 0.75, side))
+    elif kind == "teleport":
+        # Gates at the edge jump the ball forward: the silver time needs them.
+        for k, frac in enumerate((0.2, 0.45, 0.7)):
+            s = round(F * frac / 100) * 100
+            to = s + 4000
+            while not L.free(to - 300, to + 300):
+                to += 500
+            L.add(kind="spec_teleport", id=f"gate_{k + 1}", s=s, x=L.side_x(s, 0.6, 1 if k % 2 else -1), to=[to, 0])
+    elif kind == "collect":
+        # Energy cells in long lines down the centre: a good run takes most of them.
+        for frac in (0.08, 0.3, 0.52, 0.74):
+            L.add(kind="gold_run", item="spec_energy_pickup", s=round(F * frac / 100) * 100, count=90, every=60, x=0)
+        block["goal"] = COLLECT_GOALS[level]
+    elif kind == "laserBoom":
+        # Laser mines across the line: a ball that arms one has 3 s to be out of its blast.
+        for k in range(16):
+            s = round(F * (0.08 + 0.86 * k / 15) / 100) * 100
+            x = L.side_x(s, (0.0, 0.4, 0.7)[k % 3], 1 if k % 2 == 0 else -1)
+            mine = {"kind": "spec_laserBoom", "id": f"laser_{k + 1:02d}", "s": s, "x": x}
+            if k % 4 == 3:
+                mine["second"] = True
+            L.add(**mine)
+        block.update(laser=[150, 250], laser2=[250, 400])
+    return block
+
+
 def special_objects(level, L):
     """Each special level's own objects, with the kinds that exist today."""
     d, add, F = L.d, L.add, L.finish
     rocks = d.get("rocks")
     if rocks:
-        # Rocks wait on the slope above the track (beyond the wall, out of the ball's way) until
-        # their trigger or their race time drops them.
-        def rock_group(name, at_frac, count, spread):
-            s0 = round(F * at_frac / 100) * 100
-            add(kind="rock_trigger", id=f"{name}_trigger", s=s0 - 1500)
-            for k in range(count):
-                s = s0 + round(spread * k / max(1, count - 1))
-                side = 1 if k % 2 == 0 else -1
-                add(kind="falling_rock", id=f"{name}_{k + 1}", s=s, x=round(side * (L.half(s) + 500)), y=700,
-                    radius=90 + 10 * (k % 3))
-        if rocks == "late":
-            rock_group("rocks", 0.78, 6, 6000)
-        elif rocks == "three":
-            rock_group("rocks_a", 0.36, 3, 1200)
-            rock_group("rocks_b", 0.58, 3, 1200)
-            for k in range(3):  # the third fall needs no trigger of its own: its race time drops it
-                s = round(F * 0.9 / 100) * 100 + 600 * k
-                add(kind="falling_rock", id=f"rocks_c_{k + 1}", s=s, x=round((1 if k % 2 else -1) * (L.half(s) + 500)),
-                    y=700, radius=100)
-        elif rocks == "rain":
-            add(kind="rock_trigger", id="rain_trigger_1", s=round(F * 0.3))
-            add(kind="rock_trigger", id="rain_trigger_2", s=round(F * 0.66))
-            for k in range(37):
-                first = k < 16
-                frac = 0.34 + 0.22 * k / 15 if first else 0.70 + 0.25 * (k - 16) / 20
-                s = round(F * frac)
-                side = 1 if k % 2 == 0 else -1
-                add(kind="falling_rock", id=f"rain_{k + 1}", s=s, x=round(side * (L.half(s) + 450)), y=800,
-                    radius=70 + 10 * (k % 4))
+        rock_sets(L, rocks)
+    for k in range(MINES.get(level, 0)):
+        red_mine(L, k, MINES[level])
+    if d.get("door"):
+        summit_door(L)
     if d.get("switches"):
         # A fence appears across the left half ahead of the first switch and is hidden again by
         # the second; a second pair does the same on the right later on.
@@ -575,6 +662,7 @@ def course_file(level, d, keep_enemy):
     points, jump_z = track_points(d, rng)
     L, ramps, gaps = lay_out(level, d, points, jump_z, rng)
     special_objects(level, L)
+    mission_block = mission(level, L)
     objects = L.objects
     if keep_enemy is not None and 1 <= level <= 18:
         objects.append(keep_enemy)
@@ -599,8 +687,10 @@ def course_file(level, d, keep_enemy):
         },
         "terrain": theme["terrain"],
         "scenery": scenery,
-        "objects": objects,
     }
+    if mission_block is not None:
+        doc["mission"] = mission_block
+    doc["objects"] = objects
     return doc
 
 
@@ -623,6 +713,8 @@ def dump(doc):
     top.append('  "track": {\n' + ",\n".join(tl) + "\n  }")
     top.append(f'  "terrain": {json.dumps(doc["terrain"])}')
     top.append(f'  "scenery": {json.dumps(doc["scenery"])}')
+    if "mission" in doc:
+        top.append(f'  "mission": {json.dumps(doc["mission"])}')
     top.append('  "objects": [\n' + ",\n".join("    " + json.dumps(o) for o in doc["objects"]) + "\n  ]")
     out.append(",\n".join(top))
     out.append("}")
