@@ -146,7 +146,7 @@ LEVELS = {
             look={"skyTop": "#7a92b8", "skyHorizon": "#f5d6a8", "fog": "#efc79a", "sunColor": "#ffc890"},
             palette={"track": "#edd2aa", "wall": "#b05a30", "rock": "#a8522c"},
             comment="A long canyon run; late in the race the rocks come down the slope above the last third."),
-    6: dict(title="Rockfall Gorge", theme="canyon", shape="drift", length=100000, slope=0.115,
+    6: dict(title="Rockfall Gorge", theme="canyon", shape="drift", length=72000, slope=0.115,
             steps=[0.8, 1.2, 1.0, 0.7, 1.3], width=850, narrow=250, amp=1600, period=14000, jumps=[[0.45, 90, 300], [0.8, 100, 0]],
             water=0, fences=2, trees=0, boulders=6, loose=6, seed=62, rocks="three",
             look={"skyTop": "#8a9ac0", "skyHorizon": "#f8c890", "fog": "#e8b888", "sunDirection": [0.6, -0.8, -0.3]},
@@ -157,7 +157,7 @@ LEVELS = {
             water=3, fences=2, trees=4, boulders=1, loose=5, seed=71, hint="jump",
             look={}, palette={},
             comment="Into the forest: the jump hint before the first jump power-up; the river crossings are the jumps."),
-    8: dict(title="Frozen Brook", theme="forest", shape="ridge", length=62000, slope=0.12,
+    8: dict(title="Frozen Brook", theme="forest", shape="ridge", length=48000, slope=0.12,
             steps=[1.1, 0.9, 1.3, 0.8], width=1000, narrow=200, amp=900, period=12000, jumps=[[0.6, 100, 300]],
             water=2, fences=2, trees=4, boulders=2, loose=5, seed=81, rocks="rain",
             look={"skyTop": "#52809e", "skyHorizon": "#c8dcc8", "fog": "#a8c0ae", "sunColor": "#f0f0d0"},
@@ -180,7 +180,7 @@ LEVELS = {
              look={"skyTop": "#6a98d8", "skyHorizon": "#f4f8ff", "fog": "#eef2fa", "sunDirection": [-0.3, -1, -0.5]},
              palette={"edge": "#1a8a9a", "stripe": "#6ab0c8", "trackSteep": "#8ac0d8"},
              comment="A traverse below the icefall in firm zigzags; its enemy rolls it in 85.24 s."),
-    12: dict(title="Wolf Crag", theme="snow", shape="drift", length=80000, slope=0.105,
+    12: dict(title="Wolf Crag", theme="snow", shape="drift", length=70000, slope=0.105,
              steps=[1.0, 0.8, 1.2, 0.9, 1.1, 0.7], width=1000, narrow=200, amp=1900, period=18000,
              jumps=[[0.3, 90, 0], [0.55, 100, 300], [0.82, 100, 0]],
              water=1, fences=3, trees=4, boulders=3, loose=8, seed=121,
@@ -647,13 +647,14 @@ def special_objects(level, L):
         summit_door(L)
     if d.get("switches"):
         # A fence appears across the left half ahead of the first switch and is hidden again by
-        # the second; a second pair does the same on the right later on.
+        # the second; a second pair does the same on the right later on. It rises 3000 ahead:
+        # at race speed that is about three seconds to see it and take the other side.
         for n, (frac, side) in enumerate(zip(SWITCH_FRACTIONS, (1, -1)), start=1):
             s = round(F * frac / 100) * 100
             h = L.half(s)
             add(kind="show_switch", id=f"show_switch_{n}", s=s, target=f"hidden_fence_{n}")
-            add(kind="fence", id=f"hidden_fence_{n}", s=s + 1500, x=round(side * h * 0.6), size=[round(h * 0.7), 70, 14])
-            add(kind="hide_switch", id=f"hide_switch_{n}", s=s + 2600, target=f"hidden_fence_{n}")
+            add(kind="fence", id=f"hidden_fence_{n}", s=s + 3000, x=round(side * h * 0.6), size=[round(h * 0.7), 70, 14])
+            add(kind="hide_switch", id=f"hide_switch_{n}", s=s + 4100, target=f"hidden_fence_{n}")
 
 
 def course_file(level, d, keep_enemy):
