@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/SceneSounds.h"
+#include "content/BallHint.h"
 #include "content/CourseBuilder.h"
 #include "content/course/CourseScene.h"
 #include "platform/audio/AudioSource.h"
@@ -176,24 +177,11 @@ void addSounds(GameObject& enemy, float radius) {
   sounds.water_run = &sound(holder.createChild("water_run"), "enemy_water_run", true, radius);
 }
 
-// "Your rival" over the enemy ball: a violet text on a dark see-through backing, both
-// transparent until the hint fades them in.
 void addHint(GameObject& enemy, float radius) {
-  GameObject& hint = enemy.createChild("EnemyHint");
-  hint.transform().position = {0.0f, 3.5f * radius, 0.0f};
-  auto& text = hint.createChild("Text").addComponent<TextMesh>();
-  text.color = {0.85f, 0.7f, 1.0f, 0.0f};
-  text.characterSize = 1.6f * radius;
-  text.billboard = true;
-  Material backing;
-  backing.color = {0.12f, 0.04f, 0.2f, 1.0f};
-  backing.alpha = 0.0f;
-  backing.unlit = true;
-  auto& plate =
-      hint.createChild("Backing").addComponent<MeshRenderer>(geometry::quad({7.0f * radius, 2.4f * radius}), backing);
-  auto& help = hint.addComponent<player_enemy_help>();
-  help.text = &text;
-  help.mat = &plate.material;
+  const BallHint hint = addBallHint(enemy, "EnemyHint", radius, {{0.85f, 0.7f, 1.0f}, {0.12f, 0.04f, 0.2f}, 7.0f});
+  auto& help = hint.object->addComponent<player_enemy_help>();
+  help.text = hint.text;
+  help.mat = hint.backing;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/GhostRunContent.h"
 
+#include "content/BallHint.h"
 #include "content/CourseBuilder.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -26,23 +27,11 @@ float ballRadius(const Scene& scene) {
   return sphere != nullptr ? sphere->radius : 5.0f;
 }
 
-// "Your best run" over the shadow ball: a white text on a dark see-through backing, both
-// transparent until the hint fades them in.
 void addHint(GameObject& shadow, float radius) {
-  GameObject& hint = shadow.createChild("ShadowHint");
-  hint.transform().position = {0.0f, 3.5f * radius, 0.0f};
-  auto& text = hint.createChild("Text").addComponent<TextMesh>();
-  text.color = {1.0f, 1.0f, 1.0f, 0.0f};
-  text.characterSize = 1.6f * radius;
-  text.billboard = true;
-  Material backing;
-  backing.color = {0.05f, 0.1f, 0.2f, 1.0f};
-  backing.alpha = 0.0f;
-  backing.unlit = true;
-  auto& plate = hint.createChild("Backing").addComponent<MeshRenderer>(geometry::quad({9.0f * radius, 2.4f * radius}), backing);
-  auto& help = hint.addComponent<player_shadow_help>();
-  help.text = &text;
-  help.mat = &plate.material;
+  const BallHint hint = addBallHint(shadow, "ShadowHint", radius, {{1.0f, 1.0f, 1.0f}, {0.05f, 0.1f, 0.2f}, 9.0f});
+  auto& help = hint.object->addComponent<player_shadow_help>();
+  help.text = hint.text;
+  help.mat = hint.backing;
 }
 
 // "Your best run": the ball's shape in a pale, see-through blue that never hides the ball.
