@@ -15,13 +15,13 @@ int tapsIndex(int taps) { return taps >= 9 ? 3 : taps >= 4 ? 2 : taps >= 1 ? 1 :
 std::string defines(const LitFeatures& f) {
   return "#define UNLIT " + std::to_string(f.unlit ? 1 : 0) + "\n#define SHADOW_TAPS " +
          std::to_string(kTaps[tapsIndex(f.shadowTaps)]) +
-         "\n#define BROAD " + std::to_string(f.broad ? 1 : 0) + "\n";
+         "\n#define BROAD " + std::to_string(f.broad ? 1 : 0) + "\n#define GLOSS " + std::to_string(f.gloss ? 1 : 0) + "\n";
 }
 
 }  // namespace
 
 std::size_t GlLitVariants::slot(const LitFeatures& f) {
-  return static_cast<std::size_t>((f.unlit ? 1 : 0) * 8 + tapsIndex(f.shadowTaps) * 2 + (f.broad ? 1 : 0));
+  return static_cast<std::size_t>((f.gloss ? 1 : 0) * 16 + (f.unlit ? 1 : 0) * 8 + tapsIndex(f.shadowTaps) * 2 + (f.broad ? 1 : 0));
 }
 
 void GlLitVariants::beginView(ViewUniforms uniforms) {

@@ -1,6 +1,6 @@
 #pragma once
 // The lit shader compiled once per feature set a mesh can need (unlit, the shadow filter's
-// taps, the broad texture variation) instead of one program branching on uniforms: on a
+// taps, the broad texture variation, the highlight) instead of one program branching on uniforms: on a
 // software rasterizer the side of a branch not taken still costs per pixel. A variant is
 // compiled the first time a mesh needs it; the frame's uniforms (camera, sun, fog, shadow map)
 // are given to each variant the first time it draws in a view.
@@ -18,6 +18,7 @@ struct LitFeatures {
   bool unlit = false;
   int shadowTaps = 0;  // 0 (no shadow lookups), 1, 4 or 9
   bool broad = false;  // the second, broad texture lookup of untextured surfaces
+  bool gloss = false;  // the sun's highlight on glossy surfaces
 
   bool operator==(const LitFeatures&) const = default;
 };
@@ -38,7 +39,7 @@ class GlLitVariants {
   void programChanged() { current_ = nullptr; }
 
  private:
-  static constexpr std::size_t kVariants = 2 * 4 * 2;
+  static constexpr std::size_t kVariants = 2 * 4 * 2 * 2;
   static std::size_t slot(const LitFeatures& features);
 
   struct Variant {

@@ -5,9 +5,11 @@
 // An overlay camera that shows only unlit textured blended meshes (the touch buttons) draws them
 // with the flat shader, after the world and over it, as blended meshes are drawn.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/gl/GlView.h"
+#include "platform/render/FrustumPlanes.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -19,6 +21,7 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  litViewProj = view.viewProj;
   litShadowTaps = shadowFrame.on ? (view.sun.hardShadows ? 1 : preset.shadowFilterTaps) : 0;
   const float ambient = settings.ambientIntensity;
   lit.beginView([&view, &settings, shadowFrame, ambient](GlProgram& p) {
@@ -51,6 +54,7 @@ void GlRenderer::Impl::drawMesh(const MeshItem& item) {
   features.unlit = mat.unlit;
   features.shadowTaps = !mat.unlit && item.renderer->receiveShadows ? litShadowTaps : 0;
   features.broad = mat.texture.empty() && !mat.unlit;
+  features.gloss = !mat.unlit && mat.glossiness > 0.3f;
   GlProgram& program = lit.use(features);
   program.set("uModel", item.world);
   program.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(item.world))));
@@ -61,8 +65,37 @@ void GlRenderer::Impl::drawMesh(const MeshItem& item) {
   program.set("uGloss", mat.glossiness);
   program.set("uEmission", mat.emission);
   glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
+  if (!m->chunks.empty()) {
+    drawChunksInView(*m, litViewProj * item.world);
+    return;
+  }
   glBindVertexArray(m->vao);
   glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+// A large mesh's chunks outside the view would be clipped away whole: only the others are drawn,
+// neighbours in one call. The vertex work a software rasterizer does on the main thread for
+// every triangle it is given is most of what a large course costs it.
+void GlRenderer::Impl::drawChunksInView(const GlMesh& mesh, const glm::mat4& clipFromModel) {
+  const FrustumPlanes frustum = frustumOf(clipFromModel);
+  glBindVertexArray(mesh.chunkVao);
+  GLsizei runFirst = 0;
+  GLsizei runCount = 0;
+  auto flush = [&] {
+    if (runCount > 0)
+      glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<std::size_t>(runFirst) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
+    runCount = 0;
+  };
+  for (const GlMeshChunk& chunk : mesh.chunks) {
+    if (!frustum.reaches(chunk.centre, chunk.radius)) {
+      flush();
+      continue;
+    }
+    if (runCount == 0) runFirst = chunk.first;
+    runCount += chunk.count;
+  }
+  flush();
 }
 
 void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {

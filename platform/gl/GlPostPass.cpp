@@ -2,7 +2,11 @@
 // copy of the bright parts blurred once each way, then the composite into the final target
 // or the window (the scene scaled up to the screen, plus the bloom, then colour correction and
 // vignette).
+#include <stdexcept>
+#include <string>
+
 #include "platform/core/GameObject.h"
+#include "platform/gl/GlShaders.h"
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
@@ -23,6 +27,20 @@ const ColorCorrection* gradeOn(const Camera* camera) {
 }
 
 }  // namespace
+
+GlProgram& GlRenderer::Impl::compositeFor(bool sameSize, bool bloom, bool grade) {
+  const std::size_t slot = (sameSize ? 4u : 0u) + (bloom ? 2u : 0u) + (grade ? 1u : 0u);
+  GlProgram& program = composites[slot];
+  if (!compositeBuilt[slot]) {
+    const std::string defines = "#define SAME_SIZE " + std::to_string(sameSize ? 1 : 0) + "\n#define BLOOM " +
+                                std::to_string(bloom ? 1 : 0) + "\n#define GRADE " + std::to_string(grade ? 1 : 0) + "\n";
+    std::string error;
+    if (!program.build(shaderHeader + defines, glsl::kFullscreenVertex, glsl::kCompositeFragment, error))
+      throw std::runtime_error("shader composite (" + defines + "): " + error);
+    compositeBuilt[slot] = true;
+  }
+  return program;
+}
 
 void GlRenderer::Impl::drawPost(Scene* scene, int width, int height) {
   const Camera* camera = scene ? Camera::main(*scene) : nullptr;
@@ -51,11 +69,12 @@ void GlRenderer::Impl::drawPost(Scene* scene, int width, int height) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, outputFbo());
   glViewport(0, 0, width, height);
+  GlProgram& composite = compositeFor(sceneTarget.width == width && sceneTarget.height == height, bloom != nullptr,
+                                      grade != nullptr);
   composite.use();
   composite.set("uScene", 0);
   composite.set("uBloom", 1);
-  composite.set("uBloomIntensity", bloom ? bloom->intensity : 0.0f);
-  composite.set("uGrade", grade ? 1.0f : 0.0f);
+  if (bloom != nullptr) composite.set("uBloomIntensity", bloom->intensity);
   if (grade != nullptr) {
     composite.set("uSaturation", grade->saturation);
     composite.set("uContrast", grade->contrast);

@@ -70,6 +70,7 @@ void GlTarget::release() {
 GlRenderer::Impl::Impl(Log& logRef, std::vector<std::filesystem::path> fontDirs)
     : log(logRef), resources(std::move(fontDirs)), lit(versionHeader()) {
   const std::string header = versionHeader();
+  shaderHeader = header;
   std::string error;
   auto build = [&](GlProgram& p, const char* vs, const char* fs, const char* name) {
     if (!p.build(header, vs, fs, error)) throw std::runtime_error(std::string("shader ") + name + ": " + error);
@@ -81,7 +82,6 @@ GlRenderer::Impl::Impl(Log& logRef, std::vector<std::filesystem::path> fontDirs)
   build(flat, glsl::kFlatVertex, glsl::kFlatFragment, "flat");
   build(bright, glsl::kFullscreenVertex, glsl::kBrightFragment, "bright");
   build(blur, glsl::kFullscreenVertex, glsl::kBlurFragment, "blur");
-  build(composite, glsl::kFullscreenVertex, glsl::kCompositeFragment, "composite");
   glGenVertexArrays(1, &emptyVao);
   // RB_SHADOW_CACHE=0 draws the whole shadow map every frame, to compare against.
   if (const char* cache = std::getenv("RB_SHADOW_CACHE"); cache != nullptr && std::string_view(cache) == "0")
@@ -97,6 +97,7 @@ GlRenderer::Impl::~Impl() {
   bloomA.release();
   bloomB.release();
   shadowMap.release();
+  if (skyGradient != 0) glDeleteTextures(1, &skyGradient);
   glDeleteVertexArrays(1, &emptyVao);
 }
 
@@ -178,6 +179,7 @@ void GlRenderer::Impl::renderView(const GlView& view, const GlDrawLists& lists, 
   timer.mark(!shadowFrame.on ? "shadow-off" : shadowFrame.redrawn ? "shadow-drawn" : "shadow-kept");
   beginLit(view, settings, preset, shadowFrame);
   drawOpaque(lists.opaque);
+  timer.mark("opaque");
   if (view.worldView && settings.skybox) drawSky(view, *settings.skybox, settings);
   timer.mark("sky");
   drawBlended(lists.blended);

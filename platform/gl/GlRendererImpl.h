@@ -6,6 +6,7 @@
 // the UI, the fade and the overlay (GlUiPass). Private to platform/gl.
 #include <epoxy/gl.h>
 
+#include <array>
 #include <glm/glm.hpp>
 #include <set>
 #include <string>
@@ -71,11 +72,16 @@ struct GlRenderer::Impl {
   void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadowFrame);
   void drawOpaque(const std::vector<MeshItem>& items);
   void drawSky(const GlView& view, const SkyMaterial& skyMaterial, const RenderSettings& settings);
+  // The sky's gradient row, written again only when the sky's colours or the haze changed.
+  void updateSkyGradient(const SkyMaterial& skyMaterial, float haze);
   void drawBlended(const std::vector<MeshItem>& items);
   void drawEffects(const GlView& view, const RenderSettings& settings, const std::vector<EffectItem>& effects);
   void drawMesh(const MeshItem& item);
+  void drawChunksInView(const GlMesh& mesh, const glm::mat4& clipFromModel);
   // Bloom and colour correction from the main camera's post effects, into the final target.
   void drawPost(Scene* scene, int width, int height);
+  // The composite for this case, compiled the first time it is needed.
+  GlProgram& compositeFor(bool sameSize, bool bloom, bool grade);
   void drawUi(Engine& engine, Scene& scene, int width, int height);
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
@@ -91,12 +97,18 @@ struct GlRenderer::Impl {
   Log& log;
   GlResources resources;
   GlLitVariants lit;
+  glm::mat4 litViewProj{1.0f};  // this view's, for the chunks of large meshes
   int litShadowTaps = 0;  // this view's shadow filter taps for meshes that receive shadows; 0 without shadows
-  GlProgram shadow, sky, effect, ui, flat, bright, blur, composite;
+  GlProgram shadow, sky, effect, ui, flat, bright, blur;
+  std::array<GlProgram, 8> composites;
+  std::array<bool, 8> compositeBuilt{};
+  std::string shaderHeader;
   GlPassTimer timer;
   GLuint emptyVao = 0;
   GlTarget sceneTarget, finalTarget, bloomA, bloomB, shadowMap;
   GlShadowCache shadowCache;
+  GLuint skyGradient = 0;
+  std::array<float, 10> skyGradientKey{};  // the colours and haze it was written for
   int surfaceWidth = 0;
   int surfaceHeight = 0;
   int lastWidth = 0;

@@ -6,7 +6,8 @@ namespace rb::glsl {
 // Lit surfaces: vertex colours x material colour x procedural texture (by uv, or projected from
 // the three world axes when a mesh has none), hemisphere ambient, the sun with a filtered shadow
 // map and a highlight, then distance fog. The fragment shader is compiled per feature set
-// (GlLitVariants): UNLIT (0/1), SHADOW_TAPS (0: no shadow, 1, 4 or 9) and BROAD (0/1).
+// (GlLitVariants): UNLIT (0/1), SHADOW_TAPS (0: no shadow, 1, 4 or 9), BROAD (0/1) and GLOSS
+// (0/1: the highlight of surfaces glossier than 0.3).
 inline constexpr const char* kLitVertex = R"(
 in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUv;
 uniform mat4 uModel; uniform mat4 uViewProj; uniform mat3 uNormalMat; uniform mat4 uLightViewProj;
@@ -98,11 +99,13 @@ void main() {
     float lit = ndl * (1.0 - uShadowStrength * (1.0 - sh));
     vec3 amb = mix(uAmbEq, n.y > 0.0 ? uAmbSky : uAmbGround, abs(n.y));
     color = base * (amb + uLightColor * lit);
-    if (uGloss > 0.3) {
+#if GLOSS
+    {
       vec3 h = normalize(l + normalize(uEye - vWorld));
       float spec = pow(max(dot(n, h), 0.0), mix(8.0, 160.0, uGloss)) * uGloss * sh * step(0.0, ndl);
       color += uLightColor * spec * 0.6;
     }
+#endif
   }
 #endif
   color += uEmission;
@@ -153,19 +156,20 @@ void main() {
 inline constexpr const char* kSkyFragment = R"(
 in vec2 vUv; in vec2 vNdc; in vec3 vRay;
 out vec4 fragColor;
-uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uGround;
-uniform vec3 uSunColor; uniform vec3 uSunDir; uniform float uSunSize; uniform float uIntensity;
-uniform vec3 uFogColor; uniform float uHaze;
+uniform sampler2D uGradient; uniform vec3 uSunColor; uniform vec3 uSunDir; uniform vec2 uSunDisc;
+uniform float uIntensity; uniform vec3 uFogColor;
 void main() {
   vec3 dir = normalize(vRay);
-  float t = dir.y;
-  vec3 c = t > 0.0 ? mix(uHorizon, uZenith, pow(t, 0.55)) : mix(uHorizon, uGround, pow(min(-t * 4.0, 1.0), 0.7));
+  // The gradient by the ray's height comes from a row of texels (SkyGradient), spaced by the
+  // square root of the height; alpha is the share the horizon's haze leaves, the rest is fog.
+  float root = sqrt(abs(dir.y));
+  vec4 g = texture(uGradient, vec2(0.5 + 0.5 * (dir.y < 0.0 ? -root : root), 0.5));
   float sd = max(dot(dir, uSunDir), 0.0);
-  float disc = smoothstep(cos(uSunSize), cos(uSunSize * 0.85), sd);
-  c += uSunColor * (disc * 1.6 + pow(sd, 48.0) * 0.45 + pow(sd, 6.0) * 0.12);
-  c *= uIntensity;
-  c = mix(c, uFogColor, (1.0 - smoothstep(0.0, 0.22, abs(t))) * uHaze);
-  fragColor = vec4(c, 1.0);
+  float disc = smoothstep(uSunDisc.x, uSunDisc.y, sd);
+  // sd^48 and sd^6 by squaring: powers cost a software rasterizer dearly per pixel.
+  float s2 = sd * sd; float s4 = s2 * s2; float s16 = s4 * s4; s16 *= s16;
+  float glow = disc * 1.6 + s16 * s16 * s16 * 0.45 + s4 * s2 * 0.12;
+  fragColor = vec4((g.rgb + uSunColor * (glow * g.a)) * uIntensity + uFogColor * (1.0 - g.a), 1.0);
 }
 )";
 
@@ -266,22 +270,31 @@ void main() {
 }
 )";
 
+// Compiled per case (GlPostPass): SAME_SIZE (the scene drawn at the window's size, read texel
+// for texel), BLOOM and GRADE (0/1), so no pixel pays for a filter or an effect it does not use.
 inline constexpr const char* kCompositeFragment = R"(
 in vec2 vUv; in vec2 vNdc;
 out vec4 fragColor;
 uniform sampler2D uScene; uniform sampler2D uBloom; uniform float uBloomIntensity;
-uniform float uGrade; uniform float uSaturation; uniform float uContrast; uniform float uBrightness;
+uniform float uSaturation; uniform float uContrast; uniform float uBrightness;
 uniform vec3 uTint; uniform float uVignette;
 void main() {
-  vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
-  if (uGrade > 0.5) {
-    c *= uBrightness * uTint;
-    float lum = dot(c, vec3(0.299, 0.587, 0.114));
-    c = mix(vec3(lum), c, uSaturation);
-    c = (c - 0.5) * uContrast + 0.5;
-    float r = length(vUv - 0.5) * 1.414;
-    c *= 1.0 - uVignette * r * r;
-  }
+#if SAME_SIZE
+  vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+#else
+  vec3 c = texture(uScene, vUv).rgb;
+#endif
+#if BLOOM
+  c += texture(uBloom, vUv).rgb * uBloomIntensity;
+#endif
+#if GRADE
+  c *= uBrightness * uTint;
+  float lum = dot(c, vec3(0.299, 0.587, 0.114));
+  c = mix(vec3(lum), c, uSaturation);
+  c = (c - 0.5) * uContrast + 0.5;
+  float r = length(vUv - 0.5) * 1.414;
+  c *= 1.0 - uVignette * r * r;
+#endif
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 )";

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Scene.h"
+#include "platform/render/FrustumPlanes.h"
 
 namespace rb {
 
@@ -31,15 +32,7 @@ Ray Camera::screenPointToRay(glm::vec2 normalized) const {
 }
 
 bool Camera::seesSphere(const glm::vec3& centre, float radius) const {
-  // Gribb-Hartmann planes from the view-projection matrix.
-  const glm::mat4 m = glm::transpose(projection() * view());
-  const std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
-                                           m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (const glm::vec4& p : planes) {
-    const float length = glm::length(glm::vec3(p));
-    if ((glm::dot(glm::vec3(p), centre) + p.w) / length < -radius) return false;
-  }
-  return true;
+  return frustumOf(projection() * view()).reaches(centre, radius);
 }
 
 void Camera::onEnable() {

@@ -1,6 +1,6 @@
-// Shadows of a mesh too large for one bounding sphere (a course, the scenery): the shadow pass
-// draws it in chunks and leaves out those outside the shadow box, and the part inside still
-// casts its shadow.
+// A mesh too large for one bounding sphere (a course, the scenery) is drawn in chunks: the
+// shadow pass leaves out those outside the shadow box and the view those outside the frustum,
+// and what is inside still casts its shadow and shows.
 #include <gtest/gtest.h>
 
 #include "Offscreen.h"
@@ -62,6 +62,39 @@ TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow) 
   game.engine.currentScene().find("Row")->getComponent<MeshRenderer>()->castShadows = false;
   const double unshadowed = brightness();
   EXPECT_LT(shadowed, unshadowed - 0.5) << "the middle block's shadow is on the wall";
+}
+
+// Blocks of one giant mesh, 1 km apart, seen from beside one block far from the mesh's centre:
+// the block ahead shows at the frame's left edge, though the mesh's centre is 15 km away.
+TEST(GlShadowChunks, TheViewStillDrawsTheChunkItSeesOfAGiantMesh) {
+  OffscreenGame game;
+  game.platform.screen().width = 320;
+  game.platform.screen().height = 180;
+  game.engine.registerScene("row", [](Scene& scene) {
+    RenderSettings& settings = RenderSettings::of(scene);
+    settings.fog = false;
+    settings.skybox = nullptr;
+    settings.fogColor = {0.0f, 0.0f, 0.0f};
+    settings.ambientIntensity = 1.0f;
+    GameObject& camera = scene.createObject("Camera");
+    camera.addComponent<Camera>();
+    // Block 35 of 41 stands at x = 15000: the camera looks down -z at it from 60 in front,
+    // shifted so it falls near the left edge of the picture (the projection mirrors x).
+    camera.transform().position = {15000.0f - 22.0f, 0.0f, 10.0f};
+    scene.createObject("Sun").addComponent<Light>();
+    GameObject& row = scene.createObject("Row");
+    row.transform().position = {0.0f, 0.0f, -50.0f};
+    Material white;
+    white.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    row.addComponent<MeshRenderer>(blockRow(41, 1000.0f), white);
+  });
+  ASSERT_TRUE(game.engine.loadScene("row"));
+  game.frames(2);
+  const Image picture = game.shot();
+  const glm::vec3 left = test::meanColour(picture, 0, 0, 160, 180);
+  const glm::vec3 right = test::meanColour(picture, 160, 0, 320, 180);
+  EXPECT_GT(left.r + left.g + left.b, 5.0f) << "the block near the frame's edge is drawn";
+  EXPECT_LT(right.r + right.g + right.b, 1.0f) << "and nothing else of the row is in view";
 }
 
 }  // namespace
