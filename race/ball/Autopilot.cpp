@@ -42,6 +42,17 @@ float avoidObstacles(const CourseLine& line, const glm::vec3& position, const gl
   return aim;
 }
 
+// Whether an obstacle stands across x from a little before z to `after` units past it: a
+// pickup there leaves the ball on the blocked side, too late to get round.
+bool blockedAfter(const CourseLine& line, float z, float x, float after) {
+  for (const CourseLine::Obstacle& o : line.obstacles) {
+    const float past = z - o.at.z;
+    if (past < -o.radius || past > after) continue;
+    if (std::fabs(x - o.at.x) < o.radius + kBallClearance) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Autopilot::start() {
@@ -120,6 +131,7 @@ float Autopilot::reachForPickup(const glm::vec3& position, const glm::vec3& velo
     if (std::fabs(at.x - (position.x + velocity.x * arrival)) > kPickupSwingSpeed * arrival) continue;
     const glm::vec2 track = line_.atZ(at.z);
     if (std::fabs(at.x - track.x) > track.y) continue;  // not on the track
+    if (blockedAfter(line_, at.z, at.x, forward * kLookAheadSeconds)) continue;
     nearest = ahead;
     chosen = at.x;
   }

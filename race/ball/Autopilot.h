@@ -3,7 +3,8 @@
 // presses (left and right, as touches through ControlManager). Skill 1 keeps a tight line with
 // quick reactions; lower skills react later, tolerate more error and wander, the same way on
 // every run (the wander comes from a fixed seed). From kPickupSkill up it leaves its line for
-// the coins, stars and power-ups it can reach, further the better it drives.
+// the coins, stars and power-ups it can reach, further the better it drives, but not for one
+// with an obstacle across its side soon after.
 #include <cstdint>
 
 #include "platform/core/Component.h"

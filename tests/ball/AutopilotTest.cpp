@@ -10,6 +10,7 @@
 #include "race/ball/Autopilot.h"
 #include "race/ball/BallRunTimer.h"
 #include "race/ball/CourseLine.h"
+#include "race/ball/PickupSights.h"
 #include "race/ball/player_control.h"
 #include "tests/ball/BallLab.h"
 
@@ -46,6 +47,32 @@ TEST(Autopilot, FollowsACurvingLineAndSteersAroundATree) {
   EXPECT_FALSE(lab.ball().isBallBreak) << "the tree stands on the line";
   EXPECT_LT(worstOff, 260.0f) << "the ball stayed on the track";
   EXPECT_GT(pilot.presses(), 4);
+}
+
+// A coin the ball could swing to, with a fence standing across its side 1500 further on: taking
+// it would leave the ball on the fence's side with too little time to get round (on level 1 a
+// ball without the steering card hit the shortcut fence that way and stopped dead). Without the
+// fence the same coin draws the ball.
+TEST(Autopilot, LeavesACoinThatWouldLeaveTheBallInFrontOfAFence) {
+  struct Case {
+    bool fence;
+    Autopilot::Steer expected;
+  };
+  for (const Case c : {Case{false, Autopilot::Steer::Left}, Case{true, Autopilot::Steer::None}}) {
+    LabSetup setup;
+    setup.extras = [](Scene& scene) { BallLab::box(scene, "Coin", {250.0f, 12.0f, -1500.0f}, {20.0f, 20.0f, 20.0f}); };
+    BallLab lab(setup);
+    CourseLine line;
+    line.centre = {{0, 0, 100}, {0, 0, -6000}};
+    line.halfWidth.assign(line.centre.size(), 475.0f);
+    line.finishZ = -5900.0f;
+    if (c.fence) line.obstacles.push_back({{200.0f, 0.0f, -3000.0f}, 230.0f});
+    auto& pilot = lab.ball().gameObject().addComponent<Autopilot>();
+    pilot.setLine(line);
+    bool taken = false;
+    pilot.setPickups({PickupSight{lab.scene().find("Coin"), &taken}});
+    EXPECT_EQ(pilot.decide({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -850.0f}), c.expected) << "fence " << c.fence;
+  }
 }
 
 AutoplayResult playLevel01(float skill, int* presses = nullptr) {

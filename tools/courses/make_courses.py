@@ -121,6 +121,7 @@ THEMES = {
 # width, narrow: the track's width and how much it narrows on the pinched sections.
 # jumps: [s fraction, ramp height, gap length]; a gap of 0 is a kicker onto the track.
 # water, fences, trees, boulders, loose: how many of each the furniture lays out.
+# look, palette, and optionally terrain and scenery: what the level changes of its stage's look.
 
 LEVELS = {
     2: dict(title="Pine Hollow", theme="meadow", shape="sweep", length=43000, slope=0.12,
@@ -205,18 +206,33 @@ LEVELS = {
              look={"skyTop": "#6a7ab8", "skyHorizon": "#ffe0a0", "fog": "#f0d098", "sunColor": "#ffd890"},
              palette={"foliage": "#d8a020", "trunk": "#5a3a20", "track": "#ead8b8"},
              comment="Along the golden escarpment: straight fast runs, sudden kinks, two gaps to jump."),
+    # Stage 6 goes from sunset to night: level 16 is dark iron cliffs with rust-red crests,
+    # level 17 a white saddle between steep snow slopes, level 18 the night.
     16: dict(title="Iron Cliffs", theme="glacier", shape="ridge", length=82000, slope=0.125,
              steps=[1.0, 1.3, 0.8, 1.2], width=800, narrow=250, amp=900, period=11000, jumps=[[0.4, 100, 300], [0.78, 100, 0]],
              water=0, fences=2, trees=3, boulders=4, loose=6, seed=161,
-             look={}, palette={},
-             comment="Narrow ice ridges at dusk: a light touch keeps the ball on them."),
+             look={"skyTop": "#3a2448", "skyHorizon": "#f08a4a", "fog": "#b8707a", "ambient": "#7a6070",
+                   "sunColor": "#ff9a5a", "sunDirection": [0.25, -0.35, -1]},
+             palette={"track": "#b4d4e8", "trackSteep": "#4a6a98", "edge": "#e8702a", "wall": "#2e2a34",
+                      "wallTop": "#c0603a", "grass": "#5a5060", "rock": "#2a2630", "mountain": "#241e2e",
+                      "snow": "#f0c8b0", "gate": "#1a1418"},
+             # A ridge high over a dark valley: the ground falls away beside the walls, bare rock.
+             terrain={"width": 3500, "drop": 1400, "hills": 1500},
+             scenery={"trees": 0, "rocks": 520, "mountains": 44},
+             comment="Dark iron cliffs with rust-red crests: a narrow ridge high over the valley, sudden kinks."),
     17: dict(title="Storm Saddle", theme="glacier", shape="zigzag", length=96000, slope=0.12,
-             steps=[0.9, 1.2, 1.0, 1.4, 0.8], width=850, narrow=250, amp=1300, period=8500,
+             steps=[0.9, 1.2, 1.0, 1.4, 0.8], width=950, narrow=250, amp=1500, period=8500,
              jumps=[[0.3, 100, 300], [0.55, 100, 300], [0.8, 100, 300]],
              water=1, fences=2, trees=2, boulders=4, loose=6, seed=171,
-             look={"skyTop": "#3a2a6a", "skyHorizon": "#e8a0b0", "fog": "#9a88b8"},
-             palette={"edge": "#f0a030", "track": "#d0ecf8"},
-             comment="Across the crevasses: three gaps, zigzags between the seracs."),
+             look={"skyTop": "#5a5a78", "skyHorizon": "#c8c4d8", "fog": "#bcb8cc", "fogStart": 1500, "fogEnd": 18000,
+                   "ambient": "#a0a0b8", "sunColor": "#d8d8ec", "sunDirection": [-0.2, -1, 0.1]},
+             palette={"track": "#f2f4fa", "trackSteep": "#a8b8d8", "stripe": "#6a80b8", "edge": "#2a9ad8",
+                      "wall": "#d0dcec", "wallTop": "#ffffff", "grass": "#eef2f8", "rock": "#9aa4b8",
+                      "trunk": "#b8d0e0", "foliage": "#9ad8f0", "mountain": "#8a8aa8", "snow": "#ffffff"},
+             # A saddle between steep snow slopes close on either side, seracs standing in the drift.
+             terrain={"width": 2400, "drop": 40, "hills": 3200},
+             scenery={"trees": 700, "rocks": 120, "mountains": 16},
+             comment="A white saddle between steep snow slopes: zigzags past blue seracs, three crevasses to jump."),
     18: dict(title="Crystal Couloir", theme="glacier", shape="switch", length=82000, slope=0.12,
              steps=[1.0, 1.3, 0.8, 1.2, 1.0], width=850, narrow=200, amp=1700, period=12500,
              jumps=[[0.34, 100, 300], [0.62, 100, 0], [0.84, 100, 300]],
@@ -675,7 +691,10 @@ def course_file(level, d, keep_enemy):
     palette.update(d["palette"])
     look["palette"] = palette
     scenery = dict(theme["scenery"])
+    scenery.update(d.get("scenery", {}))
     scenery["seed"] = d["seed"]
+    terrain = dict(theme["terrain"])
+    terrain.update(d.get("terrain", {}))
     doc = {
         "format": 1,
         "name": f"level_{level:02d}",
@@ -686,7 +705,7 @@ def course_file(level, d, keep_enemy):
             "width": d["width"], "wallHeight": 70, "step": 100, "lanes": 10, "stripeEvery": 1000, "walls": "both",
             "points": points, "ramps": ramps, "gaps": gaps,
         },
-        "terrain": theme["terrain"],
+        "terrain": terrain,
         "scenery": scenery,
     }
     if mission_block is not None:
