@@ -34,8 +34,9 @@ for round in $(seq 1 "$rounds"); do
   kill -9 "$game" 2>/dev/null
   wait "$game" 2>/dev/null
   gold=$("$bin" store --data-dir "$data" get game 1 gold 2>"$work/err")
-  # Killed before the very first commit: nothing was stored yet, and nothing is lost.
-  if ((previous == 0)) && grep -q "there is no stored progress" "$work/err"; then continue; fi
+  # Killed before the very first commit (on a busy machine, even before the data folder was
+  # made): nothing was stored yet, and nothing is lost.
+  if ((previous == 0)) && grep -q -e "there is no stored progress" -e "no data folder" "$work/err"; then continue; fi
   if [[ ! $gold =~ ^[0-9]+$ ]]; then
     fail "round $round: the progress is not readable after the kill ($(cat "$work/err"))"
     continue
