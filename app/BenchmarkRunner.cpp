@@ -1,5 +1,6 @@
 #include "app/BenchmarkRunner.h"
 
+#include <ctime>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -29,6 +30,14 @@ double processCpuMillis() {
   auto millis = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
   return millis(usage.ru_utime) + millis(usage.ru_stime);
 }
+
+// CPU time of the calling thread so far, in ms: the game's own thread, which also feeds a
+// software rasterizer every vertex and triangle before its threads can shade a pixel.
+double threadCpuMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 constexpr Ticks kFrameInterval = 16'667;     // game time per frame: the run is the same on every machine
 constexpr double kWarmUpSeconds = 1.0;       // outside a race: first frames compile shaders and fill caches
 constexpr double kReadyPanelLimitSeconds = 30.0;
@@ -52,17 +61,20 @@ class FrameClock {
 
   bool full() const { return millis_.size() >= frames_; }
   std::vector<double>& millis() { return millis_; }
-  double cpuMillisPerFrame() const { return millis_.empty() ? 0.0 : cpuMillis_ / static_cast<double>(millis_.size()); }
+  double cpuMillisPerFrame() const { return perFrame(cpuMillis_); }
+  double mainThreadMillisPerFrame() const { return perFrame(mainThreadMillis_); }
 
   // One frame, counted when `counted`; false when the window was closed.
   bool frame(bool counted) {
     const auto start = Clock::now();
     const double cpuStart = processCpuMillis();
+    const double threadStart = threadCpuMillis();
     if (!frame_(kFrameInterval)) return false;
     const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
     if (counted && !full()) {
       millis_.push_back(spent.count());
       cpuMillis_ += processCpuMillis() - cpuStart;
+      mainThreadMillis_ += threadCpuMillis() - threadStart;
     }
     return true;
   }
@@ -72,6 +84,8 @@ class FrameClock {
   std::size_t frames_;
   std::vector<double> millis_;
   double cpuMillis_ = 0.0;
+  double mainThreadMillis_ = 0.0;
+  double perFrame(double total) const { return millis_.empty() ? 0.0 : total / static_cast<double>(millis_.size()); }
 };
 
 // A race from its ready panel: the autopilot drives, frames count from the release on.
@@ -94,10 +108,10 @@ std::string runScene(GameApp& app, FrameClock& clock) {
   return {};
 }
 
-void print(std::ostream& out, std::string_view scene, int level, const FrameTimeSummary& s, double cpuMillisPerFrame) {
+void print(std::ostream& out, std::string_view scene, int level, const FrameTimeSummary& s, const QualityRun& run) {
   out << std::fixed << std::setprecision(1) << "benchmark " << scene << " quality " << level << ": " << s.frames
       << " frames, median " << s.median << " ms, p99 " << s.p99 << " ms, worst " << s.worst << " ms, cpu "
-      << cpuMillisPerFrame << " ms a frame\n";
+      << run.cpuMillisPerFrame << " ms a frame (main thread " << run.mainThreadMillisPerFrame << ")\n";
 }
 
 }  // namespace
@@ -112,6 +126,7 @@ QualityRun measureQuality(GameApp& app, std::string_view scene, int level, doubl
   FrameClock clock(frame, seconds);
   run.failed = ReadyManager::Instance() != nullptr ? runRace(app, clock, seconds) : runScene(app, clock);
   run.cpuMillisPerFrame = clock.cpuMillisPerFrame();
+  run.mainThreadMillisPerFrame = clock.mainThreadMillisPerFrame();
   run.millis = std::move(clock.millis());
   return run;
 }
@@ -146,7 +161,7 @@ int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
       std::cerr << "ridgeball: the benchmark of " << scene << " at quality " << level << " stopped: " << run.failed << '\n';
       return 1;
     }
-    print(out, scene, level, summarizeFrameTimes(run.millis), run.cpuMillisPerFrame);
+    print(out, scene, level, summarizeFrameTimes(run.millis), run);
     runs.push_back({"quality " + std::to_string(level), std::move(run.millis)});
   }
   Records::setText(key::settings::quality, quality);

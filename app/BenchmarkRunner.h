@@ -22,6 +22,7 @@ struct QualityRun {
   // The process's CPU time (user and system, every thread: the software rasterizer's too) over
   // the measured frames, in ms a frame. On a shared machine it varies less than wall time.
   double cpuMillisPerFrame = 0.0;
+  double mainThreadMillisPerFrame = 0.0;  // of that, the game's own thread
   std::string failed;          // why the run stopped short; empty when it was measured in full
 };
 

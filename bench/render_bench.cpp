@@ -49,8 +49,9 @@ void SceneFrames(benchmark::State& state, const char* scene) {
       state.counters["p99_ms"] = s.p99;
       state.counters["worst_ms"] = s.worst;
       state.counters["cpu_ms"] = run.cpuMillisPerFrame;
-      std::printf("%s quality %d: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms, cpu %.2f ms a frame\n", scene,
-                  level, s.frames, s.median, s.p99, s.worst, run.cpuMillisPerFrame);
+      state.counters["main_thread_ms"] = run.mainThreadMillisPerFrame;
+      std::printf("%s quality %d: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms, cpu %.2f ms a frame (main thread %.2f)\n",
+                  scene, level, s.frames, s.median, s.p99, s.worst, run.cpuMillisPerFrame, run.mainThreadMillisPerFrame);
     }
   }
   std::filesystem::remove_all(dir);

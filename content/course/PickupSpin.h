@@ -1,5 +1,7 @@
 #pragma once
-// Turns a pickup about its upright axis, so coins and stars flash as the ball comes at them.
+// Turns a pickup's look about its upright axis, so coins and stars flash as the ball comes at
+// them. It sits on the look, not on the pickup with its trigger: a trigger that turned every frame
+// would be placed again in the physics world every step for nothing.
 #include "platform/core/Component.h"
 
 namespace rb {

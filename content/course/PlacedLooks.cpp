@@ -162,7 +162,7 @@ void energyLook(GameObject& object, float radius) {
                           {pink, 1.0f});
   emissive(cell, pink * 0.8f);
   glow(object, pink, radius, 31);
-  object.addComponent<PickupSpin>().degreesPerSecond = 200.0f;
+  cell.addComponent<PickupSpin>().degreesPerSecond = 200.0f;
 }
 
 void laserMineLook(GameObject& object) {
@@ -255,7 +255,7 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
       GameObject& coin = part(object, "coin", shapes::sphere(radius, 10, white, {1.0f, 1.0f, 0.3f}), {0, 0, 0}, gold);
       coin.getComponent<MeshRenderer>()->material.emission = {0.35f, 0.25f, 0.0f};
       coin.getComponent<MeshRenderer>()->material.glossiness = 0.9f;
-      object.addComponent<PickupSpin>().degreesPerSecond = 240.0f;
+      coin.addComponent<PickupSpin>().degreesPerSecond = 240.0f;
       break;
     }
     case KindLook::Star: {
@@ -263,7 +263,7 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
       GameObject& body = part(object, "star", shapes::sphere(radius, 2, white, {1.0f, 1.0f, 0.35f}), {0, 0, 0}, star);
       body.getComponent<MeshRenderer>()->material.emission = {0.6f, 0.55f, 0.2f};
       glow(object, glm::vec3(star), radius, 1);
-      object.addComponent<PickupSpin>().degreesPerSecond = 150.0f;
+      body.addComponent<PickupSpin>().degreesPerSecond = 150.0f;
       break;
     }
     case KindLook::PowerUp: {
@@ -289,7 +289,7 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
       gem.getComponent<MeshRenderer>()->material.emission = violet * 0.8f;
       part(object, "sphere", shapes::sphere(radius, 8, white), {0, 0, 0}, {1.0f, 0.85f, 1.0f, 1.0f}, 0.3f);
       glow(object, violet, radius, 3);
-      object.addComponent<PickupSpin>().degreesPerSecond = 90.0f;
+      gem.addComponent<PickupSpin>().degreesPerSecond = 90.0f;
       break;
     }
     case KindLook::Crystal: {
@@ -298,7 +298,7 @@ void addPlacedLook(GameObject& object, const KindSpec& kind, const PlacedObject&
                              {ice, 1.0f}, 0.85f);
       gem.getComponent<MeshRenderer>()->material.emission = ice * 0.6f;
       glow(object, ice, radius, 4);
-      object.addComponent<PickupSpin>().degreesPerSecond = 120.0f;
+      gem.addComponent<PickupSpin>().degreesPerSecond = 120.0f;
       break;
     }
     case KindLook::Mine:

@@ -124,13 +124,16 @@ void Scene::runStarts() {
 
 namespace {
 
-// Components of active objects, snapshotted so a pass is safe against additions.
+// Components of active objects, snapshotted so a pass is safe against additions. An inactive
+// object's subtree is inactive as a whole, so the walk leaves it at once.
 std::vector<Component*> liveComponents(const Scene& scene) {
   std::vector<Component*> list;
-  scene.forEachObject([&](GameObject& object) {
-    if (!object.activeInHierarchy()) return;
+  auto walk = [&](auto&& self, const GameObject& object) -> void {
+    if (!object.activeSelf()) return;
     for (const auto& c : object.components()) list.push_back(c.get());
-  });
+    for (const auto& child : object.children()) self(self, *child);
+  };
+  for (const auto& root : scene.roots()) walk(walk, *root);
   return list;
 }
 

@@ -23,6 +23,16 @@ class Collider : public Component {
   void onEnable() override;
   void onDisable() override;
 
+  // The measures the physics world builds the shape from, read every step to see whether it
+  // must be built again (a virtual call, where asking each kind in turn would cost more).
+  struct Measures {
+    float radius = 0.0f;
+    glm::vec3 size{0.0f};
+    glm::vec3 center{0.0f};
+    const Mesh* mesh = nullptr;
+  };
+  virtual Measures measures() const { return {}; }
+
  protected:
   Collider();
 
@@ -38,6 +48,8 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
   glm::vec3 center{0.0f};
+
+  Measures measures() const override { return {radius, glm::vec3(0.0f), center, nullptr}; }
 };
 
 class BoxCollider : public Collider {
@@ -46,6 +58,8 @@ class BoxCollider : public Collider {
  public:
   glm::vec3 size{1.0f};
   glm::vec3 center{0.0f};
+
+  Measures measures() const override { return {0.0f, size, center, nullptr}; }
 };
 
 class MeshCollider : public Collider {
@@ -55,6 +69,8 @@ class MeshCollider : public Collider {
   // Static or kinematic: the triangles (shared vertices keep contacts smooth across seams).
   // As a trigger or on a dynamic body: their convex hull.
   MeshRef mesh;
+
+  Measures measures() const override { return {0.0f, glm::vec3(0.0f), glm::vec3(0.0f), mesh.get()}; }
 };
 
 }  // namespace rb

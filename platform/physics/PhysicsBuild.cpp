@@ -41,21 +41,22 @@ Rigidbody* PhysicsWorld::Impl::bodyAbove(GameObject& object) {
 }
 
 ShapeSource PhysicsWorld::Impl::sourceOf(const Collider& c) {
+  const GameObject& object = c.gameObject();
+  return sourceOf(c, object.parent() ? object.worldMatrix() : glm::mat4(1.0f));
+}
+
+ShapeSource PhysicsWorld::Impl::sourceOf(const Collider& c, const glm::mat4& world) {
   ShapeSource source;
   const GameObject& object = c.gameObject();
-  source.scale = object.parent() ? lossyScale(object.worldMatrix()) : glm::abs(object.transform().scale);
+  source.scale = object.parent() ? lossyScale(world) : glm::abs(object.transform().scale);
   source.trigger = c.isTrigger;
   source.friction = c.friction;
   source.bounciness = c.bounciness;
-  if (const auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
-    source.radius = sphere->radius;
-    source.center = sphere->center;
-  } else if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-    source.size = box->size;
-    source.center = box->center;
-  } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
-    source.mesh = mesh->mesh.get();
-  }
+  const Collider::Measures m = c.measures();
+  source.radius = m.radius;
+  source.size = m.size;
+  source.center = m.center;
+  source.mesh = m.mesh;
   return source;
 }
 
@@ -107,14 +108,17 @@ void PhysicsWorld::Impl::buildShape(Collider& c) {
   s.built = s.shape != nullptr;
 }
 
-void PhysicsWorld::Impl::placeOwnObject(Collider& c) {
+void PhysicsWorld::Impl::placeOwnObject(Collider& c) { placeOwnObject(c, c.gameObject().worldMatrix()); }
+
+void PhysicsWorld::Impl::placeOwnObject(Collider& c, const glm::mat4& world) {
   Collider::Shape& s = *c.shape_;
-  const Pose pose = worldPose(c.gameObject());
+  const GameObject& object = c.gameObject();
+  const Pose pose = object.parent() ? Pose{glm::vec3(world[3]), rotationOf(world)} : worldPose(object);
   btTransform t(toBt(pose.rotation), toBt(pose.position));
   s.object->setWorldTransform(t * s.offset);
   s.object->setInterpolationWorldTransform(t * s.offset);
-  s.lastWorld = c.gameObject().worldMatrix();
-  s.lastLocal = c.gameObject().transform();
+  s.lastWorld = world;
+  s.lastLocal = object.transform();
 }
 
 void PhysicsWorld::Impl::addOwnObject(Collider& c) {

@@ -90,10 +90,16 @@ void PhysicsWorld::Impl::sync() {
       home(*c);
     }
   }
+  // Each parented collider's world matrix, once for this step: nothing below moves an object.
+  colliderWorlds.resize(colliders.size());
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    const GameObject& object = colliders[i]->gameObject();
+    colliderWorlds[i] = object.parent() ? object.worldMatrix() : glm::mat4(1.0f);
+  }
   // Colliders whose size, centre, scale or material changed are rebuilt (an explosion
   // sphere that grows, a zone that turns solid).
-  for (Collider* c : colliders)
-    if (sourceOf(*c) != c->shape_->source) home(*c);
+  for (std::size_t i = 0; i < colliders.size(); ++i)
+    if (sourceOf(*colliders[i], colliderWorlds[i]) != colliders[i]->shape_->source) home(*colliders[i]);
   for (Rigidbody* rb : bodies) {
     Rigidbody::Body& b = *rb->body_;
     if (b.dirty || rb->gameObject().layer() != b.layer) rebuildBody(*rb);
@@ -129,7 +135,8 @@ void PhysicsWorld::Impl::sync() {
     }
     b.stepStart = toGlm(b.rigid->getWorldTransform().getOrigin());
   }
-  for (Collider* c : colliders) {
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    Collider* c = colliders[i];
     Collider::Shape& s = *c->shape_;
     if (!s.object) continue;
     if (c->gameObject().layer() != s.layer) {
@@ -138,10 +145,10 @@ void PhysicsWorld::Impl::sync() {
       continue;
     }
     const GameObject& object = c->gameObject();
-    const bool moved = object.parent() ? object.worldMatrix() != s.lastWorld
-                                       : !sameTransform(object.transform(), s.lastLocal);
+    const glm::mat4& objectWorld = colliderWorlds[i];
+    const bool moved = object.parent() ? objectWorld != s.lastWorld : !sameTransform(object.transform(), s.lastLocal);
     if (s.owner != nullptr || moved) {
-      placeOwnObject(*c);
+      placeOwnObject(*c, object.parent() ? objectWorld : object.worldMatrix());
       world->updateSingleAabb(s.object.get());
     }
   }

@@ -68,8 +68,11 @@ struct PhysicsWorld::Impl {
   // Building Bullet objects from components (PhysicsBuild.cpp).
   static Rigidbody* bodyAbove(GameObject& object);
   static ShapeSource sourceOf(const Collider& c);
+  // The same, with the object's world matrix already worked out (used only when it has a parent).
+  static ShapeSource sourceOf(const Collider& c, const glm::mat4& world);
   void buildShape(Collider& c);
   void placeOwnObject(Collider& c);
+  void placeOwnObject(Collider& c, const glm::mat4& world);
   void addOwnObject(Collider& c);
   void removeOwnObject(Collider& c);
   // Puts a registered collider where it belongs: part of a body, or an object of its own.
@@ -78,6 +81,7 @@ struct PhysicsWorld::Impl {
   void applyContinuous(Rigidbody& rb);
 
   // Each step: sync, sweeps, write-back and events (PhysicsStep.cpp).
+  std::vector<glm::mat4> colliderWorlds;  // sync's world matrix of each parented collider this step
   void sync();
   // Continuous collision: a body that moved further than a quarter of its size this step is
   // swept along its path with a sphere of half its radius; if that runs into a solid surface
