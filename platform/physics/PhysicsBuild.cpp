@@ -45,10 +45,10 @@ ShapeSource PhysicsWorld::Impl::sourceOf(const Collider& c) {
   return sourceOf(c, object.parent() ? object.worldMatrix() : glm::mat4(1.0f));
 }
 
-ShapeSource PhysicsWorld::Impl::sourceOf(const Collider& c, const glm::mat4& world) {
+ShapeSource PhysicsWorld::Impl::sourceOf(const Collider& c, const glm::mat4& objectWorld) {
   ShapeSource source;
   const GameObject& object = c.gameObject();
-  source.scale = object.parent() ? lossyScale(world) : glm::abs(object.transform().scale);
+  source.scale = object.parent() ? lossyScale(objectWorld) : glm::abs(object.transform().scale);
   source.trigger = c.isTrigger;
   source.friction = c.friction;
   source.bounciness = c.bounciness;
@@ -110,14 +110,14 @@ void PhysicsWorld::Impl::buildShape(Collider& c) {
 
 void PhysicsWorld::Impl::placeOwnObject(Collider& c) { placeOwnObject(c, c.gameObject().worldMatrix()); }
 
-void PhysicsWorld::Impl::placeOwnObject(Collider& c, const glm::mat4& world) {
+void PhysicsWorld::Impl::placeOwnObject(Collider& c, const glm::mat4& objectWorld) {
   Collider::Shape& s = *c.shape_;
   const GameObject& object = c.gameObject();
-  const Pose pose = object.parent() ? Pose{glm::vec3(world[3]), rotationOf(world)} : worldPose(object);
+  const Pose pose = object.parent() ? Pose{glm::vec3(objectWorld[3]), rotationOf(objectWorld)} : worldPose(object);
   btTransform t(toBt(pose.rotation), toBt(pose.position));
   s.object->setWorldTransform(t * s.offset);
   s.object->setInterpolationWorldTransform(t * s.offset);
-  s.lastWorld = world;
+  s.lastWorld = objectWorld;
   s.lastLocal = object.transform();
 }
 

@@ -69,10 +69,10 @@ struct PhysicsWorld::Impl {
   static Rigidbody* bodyAbove(GameObject& object);
   static ShapeSource sourceOf(const Collider& c);
   // The same, with the object's world matrix already worked out (used only when it has a parent).
-  static ShapeSource sourceOf(const Collider& c, const glm::mat4& world);
+  static ShapeSource sourceOf(const Collider& c, const glm::mat4& objectWorld);
   void buildShape(Collider& c);
   void placeOwnObject(Collider& c);
-  void placeOwnObject(Collider& c, const glm::mat4& world);
+  void placeOwnObject(Collider& c, const glm::mat4& objectWorld);
   void addOwnObject(Collider& c);
   void removeOwnObject(Collider& c);
   // Puts a registered collider where it belongs: part of a body, or an object of its own.
