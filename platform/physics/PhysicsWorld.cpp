@@ -227,7 +227,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const Ray& ray, float radius, float maxDistance,
                                                    const SweepFilter& filter) {
-  impl_->sync();
+  if (filter.syncFirst) impl_->sync();
   const glm::vec3 direction = glm::normalize(ray.direction);
   btTransform from(btQuaternion::getIdentity(), toBt(ray.origin));
   btTransform to(btQuaternion::getIdentity(), toBt(ray.origin + direction * maxDistance));

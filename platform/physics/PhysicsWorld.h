@@ -56,6 +56,10 @@ struct SweepFilter {
   std::uint32_t layerMask = kAllLayers;
   bool hitTriggers = true;
   const GameObject* ignored = nullptr;
+  // False: the sweep meets the world as the last physics step left it, without first bringing
+  // every collider up to date with what game code moved since (a camera's view test every
+  // frame, where that would cost more than the sweep).
+  bool syncFirst = true;
 };
 
 class PhysicsWorld : public SceneSystem {

@@ -17,9 +17,10 @@ glm::vec3 ObstacleProbe::keepInView(const Scene& scene, const GameObject& target
   if (world == nullptr || distance < 1e-3f) return wanted;
   const glm::vec3 direction = offset / distance;
 
-  // Only what stands still blocks the view: the target's own body and triggers do not.
+  // Only what stands still blocks the view: the target's own body and triggers do not. The
+  // world as the last physics step left it is recent enough for a camera.
   float open = distance;
-  if (auto hit = world->sphereCast(Ray{from, direction}, radius, distance, SweepFilter{layerMask, false, &target}))
+  if (auto hit = world->sphereCast(Ray{from, direction}, radius, distance, SweepFilter{layerMask, false, &target, false}))
     open = std::clamp(hit->distance - margin, std::min(minDistance, distance), distance);
 
   const float wantedPull = distance - open;
