@@ -19,6 +19,7 @@ void GameObject::setActive(bool active) {
   if (active == active_) return;
   const bool wasActive = activeInHierarchy();
   active_ = active;
+  scene_->structureChanged();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) propagateActivation(nowActive);
 }
@@ -60,6 +61,7 @@ void GameObject::setWorldPosition(const glm::vec3& position) {
 }
 
 GameObject& GameObject::createChild(std::string name) {
+  scene_->structureChanged();
   children_.push_back(std::make_unique<GameObject>(*scene_, std::move(name), this));
   return *children_.back();
 }
@@ -81,6 +83,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  scene_->structureChanged();
   if (scene_->running() && activeInHierarchy()) scene_->awakeComponent(ref);
 }
 

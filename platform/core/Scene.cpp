@@ -35,6 +35,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name) {
+  structureChanged();
   roots_.push_back(std::make_unique<GameObject>(*this, std::move(name), nullptr));
   return *roots_.back();
 }
@@ -122,35 +123,34 @@ void Scene::runStarts() {
   pendingStarts_.insert(pendingStarts_.end(), waiting.begin(), waiting.end());
 }
 
-namespace {
-
-// Components of active objects, snapshotted so a pass is safe against additions. An inactive
-// object's subtree is inactive as a whole, so the walk leaves it at once.
-std::vector<Component*> liveComponents(const Scene& scene) {
-  std::vector<Component*> list;
-  auto walk = [&](auto&& self, const GameObject& object) -> void {
-    if (!object.activeSelf()) return;
-    for (const auto& c : object.components()) list.push_back(c.get());
-    for (const auto& child : object.children()) self(self, *child);
-  };
-  for (const auto& root : scene.roots()) walk(walk, *root);
-  return list;
+// A copy, so a pass is safe against additions. An inactive object's subtree is inactive as a
+// whole, so the walk leaves it at once.
+std::vector<Component*> Scene::liveComponents() {
+  if (liveVersion_ != structureVersion_) {
+    live_.clear();
+    auto walk = [&](auto&& self, const GameObject& object) -> void {
+      if (!object.activeSelf()) return;
+      for (const auto& c : object.components()) live_.push_back(c.get());
+      for (const auto& child : object.children()) self(self, *child);
+    };
+    for (const auto& root : roots_) walk(walk, *root);
+    liveVersion_ = structureVersion_;
+  }
+  return live_;
 }
 
-}  // namespace
-
 void Scene::runUpdates() {
-  for (Component* c : liveComponents(*this))
+  for (Component* c : liveComponents())
     if (c->started_ && c->isActiveAndEnabled()) guarded(*engine_, *c, "update", [&] { c->update(); });
 }
 
 void Scene::runFixedUpdates() {
-  for (Component* c : liveComponents(*this))
+  for (Component* c : liveComponents())
     if (c->started_ && c->isActiveAndEnabled()) guarded(*engine_, *c, "fixedUpdate", [&] { c->fixedUpdate(); });
 }
 
 void Scene::runLateUpdates() {
-  for (Component* c : liveComponents(*this))
+  for (Component* c : liveComponents())
     if (c->started_ && c->isActiveAndEnabled()) guarded(*engine_, *c, "lateUpdate", [&] { c->lateUpdate(); });
 }
 
@@ -164,6 +164,7 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::destroyNow(GameObject& object) {
+  structureChanged();
   std::vector<GameObject*> subtree;
   auto collect = [&](auto&& self, GameObject& o) -> void {
     subtree.push_back(&o);

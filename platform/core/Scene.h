@@ -66,6 +66,10 @@ class Scene {
   void runLateUpdates();
   void flushDestroyed();
   void destroyNow(GameObject& object);
+  // The components of active objects, in scene order; walked again only after an object was
+  // made, destroyed, switched on or off, or given a component.
+  std::vector<Component*> liveComponents();
+  void structureChanged() { ++structureVersion_; }
 
   Engine* engine_;
   std::string name_;
@@ -78,6 +82,9 @@ class Scene {
   Scheduler scheduler_;
   Scheduler realtimeScheduler_;
   std::uint64_t nextObjectId_ = 1;
+  std::uint64_t structureVersion_ = 0;
+  std::uint64_t liveVersion_ = ~std::uint64_t{0};
+  std::vector<Component*> live_;
 };
 
 template <class Visit>
