@@ -76,7 +76,7 @@ struct GlRenderer::Impl {
   void drawMesh(const MeshItem& item);
   // Bloom and colour correction from the main camera's post effects, into the final target.
   void drawPost(Scene* scene, int width, int height);
-  void drawUi(Engine& engine, Scene& scene, int width, int height);
+  void drawUi(Engine& engine, Scene& scene, int width, int height, bool overFade);
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
   void fullscreen() const;

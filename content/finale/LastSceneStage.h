@@ -1,0 +1,31 @@
+#pragma once
+// Sets the stage for the last level's cut-scene when its `lastScene` object comes on at the
+// finish: the race camera's start view (camera 1, which the finish switches to) rides the
+// cut-scene's camera mount and looks at the cut-scene ball, the racing ball at the finish line
+// steps out of the picture for its stand-in, the race camera's fade-out only dims the view (the
+// credits roll over it) and the music plays at the player's music volume.
+#include "platform/core/Component.h"
+
+namespace rb {
+
+class AudioSource;
+
+class LastSceneStage : public Component {
+  RB_COMPONENT(LastSceneStage)
+
+ public:
+  static constexpr float kDimmedView = 0.5f;  // how dark the credits' fade-out gets
+
+  GameObject* cameraMount = nullptr;
+  GameObject* ball = nullptr;
+  AudioSource* music = nullptr;
+  float fieldOfView = 50.0f;
+
+  void onEnable() override;
+
+ private:
+  void aimStartView();
+  void hideRacingBall();
+};
+
+}  // namespace rb
