@@ -17,7 +17,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/DataRoot.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -69,20 +68,21 @@ GameObject& part(GameObject& parent, const std::string& name, MeshRef mesh, glm:
 }
 
 // The terrace past the finish: a stone floor over the end of the track, a low rim open where the
-// track comes in, flags at its corners, a cairn at the far end and two torches by the ball's rest.
+// track comes in, flags at its corners, a gold ring where the ball comes to rest, a cairn at the
+// far end and two torches beside the ring.
 void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, float trackWidth) {
   const float from = spec.at("from").get<float>();
   const float length = spec.at("length").get<float>();
   const float width = spec.at("width").get<float>();
   const float thickness = spec.at("thickness").get<float>();
-  const glm::vec4 floor{look.color("track", {0.9f, 0.9f, 0.88f}), 1.0f};
+  const glm::vec4 floor{look.color("track", {0.9f, 0.9f, 0.88f}) * 0.72f, 1.0f};
   const glm::vec4 wall{look.color("wall", {0.4f, 0.42f, 0.5f}), 1.0f};
   const glm::vec4 gold{look.color("stripe", {1.0f, 0.82f, 0.3f}), 1.0f};
   const glm::vec4 pole{look.color("gate", {0.6f, 0.45f, 0.1f}), 1.0f};
   const glm::vec4 rock{look.color("rock", {0.35f, 0.37f, 0.42f}), 1.0f};
   GameObject& terrace = root.createChild("Terrace");
   part(terrace, "floor", shapes::box({width, thickness, length}, floor), {0.0f, -0.5f * thickness, from - 0.5f * length},
-       glm::vec4(1.0f), "snow");
+       glm::vec4(1.0f));
   const float rimHeight = spec.at("rim").at("height").get<float>();
   const float rimWidth = spec.at("rim").at("width").get<float>();
   const float farZ = from - length;
@@ -104,6 +104,10 @@ void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, fl
                             glm::vec4(1.0f));
     part(flag, "cloth", shapes::box({70.0f, 40.0f, 2.0f}, gold), {36.0f, flagHeight - 24.0f, 0.0f}, glm::vec4(1.0f));
   }
+  // The ball's resting place: a gold ring set in the floor.
+  const glm::vec3 markAt{spec.at("mark").at(0).get<float>(), 0.0f, spec.at("mark").at(1).get<float>()};
+  part(terrace, "mark_ring", shapes::sphere(70.0f, 12, gold, {1.0f, 0.02f, 1.0f}), markAt, glm::vec4(1.0f));
+  part(terrace, "mark_centre", shapes::sphere(58.0f, 12, floor, {1.0f, 0.03f, 1.0f}), markAt, glm::vec4(1.0f));
   // The summit cairn: stones piled up, a pennant on top.
   const glm::vec3 cairnAt{spec.at("cairn").at(0).get<float>(), 0.0f, spec.at("cairn").at(1).get<float>()};
   GameObject& cairn = terrace.createChild("cairn");
@@ -187,14 +191,14 @@ ParticleSystem& addEffect(GameObject& root, const json& spec, std::uint32_t seed
   const std::string kind = spec.at("kind").get<std::string>();
   if (kind == "confetti") {
     effect.shape = EmitterShape::Sphere;
-    effect.shapeRadius = 90.0f;
-    effect.startSpeed = 35.0f;
+    effect.shapeRadius = 150.0f;
+    effect.startSpeed = 40.0f;
     effect.gravity = {0.0f, -45.0f, 0.0f};
     effect.drag = 1.2f;
-    effect.startSize = 3.0f;
+    effect.startSize = 5.0f;
     effect.endSizeFactor = 0.8f;
-    effect.startLifetime = 4.0f;
-    effect.emissionRate = 30.0f;
+    effect.startLifetime = 4.5f;
+    effect.emissionRate = 45.0f;
     effect.endColor = {1.0f, 1.0f, 1.0f, 0.3f};
   } else if (kind == "snow") {
     effect.shape = EmitterShape::Sphere;
@@ -202,7 +206,7 @@ ParticleSystem& addEffect(GameObject& root, const json& spec, std::uint32_t seed
     effect.startSpeed = 8.0f;
     effect.gravity = {0.0f, -25.0f, 0.0f};
     effect.drag = 0.8f;
-    effect.startSize = 3.5f;
+    effect.startSize = 4.5f;
     effect.endSizeFactor = 1.0f;
     effect.startLifetime = 9.0f;
     effect.emissionRate = 70.0f;
