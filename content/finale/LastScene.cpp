@@ -104,10 +104,18 @@ void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, fl
                             glm::vec4(1.0f));
     part(flag, "cloth", shapes::box({70.0f, 40.0f, 2.0f}, gold), {36.0f, flagHeight - 24.0f, 0.0f}, glm::vec4(1.0f));
   }
-  // The ball's resting place: a gold ring set in the floor.
+  // The ball's resting place: a ring of gold tiles.
   const glm::vec3 markAt{spec.at("mark").at(0).get<float>(), 0.0f, spec.at("mark").at(1).get<float>()};
-  part(terrace, "mark_ring", shapes::sphere(70.0f, 12, gold, {1.0f, 0.02f, 1.0f}), markAt, glm::vec4(1.0f));
-  part(terrace, "mark_centre", shapes::sphere(58.0f, 12, floor, {1.0f, 0.03f, 1.0f}), markAt, glm::vec4(1.0f));
+  GameObject& mark = terrace.createChild("mark");
+  mark.transform().position = markAt;
+  constexpr int kTiles = 28;
+  constexpr float kMarkRadius = 64.0f;
+  for (int i = 0; i < kTiles; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kTiles);
+    GameObject& tile = part(mark, "tile_" + std::to_string(i), shapes::box({13.0f, 2.5f, 5.0f}, gold),
+                            {kMarkRadius * std::cos(angle), 1.25f, kMarkRadius * std::sin(angle)}, glm::vec4(1.0f));
+    tile.transform().rotation = glm::angleAxis(-angle + glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
+  }
   // The summit cairn: stones piled up, a pennant on top.
   const glm::vec3 cairnAt{spec.at("cairn").at(0).get<float>(), 0.0f, spec.at("cairn").at(1).get<float>()};
   GameObject& cairn = terrace.createChild("cairn");
