@@ -346,6 +346,7 @@ void buildLastScene(GameFinishFinal& finale, const CourseScene& course) {
   stage.ball = &ball;
   stage.music = finale.zoneMusic;
   stage.fieldOfView = spec.at("camera").at("fov").get<float>();
+  stage.dimmedView = spec.at("camera").at("dimmedView").get<float>();
 
   buildTitres(root, finale);
 }

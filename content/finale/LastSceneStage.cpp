@@ -33,7 +33,7 @@ void LastSceneStage::aimStartView() {
     view->probe.enabled = false;
   }
   for (ScreenFade* fade : {camera->screenColorTrans, camera->screenColorTransFlare})
-    if (fade != nullptr) fade->outAlpha = kDimmedView;
+    if (fade != nullptr) fade->outAlpha = dimmedView;
 }
 
 void LastSceneStage::hideRacingBall() {

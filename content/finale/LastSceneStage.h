@@ -14,12 +14,11 @@ class LastSceneStage : public Component {
   RB_COMPONENT(LastSceneStage)
 
  public:
-  static constexpr float kDimmedView = 0.5f;  // how dark the credits' fade-out gets
-
   GameObject* cameraMount = nullptr;
   GameObject* ball = nullptr;
   AudioSource* music = nullptr;
   float fieldOfView = 50.0f;
+  float dimmedView = 0.5f;  // how far the credits' fade-out goes
 
   void onEnable() override;
 
