@@ -342,6 +342,7 @@ void buildLastScene(GameFinishFinal& finale, const CourseScene& course) {
   for (const json& effect : spec.at("effects")) finale.effects.push_back(&addEffect(root, effect, seed++));
 
   auto& stage = root.addComponent<LastSceneStage>();
+  stage.finale = &finale;
   stage.cameraMount = &mount;
   stage.ball = &ball;
   stage.music = finale.zoneMusic;

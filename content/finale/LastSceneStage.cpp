@@ -9,6 +9,7 @@
 #include "platform/rig/VirtualCamera.h"
 #include "race/ball/CameraFollow.h"
 #include "race/ball/player_control.h"
+#include "race/flow/GameFinishFinal.h"
 
 namespace rb {
 
@@ -16,6 +17,19 @@ void LastSceneStage::onEnable() {
   aimStartView();
   hideRacingBall();
   if (music != nullptr) music->setVolume(storedVolume(key::settings::musicVolume, log()));
+}
+
+void LastSceneStage::update() {
+  if (finale == nullptr || !finale->ended()) return;
+  setFadeDepth(1.0f);
+  setEnabled(false);
+}
+
+void LastSceneStage::setFadeDepth(float outAlpha) {
+  const CameraFollow* camera = CameraFollow::Instance();
+  if (camera == nullptr) return;
+  for (ScreenFade* fade : {camera->screenColorTrans, camera->screenColorTransFlare})
+    if (fade != nullptr) fade->outAlpha = outAlpha;
 }
 
 void LastSceneStage::aimStartView() {
@@ -32,8 +46,7 @@ void LastSceneStage::aimStartView() {
     view->distance = 1.0f;
     view->probe.enabled = false;
   }
-  for (ScreenFade* fade : {camera->screenColorTrans, camera->screenColorTransFlare})
-    if (fade != nullptr) fade->outAlpha = dimmedView;
+  setFadeDepth(dimmedView);
 }
 
 void LastSceneStage::hideRacingBall() {
