@@ -1,4 +1,4 @@
-# The game's sound clips: tools/soundgen synthesizes every effect and both music loops into
+# The game's sound clips: tools/soundgen synthesizes every effect and the music loops into
 # <build>/data/sounds at build time. The game looks there (next to its binary) at run time;
 # RB_SOUNDS_DIR overrides the folder.
 file(GLOB RB_SOUNDGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)

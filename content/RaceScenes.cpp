@@ -7,6 +7,7 @@
 #include "content/GhostRunContent.h"
 #include "content/MissionObjects.h"
 #include "content/RaceScreen.h"
+#include "content/finale/LastScene.h"
 #include "content/course/CourseScene.h"
 #include "platform/physics/Collider.h"
 #include "race/flow/GameFinish.h"
@@ -57,6 +58,13 @@ void wireCourseObjects(Scene& scene) {
   });
 }
 
+// The last level's finish gets its cut-scene and credits.
+void addLastScene(Scene& scene) {
+  auto* finale = scene.findComponent<GameFinishFinal>();
+  const CourseScene* course = CourseScene::of(scene);
+  if (finale != nullptr && course != nullptr && finale->lastScene == nullptr) buildLastScene(*finale, *course);
+}
+
 bool isRaceScene(const Scene& scene) {
   const std::string& name = scene.name();
   return name.size() == 8 && name.starts_with("level_") && name == "level_" + MenuInGame::getDoubleInt(MenuInGame::levelIndexOf(name));
@@ -73,6 +81,7 @@ void installRaceScenes(Engine& engine) {
     addSpecialMission(scene);  // before the race screen: the start sequence asks it at the scene start
     buildRaceScreen(scene);
     wireCourseObjects(scene);
+    addLastScene(scene);
     addGhostRun(scene);
     addEnemyBall(scene);
   });

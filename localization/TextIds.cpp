@@ -36,6 +36,7 @@ const std::vector<std::string_view> kListed = {
     "res_title", "res_air", "res_jumps", "res_pickups", "res_stars", "res_medal", "res_exp", "res_gold",
     "res_time", "res_best", "res_new_best", "res_x2", "res_menu", "res_again", "res_leaders", "res_enemy_won",
     "res_enemy_beaten", "SpecMis", "Done", "Not_done", "Continue", "credits_title", "credits_thanks",
+    "credits_auth_h", "credits_auth", "credits_dev_h", "credits_dev", "credits_music_h", "credits_music", "credits_skip",
     // world map and level details
     "map_title", "map_stage", "map_play", "improve_time", "map_enemy", "map_mission", "map_artifact",
     "collected", "map_leaders", "map_unavailable", "map_locked", "map_training", "map_tap_hint", "map_tap_hint_desktop", "map_art_missing", "map_level",

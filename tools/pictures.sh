@@ -12,3 +12,5 @@ xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/ridgeball --fresh-data-di
   --script tools/pictures/race.rbs
 xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/ridgeball --fresh-data-dir --audio null --size 1280x720 \
   --script tools/pictures/rival.rbs
+xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/ridgeball --fresh-data-dir --audio null --size 1280x720 \
+  --script tools/pictures/finale.rbs

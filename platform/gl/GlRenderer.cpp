@@ -236,8 +236,9 @@ void GlRenderer::renderFrame(Engine& engine) {
   g.drawPost(scene, width, height);
   g.timer.mark("post");
   if (scene != nullptr) {
-    g.drawUi(engine, *scene, width, height);
+    g.drawUi(engine, *scene, width, height, false);
     g.drawFade(*scene, width, height);
+    g.drawUi(engine, *scene, width, height, true);
   }
   g.drawOverlay(width, height);
   g.timer.mark("ui");

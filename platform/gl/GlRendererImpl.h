@@ -82,7 +82,7 @@ struct GlRenderer::Impl {
   void drawPost(Scene* scene, int width, int height);
   // The composite for this case, compiled the first time it is needed.
   GlProgram& compositeFor(bool sameSize, bool bloom, bool grade);
-  void drawUi(Engine& engine, Scene& scene, int width, int height);
+  void drawUi(Engine& engine, Scene& scene, int width, int height, bool overFade);
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
   void fullscreen() const;

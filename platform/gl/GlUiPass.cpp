@@ -57,11 +57,13 @@ void GlRenderer::Impl::uiRounded(float x, float y, float w, float h, GLuint text
              {us[col + 1], us[row + 1]});
 }
 
-void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int height) {
+void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int height, bool overFade) {
   std::vector<GameObject*> canvases;
   scene.forEachObject([&](GameObject& object) {
-    if (object.getComponent<UiCanvas>() != nullptr && object.activeInHierarchy()) canvases.push_back(&object);
+    const auto* canvas = object.getComponent<UiCanvas>();
+    if (canvas != nullptr && canvas->overScreenFade == overFade && object.activeInHierarchy()) canvases.push_back(&object);
   });
+  if (canvases.empty()) return;
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
     return a->getComponent<UiCanvas>()->sortOrder < b->getComponent<UiCanvas>()->sortOrder;
   });

@@ -16,10 +16,13 @@ class ScreenFade : public Component, public AnimatedProperties {
 
   glm::vec3 color{0.0f};
   float alpha = 0.0f;  // 0: clear .. 1: the screen is all colour
+  // How far a fade-out goes: below 1 it dims the view (the closing credits over the last
+  // scene) instead of blacking it out.
+  float outAlpha = 1.0f;
 
   // Moves alpha to target over seconds of real time (0: at once).
   void fadeTo(float target, float seconds);
-  void fadeOut(float seconds) { fadeTo(1.0f, seconds); }
+  void fadeOut(float seconds) { fadeTo(outAlpha, seconds); }
   void fadeIn(float seconds) { fadeTo(0.0f, seconds); }
   bool fading() const { return remaining_ > 0.0f; }
 

@@ -4,7 +4,8 @@
 // follows the width, 1 the height), so a wider or taller screen keeps the UI's proportions and
 // anchored elements slide to their edges. With fitReference (the default) the scale never
 // exceeds the smaller ratio, so a page laid out on the reference canvas stays whole on a 4:3 or
-// portrait screen. Canvases draw by sortOrder, elements in tree order.
+// portrait screen. Canvases draw by sortOrder, elements in tree order; those over the screen fade
+// after it (the closing credits stay readable while the view behind them fades).
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -22,6 +23,7 @@ class UiCanvas : public Component {
   int sortOrder = 0;
   float matchWidthOrHeight = 0.5f;
   bool fitReference = true;
+  bool overScreenFade = false;
 
   float scaleFactor(int screenWidth, int screenHeight) const;
 };

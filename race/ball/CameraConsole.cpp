@@ -9,6 +9,7 @@
 #include "platform/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ScreenFade.h"
 #include "platform/rig/CameraBlender.h"
 #include "platform/rig/VirtualCamera.h"
 #include "race/ball/CameraFollow.h"
@@ -47,6 +48,7 @@ std::map<std::string, std::string> cameraValues(CameraFollow& follow) {
   values["aspect"] = follow.aspectStatePlayed();
   values["pitch"] = number(follow.snd[0] != nullptr ? follow.snd[0]->pitch() : 1.0f);
   values["blending"] = follow.cam_main->blending() ? "1" : "0";
+  values["fade"] = number(follow.screenColorTrans != nullptr ? follow.screenColorTrans->alpha : 0.0f);
   if (follow.cam_game != nullptr && follow.cam_game->follow != nullptr) {
     const glm::vec3 ball = follow.cam_game->follow->worldPosition();
     values["ballx"] = number(ball.x);

@@ -107,6 +107,10 @@ void GameFinishFinal::showLine(Animator* line, const char* next, double delay) {
   invoke(next, delay);
 }
 
+bool GameFinishFinal::skippable() const {
+  return started_ && !ended_ && but_back != nullptr && but_back->activeInHierarchy();
+}
+
 void GameFinishFinal::endTitres() {
   if (!started_ || ended_) return;
   ended_ = true;
@@ -114,6 +118,8 @@ void GameFinishFinal::endTitres() {
   if (but_back != nullptr) but_back->setActive(false);
   for (Animator* line : {anim_gameName, anim_gameAuth, anim_dev, anim_music}) play(line, "hide");
   if (GameScores* scores = GameScores::Instance()) scores->toScoreTitres();
+  // The screen fade lies over the whole screen, the results too: they come up on a clear view.
+  if (auto* camera = scene().findComponent<CameraFollow>()) camera->fadeIn();
 }
 
 }  // namespace rb

@@ -52,6 +52,9 @@ class GameFinishFinal : public Component {
 
   void endTitres();  // the skip button, and the end of the credits
   bool started() const { return started_; }
+  bool ended() const { return ended_; }
+  // The credits are rolling and the player may skip them (the back key does what but_back does).
+  bool skippable() const;
 
  private:
   static bool isSolid(const GameObject& other);

@@ -2,7 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/core/Scene.h"
 #include "race/ball/ControlManager.h"
+#include "race/flow/GameFinishFinal.h"
 #include "race/flow/MenuInGame.h"
 #include "race/flow/RaceLeaderboard.h"
 
@@ -14,6 +16,11 @@ void PauseKey::update() {
   // Over the results, the level's leaderboard goes back to them.
   if (RaceLeaderboard* board = RaceLeaderboard::Instance(); board != nullptr && board->open()) {
     board->closeLeaderboard();
+    return;
+  }
+  // In the closing credits it skips them, where the skip button is shown.
+  if (auto* finale = scene().findComponent<GameFinishFinal>(); finale != nullptr && finale->skippable()) {
+    finale->endTitres();
     return;
   }
   MenuInGame* menu = MenuInGame::Instance();

@@ -145,6 +145,34 @@ TEST_F(GlRendering, MeshAlphaAndUiTextShowWhereTheyShould) {
   EXPECT_GT(test::difference(zhe, de), 0.05);
 }
 
+// The closing credits: a canvas marked over the screen fade stays readable while a fade-out that
+// stops short of black only dims the world behind it; an ordinary canvas goes under the fade.
+TEST_F(GlRendering, ACanvasOverTheFadeStaysReadableOverADimmedView) {
+  game.engine.registerScene("probe", [](Scene& scene) {
+    buildProbe(scene);
+    scene.createObject("Fade").addComponent<ScreenFade>().outAlpha = 0.5f;
+  });
+  ASSERT_TRUE(game.engine.loadScene("probe"));
+  game.frames(2);
+  Scene& scene = game.engine.currentScene();
+  const float boxClear = test::meanColour(game.shot(), 300, 160, 340, 200).g;
+  auto* fade = scene.findComponent<ScreenFade>();
+  fade->fadeOut(0.0f);
+  EXPECT_FLOAT_EQ(fade->alpha, 0.5f);
+  const float boxDimmed = test::meanColour(game.shot(), 300, 160, 340, 200).g;
+  EXPECT_GT(boxDimmed, boxClear * 0.3f) << "the view is dimmed, not black";
+  EXPECT_LT(boxDimmed, boxClear * 0.7f);
+
+  scene.find("Box")->getComponent<MeshRenderer>()->setAnimatedProperty("_Alpha", 0.0f);
+  scene.find("Canvas/Label")->getComponent<UiText>()->text = "Ж";
+  const float textUnder = test::meanColour(game.shot(), 290, 150, 350, 210).r;
+  scene.find("Canvas")->getComponent<UiCanvas>()->overScreenFade = true;
+  const float textOver = test::meanColour(game.shot(), 290, 150, 350, 210).r;
+  EXPECT_GT(textOver, textUnder * 1.5f) << "over the fade the text is not dimmed";
+  fade->fadeIn(0.0f);
+  EXPECT_NEAR(textOver, test::meanColour(game.shot(), 290, 150, 350, 210).r, 1.0f);
+}
+
 TEST_F(GlRendering, OverlayCamerasDrawTheirLayersOverTheWorld) {
   game.engine.registerScene("probe", [](Scene& scene) {
     buildProbe(scene);

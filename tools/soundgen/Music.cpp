@@ -1,6 +1,7 @@
 // The music loops: the menu's (a calm I-vi-IV-V in C with pad, arpeggio, bass and soft
 // drums), the race's (a driving Am-F-C-G with eighth-note bass, a four-on-the-floor kit and a
-// lead riff) and the intro's (slow and wide, for the opening and the training's start). Each is a whole number of bars; the ringing tails fold back onto the start, so
+// lead riff), the intro's (slow and wide, for the opening and the training's start) and the
+// finale's (the last level's cut-scene and credits: a bright anthem). Each is a whole number of bars; the ringing tails fold back onto the start, so
 // the loop joins without a seam.
 #include <array>
 #include <cmath>
@@ -155,10 +156,50 @@ Buffer introLoop() {
   return b;
 }
 
+// The last level's cut-scene and credits: a bright C-G-Am-F anthem at a walking pace, bells
+// ringing the chord tones over a warm pad, a horn line that rises to the top of the mountain and
+// timpani rolls into every fourth bar.
+Buffer finaleLoop() {
+  const Grid g{84};
+  const std::array<Chord, 4> chords{{{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}};  // C G Am F
+  const std::array<double, 8> horn{67, 71, 72, 69, 72, 74, 76, 77};  // one phrase per bar, climbing
+  const int bars = 8;
+  Buffer b(bars * g.bar() + 3.0);
+  for (int bar = 0; bar < bars; ++bar) {
+    const Chord& c = chords[static_cast<std::size_t>(bar % 4)];
+    const double t0 = bar * g.bar();
+    for (double n : c)
+      addTone(b, t0, g.bar() + 0.6, {Wave::Saw, midiHz(n), 0, 4.0, 0.002, 8, 1600, {0.3, 0.4, 0.8, 0.6}, 0.07f});
+    addTone(b, t0, g.bar(), {Wave::Triangle, midiHz(c[0] - 24), 0, 0, 0, 0, 0, {0.02, 0.4, 0.8, 0.3}, 0.22f});
+    // Bells: the chord tones two octaves up in eighths, a sine with a bright fifth-partial.
+    const std::array<double, 8> bells{c[0], c[1], c[2], c[1], c[0] + 12, c[2], c[1], c[2]};
+    for (int i = 0; i < 8; ++i) {
+      const double n = bells[static_cast<std::size_t>(i)] + 24;
+      const double at = t0 + i * 2 * g.step();
+      addTone(b, at, 0.9, {Wave::Sine, midiHz(n), 0, 0, 0, 0, 0, {0.002, 0.8, 0.0, 0.1}, 0.09f});
+      addTone(b, at, 0.5, {Wave::Sine, midiHz(n + 19), 0, 0, 0, 0, 0, {0.001, 0.35, 0.0, 0.05}, 0.03f});
+    }
+    const double note = horn[static_cast<std::size_t>(bar)];
+    addTone(b, t0 + g.beat(), 2.5 * g.beat(),
+            {Wave::Saw, midiHz(note), 0, 5.0, 0.005, 5, 2000, {0.06, 0.3, 0.75, 0.4}, 0.15f});
+    // Timpani on one; a roll leads into every fourth bar.
+    addTone(b, t0, 0.9, {Wave::Sine, midiHz(c[0] - 24), midiHz(c[0] - 25), 0, 0, 0, 0, {0.002, 0.8, 0.0, 0.05}, 0.35f});
+    if (bar % 4 == 3)
+      for (int i = 8; i < 16; ++i)
+        addTone(b, t0 + i * g.step(), 0.3,
+                {Wave::Sine, midiHz(43), 0, 0, 0, 0, 0, {0.002, 0.25, 0.0, 0.02}, 0.1f + 0.02f * static_cast<float>(i - 8)});
+    hat(b, t0 + 2 * g.beat(), 0.05f, 800 + static_cast<std::uint32_t>(bar), 0.3);
+  }
+  b.reverb(0.35, 0.75);
+  b.foldLoop(bars * g.bar());
+  b.normalize(0.8f);
+  return b;
+}
+
 }  // namespace
 
 std::vector<Recipe> musicRecipes() {
-  return {{"music_menu", menuLoop}, {"music_race", raceLoop}, {"music_intro", introLoop}};
+  return {{"music_menu", menuLoop}, {"music_race", raceLoop}, {"music_intro", introLoop}, {"music_finale", finaleLoop}};
 }
 
 }  // namespace soundgen
