@@ -16,6 +16,7 @@
 #include "race/flow/ReadyManager.h"
 #include "race/flow/start_place.h"
 #include "store/Records.h"
+#include "store/SavingManager.h"
 
 namespace rb {
 
@@ -43,12 +44,19 @@ constexpr double kWarmUpSeconds = 1.0;       // outside a race: first frames com
 constexpr double kReadyPanelLimitSeconds = 30.0;
 
 // The stored settings a player would pick for this quality, so the scene sets itself up as it
-// would for them (bloom, grading and shadows follow the settings).
+// would for them (bloom, grading and shadows follow the settings). Each scene reads the store
+// as it loads: the settings are committed, as the options page does.
 void chooseQuality(GameApp& app, int level) {
   const std::string code = std::to_string(level);
   Records::setText(key::settings::quality, code);
   Records::setText(key::settings::shadows, code);
+  SavingManager::saveData();
   app.platform().quality().setLevel(level);
+}
+
+// The store is read by a process's first scene; until then it takes no settings.
+bool readStore(GameApp& app, std::string_view scene) {
+  return SavingManager::plainRecordCount() > 0 || app.engine().loadScene(scene);
 }
 
 bool released() { return start_place::Instance() != nullptr && start_place::Instance()->released(); }
@@ -118,6 +126,10 @@ void print(std::ostream& out, std::string_view scene, int level, const FrameTime
 
 QualityRun measureQuality(GameApp& app, std::string_view scene, int level, double seconds, const TimedFrame& frame) {
   QualityRun run;
+  if (!readStore(app, scene)) {
+    run.failed = "there is no scene \"" + std::string(scene) + "\"";
+    return run;
+  }
   chooseQuality(app, level);
   if (!app.engine().loadScene(scene)) {
     run.failed = "there is no scene \"" + std::string(scene) + "\"";
@@ -147,6 +159,7 @@ int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
   }
   const double seconds = app.options().seconds.value_or(kDefaultBenchmarkSeconds);
   // The player's own choice comes back afterwards.
+  readStore(app, scene);
   const std::string quality = Records::getText(key::settings::quality);
   const std::string shadows = Records::getText(key::settings::shadows);
   const TimedFrame windowFrame = [&](Ticks interval) {
@@ -166,6 +179,7 @@ int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
   }
   Records::setText(key::settings::quality, quality);
   Records::setText(key::settings::shadows, shadows);
+  SavingManager::saveData();
   const std::filesystem::path picture = app.dataDir() / ("benchmark-" + std::string(scene) + ".png");
   if (!writePng(frameTimeHistogram(runs), picture.string(), error)) {
     std::cerr << "ridgeball: the frame-time histogram could not be written: " << error << '\n';

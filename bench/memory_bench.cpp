@@ -2,11 +2,13 @@
 // drawn through the offscreen GL context (on this machine llvmpipe, whose own code and buffers
 // count too) at 1280x720 and quality 2, for level_01 raced by the autopilot and for the menu.
 // Reports the peak resident set of each run (the process's high-water mark is reset before it
-// starts) and what is still resident at its end, in MB; the budget asks for under 150.
+// starts) and what is still resident at its end, in MB, against the budget of under 150 MB.
+// A benchmark, not a test: it says where the figure stands and never fails on it.
 // RB_BENCH_SECONDS sets the game time measured (default 10).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +22,8 @@
 #include "app/GameApp.h"
 
 namespace {
+
+constexpr double kBudgetMegabytes = 150.0;
 
 // A line of /proc/self/status ("VmHWM", "VmRSS") in MB; 0 when it cannot be read.
 double statusMegabytes(const std::string& field) {
@@ -67,7 +71,9 @@ void ResidentMemory(benchmark::State& state, const char* scene) {
     const double peak = std::max(statusMegabytes("VmHWM"), resident);
     state.counters["peak_rss_mb"] = peak;
     state.counters["end_rss_mb"] = resident;
-    std::printf("%s quality 2: peak resident %.1f MB, %.1f MB at the end\n", scene, peak, resident);
+    state.counters["budget_mb"] = kBudgetMegabytes;
+    std::printf("%s quality 2: peak resident %.1f MB (%s the %.0f MB budget by %.1f MB), %.1f MB at the end\n", scene, peak,
+                peak < kBudgetMegabytes ? "under" : "over", kBudgetMegabytes, std::abs(kBudgetMegabytes - peak), resident);
   }
   std::filesystem::remove_all(dir);
 }

@@ -192,6 +192,7 @@ class Build {
       append(*mesh, *shapes::cone(r, h, 12, mountain, -400.0f), at);
       append(*mesh, *shapes::cone(r * 0.3f, h * 0.3f, 12, snow, h * 0.7f - 400.0f), at);
     }
+    shrinkToFit(*mesh);
     GameObject& object = scene_.createObject("scenery");
     object.addComponent<MeshRenderer>(mesh, Material{});
   }

@@ -41,6 +41,7 @@ MeshRef box(const glm::vec3& size, const glm::vec4& color, const glm::vec3& cent
       add(*m, centre + (n + u * corner.x + v * corner.y) * h, n, color);
     m->indices.insert(m->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
+  shrinkToFit(*m);
   return m;
 }
 
@@ -57,6 +58,7 @@ MeshRef cone(float radius, float height, int segments, const glm::vec4& color, f
     const std::uint32_t b = 2 + static_cast<std::uint32_t>((i + 1) % segments);
     m->indices.insert(m->indices.end(), {a, b, tip, b, a, centre});
   }
+  shrinkToFit(*m);
   return m;
 }
 
@@ -73,6 +75,7 @@ MeshRef cylinder(float radius, float height, int segments, const glm::vec4& colo
     const std::uint32_t a = 2 * i, b = 2 * ((i + 1) % count);
     m->indices.insert(m->indices.end(), {a, b, b + 1, a, b + 1, a + 1});
   }
+  shrinkToFit(*m);
   return m;
 }
 
@@ -93,6 +96,7 @@ MeshRef sphere(float radius, int rings, const glm::vec4& color, const glm::vec3&
       const std::uint32_t a = r * row + s, b = a + row;
       m->indices.insert(m->indices.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
+  shrinkToFit(*m);
   return m;
 }
 

@@ -330,10 +330,12 @@ void buildScenery(GameObject& root, const MapData& d) {
   leaves.texture = "leaves";
   leaves.textureScale = 4.0f;
   leaves.glossiness = 0.05f;
+  shrinkToFit(forest);
   root.createChild("Forest").addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(forest)), leaves);
   Material stone;
   stone.texture = "rock";
   stone.textureScale = 3.0f;
+  shrinkToFit(rocks);
   root.createChild("Rocks").addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(rocks)), stone);
 }
 
@@ -393,6 +395,7 @@ void buildLevelMarker(GameObject& root, int level, glm::vec3 at, MapsManager& ma
   geometry::append(pedestal, *geometry::sphere(2.6f, 10, 8, rgb(1.0f, 0.85f, 0.3f)), glm::translate(glm::mat4(1.0f), {0, 57.5f, 0}));
   Material paint;
   paint.glossiness = 0.35f;
+  shrinkToFit(pedestal);
   map.gameObject().addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(pedestal)), paint);
   GameObject& number = map.gameObject().createChild("Number");
   number.transform().position = {0, 76, 0};
@@ -460,6 +463,7 @@ void buildPathLine(GameObject& root, int level, const MapData& d, MapsManager& m
   Material glow;
   glow.emission = glm::vec3(0.45f);
   glow.glossiness = 0.5f;
+  shrinkToFit(dots);
   object.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(dots)), glow).castShadows = false;
   maps.world_line[static_cast<std::size_t>(level)] = &object.addComponent<Animator>(line);
 }

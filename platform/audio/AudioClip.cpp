@@ -26,17 +26,27 @@ void put16(std::string& out, std::uint16_t v) {
 
 }  // namespace
 
-ClipRef loadWav(const std::filesystem::path& file) {
+namespace {
+
+// Walks the chunks of a RIFF/WAVE file; the samples are read only `withSamples`, else the clip
+// keeps the file and the length of its data.
+ClipRef readWav(const std::filesystem::path& file, bool withSamples) {
   auto fail = [&](const std::string& why) -> std::runtime_error {
     return std::runtime_error("sound file \"" + file.string() + "\": " + why);
   };
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw fail("cannot open it");
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  const auto fileSize = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
   in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    throw fail("cannot read it");
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+  auto readAt = [&](std::size_t at, std::size_t count) {
+    std::vector<unsigned char> bytes(count);
+    in.seekg(static_cast<std::streamoff>(at));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count))) throw fail("cannot read it");
+    return bytes;
+  };
+  if (fileSize < 12) throw fail("not a RIFF/WAVE file");
+  const std::vector<unsigned char> riff = readAt(0, 12);
+  if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
     throw fail("not a RIFF/WAVE file");
 
   auto clip = std::make_shared<AudioClip>();
@@ -44,14 +54,15 @@ ClipRef loadWav(const std::filesystem::path& file) {
   int bits = 0;
   bool haveFormat = false;
   std::size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    const unsigned char* chunk = bytes.data() + at;
-    const std::size_t size = le32(chunk + 4);
+  while (at + 8 <= fileSize) {
+    const std::vector<unsigned char> chunk = readAt(at, 8);
+    const std::size_t size = le32(chunk.data() + 4);
     const std::size_t body = at + 8;
-    if (size > bytes.size() - body) throw fail("a chunk runs past the end of the file");
-    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+    if (size > fileSize - body) throw fail("a chunk runs past the end of the file");
+    if (std::memcmp(chunk.data(), "fmt ", 4) == 0) {
       if (size < 16) throw fail("format chunk too short");
-      const unsigned char* f = bytes.data() + body;
+      const std::vector<unsigned char> format = readAt(body, std::min<std::size_t>(size, 40));
+      const unsigned char* f = format.data();
       // Plain PCM, or the extensible form with the PCM sub-format (what OpenAL's wave writer uses).
       const bool extensiblePcm = le16(f) == 0xFFFE && size >= 40 && le16(f + 24) == 1;
       if (le16(f) != 1 && !extensiblePcm) throw fail("only PCM is supported");
@@ -62,25 +73,33 @@ ClipRef loadWav(const std::filesystem::path& file) {
       if (bits != 8 && bits != 16) throw fail("only 8-bit and 16-bit samples are supported");
       if (clip->sampleRate <= 0) throw fail("bad sample rate");
       haveFormat = true;
-    } else if (std::memcmp(chunk, "data", 4) == 0) {
+    } else if (std::memcmp(chunk.data(), "data", 4) == 0) {
       if (!haveFormat) throw fail("data before the format chunk");
-      const unsigned char* d = bytes.data() + body;
-      if (bits == 16) {
-        clip->samples.resize(size / 2);
-        for (std::size_t i = 0; i < clip->samples.size(); ++i)
-          clip->samples[i] = static_cast<std::int16_t>(le16(d + 2 * i));  // little-endian on any host
-      } else {
-        clip->samples.resize(size);
-        for (std::size_t i = 0; i < size; ++i) clip->samples[i] = static_cast<std::int16_t>((d[i] - 128) * 256);
-      }
+      const std::size_t count = bits == 16 ? size / 2 : size;
       // Whole frames only.
-      clip->samples.resize(clip->samples.size() - clip->samples.size() % static_cast<std::size_t>(clip->channels));
+      const std::size_t whole = count - count % static_cast<std::size_t>(clip->channels);
+      if (!withSamples) {
+        clip->file = file;
+        clip->framesInFile = whole / static_cast<std::size_t>(clip->channels);
+        return clip;
+      }
+      const std::vector<unsigned char> data = readAt(body, size);
+      const unsigned char* d = data.data();
+      clip->samples.resize(whole);
+      for (std::size_t i = 0; i < whole; ++i)
+        clip->samples[i] = bits == 16 ? static_cast<std::int16_t>(le16(d + 2 * i))  // little-endian on any host
+                                      : static_cast<std::int16_t>((d[i] - 128) * 256);
       return clip;
     }
     at = body + size + (size & 1);  // chunks are padded to even sizes
   }
   throw fail(haveFormat ? "no data chunk" : "no format chunk");
 }
+
+}  // namespace
+
+ClipRef loadWav(const std::filesystem::path& file) { return readWav(file, true); }
+ClipRef openWav(const std::filesystem::path& file) { return readWav(file, false); }
 
 void writeWav(const std::filesystem::path& file, const AudioClip& clip) {
   const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);

@@ -45,7 +45,7 @@ ClipRef ClipLibrary::get(std::string_view name) {
     return nullptr;
   }
   try {
-    ClipRef clip = loadWav(folder_ / (std::string(name) + ".wav"));
+    ClipRef clip = openWav(folder_ / (std::string(name) + ".wav"));
     clips_.emplace(std::string(name), clip);
     return clip;
   } catch (const std::runtime_error& e) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace rb {
@@ -62,13 +63,20 @@ struct OpenAlAudio::Impl {
   ALuint bufferFor(const ClipRef& clip) {
     auto it = buffers.find(clip.get());
     if (it != buffers.end()) return it->second.second;
+    // A clip that stays in its file is read for the buffer alone: OpenAL keeps its own copy.
+    ClipRef pcm = clip;
+    try {
+      if (clip->inFile()) pcm = loadWav(clip->file);
+    } catch (const std::runtime_error&) {
+      return 0;  // gone or damaged since it was opened: the voice stays silent
+    }
     ALuint buffer = 0;
     alGetError();
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) return 0;
-    const ALenum format = clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, clip->samples.data(), static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)),
-                 clip->sampleRate);
+    const ALenum format = pcm->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(buffer, format, pcm->samples.data(), static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t)),
+                 pcm->sampleRate);
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &buffer);
       return 0;

@@ -18,6 +18,16 @@ struct Mesh {
   std::size_t triangleCount() const { return indices.size() / 3; }
 };
 
+// Cuts the arrays to what they hold: a mesh grown vertex by vertex or part by part has up to
+// twice its size allocated, and keeps it for as long as it is drawn.
+inline void shrinkToFit(Mesh& mesh) {
+  mesh.positions.shrink_to_fit();
+  mesh.normals.shrink_to_fit();
+  mesh.colors.shrink_to_fit();
+  mesh.uvs.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
+}
+
 using MeshRef = std::shared_ptr<const Mesh>;
 
 }  // namespace rb

@@ -124,7 +124,9 @@ void GlRenderer::Impl::ensureShadowMap(int size) {
   shadowMap.width = shadowMap.height = size;
   glGenTextures(1, &shadowMap.depth);
   glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // 16 bits of depth across the light box are finer than a shadow map texel, and at 2048 texels
+  // a side they hold 8 MB where 24 bits (stored in 32) take 16.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -101,7 +101,9 @@ GlShadowFrame GlRenderer::Impl::drawShadowMap(const GlView& view, const std::vec
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
+  // The constant part counts steps of the 16-bit map: 3/256 of one is the bias the shadows were
+  // tuned with on a 24-bit map.
+  glPolygonOffset(1.5f, 3.0f / 256.0f);
   shadow.use();
   shadow.set("uLightViewProj", result.lightViewProj);
   const float boxRadius = view.shadowRadius;

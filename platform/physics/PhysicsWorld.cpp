@@ -113,10 +113,21 @@ struct LayerSweep : btCollisionWorld::ClosestConvexResultCallback {
   }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, about 4 MB
+// written through when the world is made. A course keeps a few dozen pairs in contact and a
+// few hundred overlapping; past its pool Bullet takes memory from the heap, so the smaller pool
+// changes nothing but what is resident.
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 }  // namespace
 
 PhysicsWorld::Impl::Impl(const WorldScale& worldScale)
-    : scale(worldScale), gravity(worldScale.gravity), dispatcher(&configuration) {
+    : scale(worldScale), gravity(worldScale.gravity), configuration(poolSizes()), dispatcher(&configuration) {
   gContactAddedCallback = onContactAdded;
   gCalculateCombinedFrictionCallback = averageFriction;
   gCalculateCombinedRestitutionCallback = averageRestitution;

@@ -125,6 +125,27 @@ TEST_F(GeneratedClipsTest, MusicLoopsAreWholeBarsWithABeat) {
   }
 }
 
+// The game's clips stay in their files until a device reads them: the library's clip has the
+// format and the length of the whole one, and its file gives the same samples.
+TEST_F(GeneratedClipsTest, TheLibrarysClipsStayInTheirFilesWithTheirLength) {
+  ClipLibrary clips(folder);
+  for (const auto& name : set.allClips()) {
+    SCOPED_TRACE(name);
+    const ClipRef opened = clips.get(name);
+    ASSERT_NE(opened, nullptr);
+    const ClipRef whole = load(name);
+    EXPECT_TRUE(opened->inFile());
+    EXPECT_TRUE(opened->samples.empty());
+    EXPECT_FALSE(whole->inFile());
+    EXPECT_EQ(opened->name, whole->name);
+    EXPECT_EQ(opened->channels, whole->channels);
+    EXPECT_EQ(opened->sampleRate, whole->sampleRate);
+    EXPECT_EQ(opened->frames(), whole->frames());
+    EXPECT_DOUBLE_EQ(opened->duration(), whole->duration());
+    EXPECT_EQ(loadWav(opened->file)->samples, whole->samples);
+  }
+}
+
 TEST(WavFile, WritesAndReadsBackAndRejectsWhatItCannotPlay) {
   const auto dir = std::filesystem::temp_directory_path() / ("rb-wav-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -139,6 +160,10 @@ TEST(WavFile, WritesAndReadsBackAndRejectsWhatItCannotPlay) {
   EXPECT_EQ(back->channels, 2);
   EXPECT_EQ(back->samples, clip.samples);
   EXPECT_EQ(back->frames(), 3u);
+  ClipRef opened = openWav(dir / "pair.wav");
+  EXPECT_EQ(opened->frames(), 3u);
+  EXPECT_EQ(opened->channels, 2);
+  EXPECT_EQ(opened->sampleRate, 22050);
 
   const std::pair<const char*, std::string> bad[] = {
       {"empty.wav", ""},
@@ -150,6 +175,8 @@ TEST(WavFile, WritesAndReadsBackAndRejectsWhatItCannotPlay) {
     EXPECT_THROW(loadWav(dir / name), std::runtime_error) << name;
   }
   EXPECT_THROW(loadWav(dir / "absent.wav"), std::runtime_error);
+  for (const auto& [name, bytes] : bad) EXPECT_THROW(openWav(dir / name), std::runtime_error) << name;
+  EXPECT_THROW(openWav(dir / "absent.wav"), std::runtime_error);
   std::filesystem::remove_all(dir);
 }
 

@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kProbeOut = "RB_WAVE_PROBE_OUT";
 constexpr const char* kProbeVolume = "RB_WAVE_PROBE_VOLUME";
 constexpr const char* kProbeSideX = "RB_WAVE_PROBE_SIDE_X";  // set: the tone stands at this x
+constexpr const char* kProbeFromFile = "RB_WAVE_PROBE_FROM_FILE";  // set: the tone is played from this file
 
 // Probe mode, before any test runs: open the device named by ALSOFT_CONF, play a 440 Hz tone
 // at the listener volume given, let the writer record 0.4 s, close and leave.
@@ -42,7 +43,14 @@ const bool kProbeRan = [] {
   auto device = OpenAlAudio::open(why);
   if (!device) std::_Exit(3);
   const VoiceId voice = device->createVoice();
-  device->setClip(voice, toneClip("tone", 1.0, 440.0, 44100));
+  ClipRef tone = toneClip("tone", 1.0, 440.0, 44100);
+  if (const char* file = std::getenv(kProbeFromFile)) {
+    // As the game's clips are: left in their file until the device reads them.
+    writeWav(file, *tone);
+    tone = openWav(file);
+    if (!tone->inFile()) std::_Exit(4);
+  }
+  device->setClip(voice, tone);
   VoiceSettings loud;
   loud.loop = true;
   if (const char* x = std::getenv(kProbeSideX)) {
@@ -188,8 +196,11 @@ TEST(OpenAlWaveWriter, TheMixCarriesTheToneAtTheListenerVolume) {
     const auto wav = dir.path() / ("mix" + std::to_string(volume) + ".wav");
     const auto conf = dir.path() / "alsoft.conf";
     std::ofstream(conf) << "[general]\ndrivers=wave\nsample-type=int16\nchannels=mono\n[wave]\nfile=" << wav.string() << "\n";
+    // The quieter run plays the tone from its file, as the game's clips are played.
+    const std::string fromFile = volume < 1.0f ? (dir.path() / "tone.wav").string() : std::string();
     const int status = run({self().string()}, {{"ALSOFT_DRIVERS", ""}, {"ALSOFT_CONF", conf.string()},
-                                               {kProbeOut, wav.string()}, {kProbeVolume, std::to_string(volume)}},
+                                               {kProbeOut, wav.string()}, {kProbeVolume, std::to_string(volume)},
+                                               {kProbeFromFile, fromFile}},
                            dir.path() / "probe.log");
     ASSERT_EQ(status, 0) << slurp(dir.path() / "probe.log");
     ClipRef mix = loadWav(wav);
