@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <regex>
 
+#include "content/course/CourseLight.h"
 #include "content/course/CourseScene.h"
 #include "content/course/PlacedKinds.h"
 #include "content/course/PlacedLooks.h"
@@ -27,6 +28,7 @@
 #include "platform/physics/WorldScale.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 
 namespace rb {
 
@@ -112,7 +114,12 @@ class Build {
   GameObject* ball() const { return ball_; }
 
  private:
-  void environment() { scene_.createObject("environment").addComponent<CourseEnvironment>(spec_.look); }
+  // The course's light replaces the scene's before anything runs, so the race's own effects
+  // start from it.
+  void environment() {
+    scene_.createObject("environment").addComponent<CourseEnvironment>(spec_.look);
+    applyCourseLight(spec_.look, RenderSettings::of(scene_));
+  }
 
   void track() {
     const TrackSpec& t = spec_.track;

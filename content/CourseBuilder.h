@@ -4,7 +4,8 @@
 //
 // What the builder makes, by object name (tags in brackets):
 //   "course"          root; its CourseScene component holds the parsed course and its path
-//   "environment"     CourseEnvironment: sky, fog, ambient, sun and palette for the renderer
+//   "environment"     CourseEnvironment: the course's look (sky, fog, ambient, sun, palette);
+//                     its light is put into the scene's RenderSettings as the course is built
 //   "track"           the track surface (shared vertices, vertex colours), MeshCollider
 //   "wall_left", "wall_right"   side walls with MeshColliders; "track_end" closes the run-out
 //   "terrain_left", "terrain_right", "scenery"   looks only (trees, rocks, mountains)

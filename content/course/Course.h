@@ -52,15 +52,16 @@ struct TrackSpec {
   std::vector<TrackRamp> ramps;
 };
 
+// What the file says of the course's light; a value it leaves out keeps the race scene's own.
 struct CourseLook {
-  glm::vec3 skyTop{0.36f, 0.56f, 0.85f};
-  glm::vec3 skyHorizon{0.81f, 0.89f, 0.96f};
-  glm::vec3 fogColor{0.81f, 0.88f, 0.93f};
-  float fogStart = 3000.0f;
-  float fogEnd = 25000.0f;
-  glm::vec3 ambient{0.5f, 0.55f, 0.6f};
-  glm::vec3 sunDirection{0.3f, -1.0f, -0.4f};
-  glm::vec3 sunColor{1.0f, 0.96f, 0.88f};
+  std::optional<glm::vec3> skyTop;
+  std::optional<glm::vec3> skyHorizon;
+  std::optional<glm::vec3> fogColor;
+  std::optional<float> fogStart;
+  std::optional<float> fogEnd;
+  std::optional<glm::vec3> ambient;       // the light from the sky above
+  std::optional<glm::vec3> sunDirection;  // the way the light travels (down: y < 0)
+  std::optional<glm::vec3> sunColor;
   std::map<std::string, glm::vec3, std::less<>> palette;  // by name: "track", "grass", ...
   glm::vec3 color(std::string_view name, glm::vec3 fallback) const;
 };

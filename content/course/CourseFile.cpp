@@ -231,10 +231,14 @@ CourseLook readLook(const Reader& r, const json& doc) {
   if (l.contains("skyTop")) look.skyTop = r.color(l.at("skyTop"), p + "/skyTop");
   if (l.contains("skyHorizon")) look.skyHorizon = r.color(l.at("skyHorizon"), p + "/skyHorizon");
   if (l.contains("fog")) look.fogColor = r.color(l.at("fog"), p + "/fog");
-  look.fogStart = r.number(l, p, "fogStart", look.fogStart, 0, kFar);
-  look.fogEnd = r.number(l, p, "fogEnd", look.fogEnd, look.fogStart, kFar);
+  if (l.contains("fogStart")) look.fogStart = r.number(l.at("fogStart"), p + "/fogStart", 0, kFar);
+  if (l.contains("fogEnd")) look.fogEnd = r.number(l.at("fogEnd"), p + "/fogEnd", look.fogStart.value_or(0.0f), kFar);
   if (l.contains("ambient")) look.ambient = r.color(l.at("ambient"), p + "/ambient");
-  if (l.contains("sunDirection")) look.sunDirection = r.vec3(l.at("sunDirection"), p + "/sunDirection");
+  if (l.contains("sunDirection")) {
+    look.sunDirection = r.vec3(l.at("sunDirection"), p + "/sunDirection");
+    // A sun from below the horizon would light the course's undersides and nothing a player sees.
+    if (look.sunDirection->y >= 0.0f) r.fail(p + "/sunDirection", "expected a sun that shines down (y < 0)");
+  }
   if (l.contains("sunColor")) look.sunColor = r.color(l.at("sunColor"), p + "/sunColor");
   if (l.contains("palette")) {
     const json& palette = r.object(l, p, "palette");

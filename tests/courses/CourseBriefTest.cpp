@@ -340,9 +340,11 @@ TEST(SpecialCourses, EveryCourseLooksAndRunsItsOwnWay) {
     titles.insert(course.title);
     const glm::vec3 track = course.look.color("track", glm::vec3(0.0f));
     const glm::vec3 foliage = course.look.color("foliage", glm::vec3(0.0f));
-    looks.insert({course.look.skyTop.r, course.look.skyTop.g, course.look.skyTop.b, course.look.skyHorizon.r,
-                  course.look.skyHorizon.g, course.look.skyHorizon.b, track.r, track.g, track.b, foliage.r,
-                  foliage.g, foliage.b, course.look.sunDirection.x});
+    ASSERT_TRUE(course.look.skyTop && course.look.skyHorizon && course.look.sunDirection) << n;
+    const glm::vec3 top = *course.look.skyTop;
+    const glm::vec3 horizon = *course.look.skyHorizon;
+    looks.insert({top.r, top.g, top.b, horizon.r, horizon.g, horizon.b, track.r, track.g, track.b, foliage.r,
+                  foliage.g, foliage.b, course.look.sunDirection->x});
     std::vector<float> xs;
     for (const TrackPoint& p : course.track.points) xs.push_back(p.at.x);
     xs.push_back(course.track.points.back().at.z);

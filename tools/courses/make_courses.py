@@ -24,6 +24,10 @@ ROOT = Path(__file__).resolve().parents[2]
 COURSES = ROOT / "data" / "courses"
 
 # --- the stages' looks ---------------------------------------------------------------------
+#
+# The look lights the race: sky, fog, ambient light and sun. Horizons stay a shade deeper than
+# white or pale gold, since the HUD's white and yellow top row is read against them; the fog ends
+# beyond the draw distance on every stage, so it never hides the road ahead of the ball.
 
 BASE_PALETTE = {
     "track": "#e4e0d6", "trackSteep": "#d08a5c", "stripe": "#ffffff", "edge": "#c8342b",
@@ -43,7 +47,7 @@ THEMES = {
     },
     # Stage 2: a rocky canyon of red sandstone under a hazy hot sky; few trees.
     "canyon": {
-        "look": {"skyTop": "#6c8fc0", "skyHorizon": "#f1cf9e", "fog": "#e6c49a", "ambient": "#9a857a",
+        "look": {"skyTop": "#6c8fc0", "skyHorizon": "#e6b888", "fog": "#dcb08a", "ambient": "#9a857a",
                  "sunColor": "#ffd9a0", "sunDirection": [-0.4, -1, -0.3]},
         "palette": {"track": "#e8c9a0", "trackSteep": "#b8582e", "stripe": "#fff4e0", "edge": "#6b2e1a",
                     "wall": "#a4502c", "wallTop": "#d98c5f", "grass": "#c07a45", "rock": "#9c4a2a",
@@ -65,7 +69,7 @@ THEMES = {
     },
     # Stage 4: snow fields, white and pale blue; snow-laden pines.
     "snow": {
-        "look": {"skyTop": "#7fa6d6", "skyHorizon": "#eef4fb", "fog": "#e8eef6", "ambient": "#a8b4c6",
+        "look": {"skyTop": "#5d8fd2", "skyHorizon": "#cfe0f2", "fog": "#d8e4f0", "ambient": "#8e9ab0",
                  "sunColor": "#ffffff", "sunDirection": [0.2, -1, -0.6]},
         "palette": {"track": "#f4f7fb", "trackSteep": "#9fb8d8", "stripe": "#7fa0c8", "edge": "#2a5aa8",
                     "wall": "#c8d6e6", "wallTop": "#ffffff", "grass": "#e6edf5", "rock": "#8a93a0",
@@ -144,7 +148,7 @@ LEVELS = {
     5: dict(title="Boulder Run", theme="canyon", shape="sweep", length=73000, slope=0.115,
             steps=[1.0, 0.7, 1.2, 0.8, 1.0], width=1000, narrow=150, amp=1800, period=20000, jumps=[[0.3, 90, 0], [0.56, 100, 300]],
             water=1, fences=1, trees=0, boulders=5, loose=6, seed=51, rocks="late",
-            look={"skyTop": "#7a92b8", "skyHorizon": "#f5d6a8", "fog": "#efc79a", "sunColor": "#ffc890"},
+            look={"skyTop": "#7a92b8", "skyHorizon": "#e8bc8c", "fog": "#e0b48a", "sunColor": "#ffc890"},
             palette={"track": "#edd2aa", "wall": "#b05a30", "rock": "#a8522c"},
             comment="A long canyon run; late in the race the rocks come down the slope above the last third."),
     6: dict(title="Rockfall Gorge", theme="canyon", shape="drift", length=72000, slope=0.115,
@@ -178,15 +182,15 @@ LEVELS = {
     11: dict(title="Glacier Lake", theme="snow", shape="zigzag", length=62000, slope=0.12,
              steps=[0.9, 1.2, 1.0, 1.3, 0.8], width=950, narrow=200, amp=1400, period=8000, jumps=[[0.38, 100, 0], [0.7, 100, 300]],
              water=1, fences=2, trees=3, boulders=3, loose=6, seed=111,
-             look={"skyTop": "#6a98d8", "skyHorizon": "#f4f8ff", "fog": "#eef2fa", "sunDirection": [-0.3, -1, -0.5]},
+             look={"skyTop": "#4f86d0", "skyHorizon": "#d8e8fa", "fog": "#dfe8f4", "sunDirection": [-0.3, -1, -0.5]},
              palette={"edge": "#1a8a9a", "stripe": "#6ab0c8", "trackSteep": "#8ac0d8"},
              comment="A traverse below the icefall in firm zigzags; its enemy rolls it in 85.24 s."),
     12: dict(title="Wolf Crag", theme="snow", shape="drift", length=70000, slope=0.105,
              steps=[1.0, 0.8, 1.2, 0.9, 1.1, 0.7], width=1000, narrow=200, amp=1900, period=18000,
              jumps=[[0.3, 90, 0], [0.55, 100, 300], [0.82, 100, 0]],
              water=1, fences=3, trees=4, boulders=3, loose=8, seed=121,
-             look={"skyTop": "#9aaccc", "skyHorizon": "#e4e8f0", "fog": "#dde2ea", "fogStart": 3000, "fogEnd": 26000,
-                   "sunColor": "#e8eef8", "ambient": "#b0b8c8"},
+             look={"skyTop": "#8496b8", "skyHorizon": "#ccd4e0", "fog": "#c8d0dc", "fogStart": 3000, "fogEnd": 26000,
+                   "sunColor": "#e8eef8", "ambient": "#96a0b4"},
              palette={"foliage": "#3a5a50", "mountain": "#b0bccc", "edge": "#c83a3a"},
              comment="The longest snow run, in driving fog: its enemy rolls it in 120.48 s."),
     13: dict(title="Thunder Falls", theme="autumn", shape="serpentine", length=66000, slope=0.125,
@@ -197,13 +201,13 @@ LEVELS = {
     14: dict(title="Cloud Steps", theme="autumn", shape="switch", length=62000, slope=0.12,
              steps=[0.9, 1.3, 0.8, 1.2], width=950, narrow=200, amp=1500, period=12000, jumps=[[0.36, 100, 0], [0.64, 100, 300]],
              water=2, fences=3, trees=5, boulders=2, loose=6, seed=141, switches=True,
-             look={"skyTop": "#4a6aa8", "skyHorizon": "#f8c890", "sunColor": "#ffb070", "sunDirection": [0.6, -0.6, -0.3]},
+             look={"skyTop": "#4a6aa8", "skyHorizon": "#eeb27e", "sunColor": "#ffb070", "sunDirection": [0.6, -0.6, -0.3]},
              palette={"foliage": "#e07a1a", "grass": "#b09040", "edge": "#2a6a8a"},
              comment="The hollow shows and hides its way: switches raise a fence ahead and clear it again."),
     15: dict(title="Avalanche Bowl", theme="autumn", shape="ridge", length=83000, slope=0.12,
              steps=[1.2, 0.8, 1.3, 0.9, 1.0], width=900, narrow=250, amp=1000, period=13000, jumps=[[0.3, 100, 300], [0.68, 100, 300]],
              water=1, fences=3, trees=5, boulders=3, loose=6, seed=151,
-             look={"skyTop": "#6a7ab8", "skyHorizon": "#ffe0a0", "fog": "#f0d098", "sunColor": "#ffd890"},
+             look={"skyTop": "#6a7ab8", "skyHorizon": "#f0b878", "fog": "#e0b888", "sunColor": "#ffd890"},
              palette={"foliage": "#d8a020", "trunk": "#5a3a20", "track": "#ead8b8"},
              comment="Along the golden escarpment: straight fast runs, sudden kinks, two gaps to jump."),
     # Stage 6 goes from sunset to night: level 16 is dark iron cliffs with rust-red crests,
