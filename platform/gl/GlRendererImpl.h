@@ -86,13 +86,14 @@ struct GlRenderer::Impl {
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
   void fullscreen() const;
-  // A UI quad in pixels with a texture.
+  // A UI quad in pixels with a texture, drawn with the next ones that share it (flushUi).
   void uiQuad(float x, float y, float w, float h, GLuint texture, const glm::vec4& color,
               glm::vec2 uv0 = {0.0f, 0.0f}, glm::vec2 uv1 = {1.0f, 1.0f});
   // A panel drawn from the "rounded" sprite as nine slices: its corners keep their radius in
   // pixels however wide the panel is stretched.
   void uiRounded(float x, float y, float w, float h, GLuint texture, const glm::vec4& color, float radius);
   void beginUi(int width, int height);
+  void flushUi();
 
   Log& log;
   GlResources resources;
@@ -107,6 +108,7 @@ struct GlRenderer::Impl {
   GLuint emptyVao = 0;
   GlTarget sceneTarget, finalTarget, bloomA, bloomB, shadowMap;
   GlShadowCache shadowCache;
+  GLuint uiTexture = 0;  // the texture of the UI quads waiting to be drawn
   GLuint skyGradient = 0;
   std::array<float, 10> skyGradientKey{};  // the colours and haze it was written for
   int surfaceWidth = 0;

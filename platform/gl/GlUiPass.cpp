@@ -23,6 +23,7 @@ constexpr float kPanelCornerRadius = 18.0f;
 }  // namespace
 
 void GlRenderer::Impl::beginUi(int width, int height) {
+  flushUi();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -36,9 +37,17 @@ void GlRenderer::Impl::beginUi(int width, int height) {
 void GlRenderer::Impl::uiQuad(float x, float y, float w, float h, GLuint texture, const glm::vec4& color, glm::vec2 uv0,
                               glm::vec2 uv1) {
   if (color.a <= 0.0f || w <= 0.0f || h <= 0.0f) return;
+  if (texture != uiTexture) flushUi();
+  uiTexture = texture;
   const glm::vec3 corners[4] = {{x, y, 0.0f}, {x + w, y, 0.0f}, {x + w, y + h, 0.0f}, {x, y + h, 0.0f}};
   appendQuad(resources.batch(), corners, color, uv0, uv1);
-  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+// Quads in a row that share a texture go in one draw: in order, so they blend as they would
+// one by one, and a software rasterizer pays its cost per draw once instead of per quad.
+void GlRenderer::Impl::flushUi() {
+  if (resources.batch().empty()) return;
+  glBindTexture(GL_TEXTURE_2D, uiTexture);
   resources.drawBatch();
 }
 
@@ -157,6 +166,7 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
     };
     walk(walk, *root);
   }
+  flushUi();
 }
 
 void GlRenderer::Impl::drawFade(Scene& scene, int width, int height) {
@@ -169,6 +179,7 @@ void GlRenderer::Impl::drawFade(Scene& scene, int width, int height) {
   beginUi(width, height);
   uiQuad(0, 0, static_cast<float>(width), static_cast<float>(height), resources.white(),
          glm::vec4(fade->color, std::clamp(fade->alpha, 0.0f, 1.0f)));
+  flushUi();
 }
 
 void GlRenderer::Impl::drawOverlay(int width, int height) {
@@ -189,6 +200,7 @@ void GlRenderer::Impl::drawOverlay(int width, int height) {
     if (t) uiQuad(10.0f, y, static_cast<float>(t->width), static_cast<float>(t->height), t->texture, glm::vec4(0.8f, 1.0f, 0.8f, 1.0f));
     y += 20.0f;
   }
+  flushUi();
 }
 
 }  // namespace rb
