@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/gl/GlShaders.h"
 #include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlShaders.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorCorrection.h"

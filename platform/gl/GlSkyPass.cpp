@@ -1,16 +1,17 @@
 // The procedural sky behind the opaque meshes: one full-screen triangle at the far plane, each
 // pixel's ray through the camera shaded from the ground to the zenith with the sun's disc and,
-// under fog, a haze toward the horizon. It writes no depth, so blended meshes still test against
+// under fog, a haze toward the horizon (the gradient and haze read from a row of texels worked
+// out once per sky, SkyGradient). It writes no depth, so blended meshes still test against
 // what was drawn before it.
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "platform/gl/GlRendererImpl.h"
-#include "platform/render/SkyGradient.h"
 #include "platform/gl/GlView.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SkyGradient.h"
 #include "platform/render/SkyMaterial.h"
 
 namespace rb {

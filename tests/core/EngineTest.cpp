@@ -99,6 +99,31 @@ TEST_F(EngineTest, DisabledComponentsSkipPerFrameWorkAndObjectsDieAtFrameEnd) {
   EXPECT_EQ(engine.currentScene().find("first"), nullptr);
 }
 
+// The update passes keep their list of live components from frame to frame: every change of the
+// scene's shape reaches them at the next pass.
+TEST_F(EngineTest, ObjectsSwitchedOnMadeOrDestroyedJoinOrLeaveTheUpdatesAtOnce) {
+  engine.loadScene("one");
+  Scene& scene = engine.currentScene();
+  frames(1);
+  GameObject& group = scene.createObject("group");
+  group.setActive(false);
+  Probe& late = group.createChild("late").addComponent<Probe>(journal, "late");
+  Probe& fresh = scene.createObject("fresh").addComponent<Probe>(journal, "fresh");
+  frames(2);
+  EXPECT_EQ(late.updates, 0) << "under an inactive parent";
+  EXPECT_EQ(fresh.updates, 2) << "a new object's component updates from its first frame";
+  group.setActive(true);
+  frames(2);
+  EXPECT_EQ(late.updates, 2) << "its parent switched on";
+  Probe& first = *scene.find("first")->getComponent<Probe>();
+  const int before = first.updates;
+  scene.destroy(*scene.find("first"));
+  frames(1);
+  EXPECT_EQ(scene.find("first"), nullptr);
+  EXPECT_EQ(late.updates, 3) << "the others go on after a destroy";
+  EXPECT_GE(before, 3);
+}
+
 TEST_F(EngineTest, PhysicsStepsFollowScaledTimeInFixedSteps) {
   engine.loadScene("one");
   Probe& probe = *engine.currentScene().find("first")->getComponent<Probe>();
