@@ -45,7 +45,7 @@ glm::vec4 colourOf(const json& text) {
 
 glm::vec3 vec3Of(const json& values) { return {values.at(0).get<float>(), values.at(1).get<float>(), values.at(2).get<float>()}; }
 
-json readSpec() {
+json readLayout() {
   const std::filesystem::path file = lastSceneFile();
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot open " + file.string());
@@ -70,11 +70,11 @@ GameObject& part(GameObject& parent, const std::string& name, MeshRef mesh, glm:
 // The terrace past the finish: a stone floor over the end of the track, a low rim open where the
 // track comes in, flags at its corners, a gold ring where the ball comes to rest, a cairn at the
 // far end and two torches beside the ring.
-void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, float trackWidth) {
-  const float from = spec.at("from").get<float>();
-  const float length = spec.at("length").get<float>();
-  const float width = spec.at("width").get<float>();
-  const float thickness = spec.at("thickness").get<float>();
+void buildTerrace(GameObject& root, const json& layout, const CourseLook& look, float trackWidth) {
+  const float from = layout.at("from").get<float>();
+  const float length = layout.at("length").get<float>();
+  const float width = layout.at("width").get<float>();
+  const float thickness = layout.at("thickness").get<float>();
   const glm::vec4 floor{look.color("track", {0.9f, 0.9f, 0.88f}) * 0.72f, 1.0f};
   const glm::vec4 wall{look.color("wall", {0.4f, 0.42f, 0.5f}), 1.0f};
   const glm::vec4 gold{look.color("stripe", {1.0f, 0.82f, 0.3f}), 1.0f};
@@ -83,8 +83,8 @@ void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, fl
   GameObject& terrace = root.createChild("Terrace");
   part(terrace, "floor", shapes::box({width, thickness, length}, floor), {0.0f, -0.5f * thickness, from - 0.5f * length},
        glm::vec4(1.0f));
-  const float rimHeight = spec.at("rim").at("height").get<float>();
-  const float rimWidth = spec.at("rim").at("width").get<float>();
+  const float rimHeight = layout.at("rim").at("height").get<float>();
+  const float rimWidth = layout.at("rim").at("width").get<float>();
   const float farZ = from - length;
   part(terrace, "rim_far", shapes::box({width, rimHeight, rimWidth}, wall), {0.0f, 0.5f * rimHeight, farZ}, glm::vec4(1.0f));
   for (float side : {-1.0f, 1.0f}) {
@@ -96,16 +96,16 @@ void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, fl
     part(terrace, "rim_near_" + name, shapes::box({piece, rimHeight, rimWidth}, wall),
          {side * (0.5f * width - 0.5f * piece), 0.5f * rimHeight, from}, glm::vec4(1.0f));
   }
-  const float flagHeight = spec.at("flagHeight").get<float>();
+  const float flagHeight = layout.at("flagHeight").get<float>();
   int index = 0;
-  for (const json& at : spec.at("flags")) {
+  for (const json& at : layout.at("flags")) {
     const glm::vec3 base{at.at(0).get<float>(), 0.0f, at.at(1).get<float>()};
     GameObject& flag = part(terrace, "flag_" + std::to_string(index++), shapes::cylinder(3.0f, flagHeight, 8, pole), base,
                             glm::vec4(1.0f));
     part(flag, "cloth", shapes::box({70.0f, 40.0f, 2.0f}, gold), {36.0f, flagHeight - 24.0f, 0.0f}, glm::vec4(1.0f));
   }
   // The ball's resting place: a ring of gold tiles.
-  const glm::vec3 markAt{spec.at("mark").at(0).get<float>(), 0.0f, spec.at("mark").at(1).get<float>()};
+  const glm::vec3 markAt{layout.at("mark").at(0).get<float>(), 0.0f, layout.at("mark").at(1).get<float>()};
   GameObject& mark = terrace.createChild("mark");
   mark.transform().position = markAt;
   constexpr int kTiles = 28;
@@ -117,7 +117,7 @@ void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, fl
     tile.transform().rotation = glm::angleAxis(-angle + glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
   }
   // The summit cairn: stones piled up, a pennant on top.
-  const glm::vec3 cairnAt{spec.at("cairn").at(0).get<float>(), 0.0f, spec.at("cairn").at(1).get<float>()};
+  const glm::vec3 cairnAt{layout.at("cairn").at(0).get<float>(), 0.0f, layout.at("cairn").at(1).get<float>()};
   GameObject& cairn = terrace.createChild("cairn");
   cairn.transform().position = cairnAt;
   const float stones[][2] = {{48.0f, 30.0f}, {34.0f, 82.0f}, {22.0f, 120.0f}};
@@ -127,7 +127,7 @@ void buildTerrace(GameObject& root, const json& spec, const CourseLook& look, fl
   GameObject& pennant = part(cairn, "pole", shapes::cylinder(2.0f, 90.0f, 8, pole), {0.0f, 135.0f, 0.0f}, glm::vec4(1.0f));
   part(pennant, "pennant", shapes::box({44.0f, 26.0f, 2.0f}, gold), {23.0f, 74.0f, 0.0f}, glm::vec4(1.0f));
   index = 0;
-  for (const json& at : spec.at("torches")) {
+  for (const json& at : layout.at("torches")) {
     GameObject& torch = part(terrace, "torch_" + std::to_string(index++), shapes::cylinder(6.0f, 56.0f, 10, wall),
                              {at.at(0).get<float>(), 0.0f, at.at(1).get<float>()}, glm::vec4(1.0f));
     part(torch, "bowl", shapes::cylinder(11.0f, 6.0f, 12, gold), {0.0f, 56.0f, 0.0f}, glm::vec4(1.0f));
@@ -187,16 +187,16 @@ GameObject& buildBall(GameObject& root, GameFinishFinal& finale, const json& key
 
 // Effect kinds: confetti drifting down over the ball, snow over the whole terrace, sparks rising
 // from the torches.
-ParticleSystem& addEffect(GameObject& root, const json& spec, std::uint32_t seed) {
-  GameObject& object = root.createChild(spec.at("name").get<std::string>());
-  object.transform().position = vec3Of(spec.at("at"));
+ParticleSystem& addEffect(GameObject& root, const json& layout, std::uint32_t seed) {
+  GameObject& object = root.createChild(layout.at("name").get<std::string>());
+  object.transform().position = vec3Of(layout.at("at"));
   auto& effect = object.addComponent<ParticleSystem>();
   effect.playOnAwake = false;
   effect.looping = true;
   effect.seed = seed;
-  effect.startColor = colourOf(spec.at("color"));
+  effect.startColor = colourOf(layout.at("color"));
   effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-  const std::string kind = spec.at("kind").get<std::string>();
+  const std::string kind = layout.at("kind").get<std::string>();
   if (kind == "confetti") {
     effect.shape = EmitterShape::Sphere;
     effect.shapeRadius = 150.0f;
@@ -268,7 +268,7 @@ Animator& addCard(GameObject& titres, const char* name, float y, float height, s
     UiText& text = ui::localized(card, line.name, line.textId, 0.5f * kWidth, line.y, line.size);
     text.color = line.colour;
     text.bold = line.bold;
-    text.gameObject().getComponent<RectTransform>()->sizeDelta = {kWidth, line.size * 1.6f};
+    if (auto* rect = text.gameObject().getComponent<RectTransform>()) rect->sizeDelta = {kWidth, line.size * 1.6f};
   }
   auto& anim = card.addComponent<Animator>(cardController(y));
   anim.setUnscaledTime(true);
@@ -321,7 +321,7 @@ void buildTitres(GameObject& root, GameFinishFinal& finale) {
 std::filesystem::path lastSceneFile() { return dataFile("finale/last_scene.json"); }
 
 void buildLastScene(GameFinishFinal& finale, const CourseScene& course) {
-  const json spec = readSpec();
+  const json layout = readLayout();
   Scene& scene = finale.scene();
   GameObject& root = scene.createObject("lastScene");
   root.setActive(false);  // until the ball crosses the finish
@@ -330,24 +330,24 @@ void buildLastScene(GameFinishFinal& finale, const CourseScene& course) {
   root.transform().position = at.centre;
   root.transform().rotation = glm::angleAxis(std::atan2(-at.forward.x, -at.forward.z), glm::vec3(0.0f, 1.0f, 0.0f));
 
-  buildTerrace(root, spec.at("terrace"), course.course().look, at.width);
-  GameObject& ball = buildBall(root, finale, spec.at("ball").at("keys"));
+  buildTerrace(root, layout.at("terrace"), course.course().look, at.width);
+  GameObject& ball = buildBall(root, finale, layout.at("ball").at("keys"));
 
   GameObject& mount = root.createChild("CameraMount");
-  finale.timeline = &mount.addComponent<Animator>(cameraController(spec.at("camera").at("keys")));
+  finale.timeline = &mount.addComponent<Animator>(cameraController(layout.at("camera").at("keys")));
   finale.timeline->setEnabled(false);
 
   finale.zoneMusic = &addSceneSound(root, "finale_music", true);
   std::uint32_t seed = 1901;
-  for (const json& effect : spec.at("effects")) finale.effects.push_back(&addEffect(root, effect, seed++));
+  for (const json& effect : layout.at("effects")) finale.effects.push_back(&addEffect(root, effect, seed++));
 
   auto& stage = root.addComponent<LastSceneStage>();
   stage.finale = &finale;
   stage.cameraMount = &mount;
   stage.ball = &ball;
   stage.music = finale.zoneMusic;
-  stage.fieldOfView = spec.at("camera").at("fov").get<float>();
-  stage.dimmedView = spec.at("camera").at("dimmedView").get<float>();
+  stage.fieldOfView = layout.at("camera").at("fov").get<float>();
+  stage.dimmedView = layout.at("camera").at("dimmedView").get<float>();
 
   buildTitres(root, finale);
 }
