@@ -185,9 +185,14 @@ GameObject& buildBall(GameObject& root, GameFinishFinal& finale, const json& key
   return ball;
 }
 
-// Effect kinds: confetti drifting down over the ball, snow over the whole terrace, sparks rising
-// from the torches.
-ParticleSystem& addEffect(GameObject& root, const json& layout, std::uint32_t seed) {
+// Sets a tuning the effect kind gives; what it leaves out keeps the particle system's default.
+template <class T>
+void setIfGiven(const json& kind, const char* key, T& field) {
+  if (kind.contains(key)) field = kind.at(key).get<T>();
+}
+
+// An effect of one of the layout's kinds ("effectKinds": confetti, snow, torch sparks).
+ParticleSystem& addEffect(GameObject& root, const json& layout, const json& kinds, std::uint32_t seed) {
   GameObject& object = root.createChild(layout.at("name").get<std::string>());
   object.transform().position = vec3Of(layout.at("at"));
   auto& effect = object.addComponent<ParticleSystem>();
@@ -196,43 +201,23 @@ ParticleSystem& addEffect(GameObject& root, const json& layout, std::uint32_t se
   effect.seed = seed;
   effect.startColor = colourOf(layout.at("color"));
   effect.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-  const std::string kind = layout.at("kind").get<std::string>();
-  if (kind == "confetti") {
-    effect.shape = EmitterShape::Sphere;
-    effect.shapeRadius = 150.0f;
-    effect.startSpeed = 40.0f;
-    effect.gravity = {0.0f, -45.0f, 0.0f};
-    effect.drag = 1.2f;
-    effect.startSize = 5.0f;
-    effect.endSizeFactor = 0.8f;
-    effect.startLifetime = 4.5f;
-    effect.emissionRate = 45.0f;
-    effect.endColor = {1.0f, 1.0f, 1.0f, 0.3f};
-  } else if (kind == "snow") {
-    effect.shape = EmitterShape::Sphere;
-    effect.shapeRadius = 700.0f;
-    effect.startSpeed = 8.0f;
-    effect.gravity = {0.0f, -25.0f, 0.0f};
-    effect.drag = 0.8f;
-    effect.startSize = 4.5f;
-    effect.endSizeFactor = 1.0f;
-    effect.startLifetime = 9.0f;
-    effect.emissionRate = 70.0f;
-    effect.maxParticles = 800;
-    effect.endColor = {1.0f, 1.0f, 1.0f, 0.2f};
-  } else if (kind == "sparks") {
-    effect.shape = EmitterShape::Cone;
-    effect.shapeAngle = 18.0f;
-    effect.shapeRadius = 6.0f;
-    effect.startSpeed = 70.0f;
-    effect.gravity = {0.0f, -60.0f, 0.0f};
-    effect.startSize = 2.0f;
-    effect.startLifetime = 0.9f;
-    effect.emissionRate = 45.0f;
-    effect.additive = true;
-  } else {
-    throw std::runtime_error(lastSceneFile().string() + ": effect \"" + object.name() + "\" has an unknown kind \"" + kind + "\"");
-  }
+  const std::string kindName = layout.at("kind").get<std::string>();
+  if (!kinds.contains(kindName))
+    throw std::runtime_error(lastSceneFile().string() + ": effect \"" + object.name() + "\" has an unknown kind \"" + kindName + "\"");
+  const json& kind = kinds.at(kindName);
+  effect.shape = kind.value("shape", std::string("cone")) == "sphere" ? EmitterShape::Sphere : EmitterShape::Cone;
+  setIfGiven(kind, "angle", effect.shapeAngle);
+  setIfGiven(kind, "radius", effect.shapeRadius);
+  setIfGiven(kind, "speed", effect.startSpeed);
+  if (kind.contains("gravity")) effect.gravity = {0.0f, kind.at("gravity").get<float>(), 0.0f};
+  setIfGiven(kind, "drag", effect.drag);
+  setIfGiven(kind, "size", effect.startSize);
+  setIfGiven(kind, "endSize", effect.endSizeFactor);
+  setIfGiven(kind, "lifetime", effect.startLifetime);
+  setIfGiven(kind, "rate", effect.emissionRate);
+  setIfGiven(kind, "maxParticles", effect.maxParticles);
+  setIfGiven(kind, "additive", effect.additive);
+  setIfGiven(kind, "endAlpha", effect.endColor.a);
   return effect;
 }
 
@@ -339,7 +324,7 @@ void buildLastScene(GameFinishFinal& finale, const CourseScene& course) {
 
   finale.zoneMusic = &addSceneSound(root, "finale_music", true);
   std::uint32_t seed = 1901;
-  for (const json& effect : layout.at("effects")) finale.effects.push_back(&addEffect(root, effect, seed++));
+  for (const json& effect : layout.at("effects")) finale.effects.push_back(&addEffect(root, effect, layout.at("effectKinds"), seed++));
 
   auto& stage = root.addComponent<LastSceneStage>();
   stage.finale = &finale;

@@ -5,7 +5,6 @@
 // An overlay camera that shows only unlit textured blended meshes (the touch buttons) draws them
 // with the flat shader, after the world and over it, as blended meshes are drawn.
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/gl/GlView.h"
@@ -78,24 +77,7 @@ void GlRenderer::Impl::drawMesh(const MeshItem& item) {
 // every triangle it is given is most of what a large course costs it.
 void GlRenderer::Impl::drawChunksInView(const GlMesh& mesh, const glm::mat4& clipFromModel) {
   const FrustumPlanes frustum = frustumOf(clipFromModel);
-  glBindVertexArray(mesh.chunkVao);
-  GLsizei runFirst = 0;
-  GLsizei runCount = 0;
-  auto flush = [&] {
-    if (runCount > 0)
-      glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(static_cast<std::size_t>(runFirst) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
-    runCount = 0;
-  };
-  for (const GlMeshChunk& chunk : mesh.chunks) {
-    if (!frustum.reaches(chunk.centre, chunk.radius)) {
-      flush();
-      continue;
-    }
-    if (runCount == 0) runFirst = chunk.first;
-    runCount += chunk.count;
-  }
-  flush();
+  drawChunksWhere(mesh, [&](const GlMeshChunk& chunk) { return frustum.reaches(chunk.centre, chunk.radius); });
 }
 
 void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {

@@ -4,6 +4,8 @@
 // sprites, particles, trails, 3D text and the UI.
 #include <epoxy/gl.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -16,8 +18,8 @@
 
 namespace rb {
 
-// A piece of a large mesh for the shadow pass: its triangles' index range in the chunked index
-// buffer and their bounds in the mesh's own space.
+// A piece of a large mesh: its triangles' index range in the chunked index buffer and their
+// bounds in the mesh's own space.
 struct GlMeshChunk {
   GLsizei first = 0;
   GLsizei count = 0;
@@ -32,13 +34,36 @@ struct GlMesh {
   GLsizei indexCount = 0;
   bool hasUv = false;
   std::weak_ptr<const Mesh> source;
-  // A mesh too large for one bounding sphere to leave the shadow box (a course, the scenery)
-  // also has its triangles sorted into chunks on a grid, drawn through chunkVao, so the shadow
-  // pass draws only the chunks inside the box. The other passes draw the mesh as it is.
+  // A mesh too large for one bounding sphere to leave the shadow box or the view (a course,
+  // the scenery) also has its triangles sorted into chunks on a grid, drawn through chunkVao, so
+  // the shadow pass and the lit view draw only the chunks they reach.
   GLuint chunkVao = 0;
   GLuint chunkIbo = 0;
   std::vector<GlMeshChunk> chunks;
 };
+
+// Draws the chunks of `mesh` that `keep` accepts, each run of neighbours in one call.
+template <class Keep>
+void drawChunksWhere(const GlMesh& mesh, Keep&& keep) {
+  glBindVertexArray(mesh.chunkVao);
+  GLsizei runFirst = 0;
+  GLsizei runCount = 0;
+  auto flush = [&] {
+    if (runCount > 0)
+      glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<std::size_t>(runFirst) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
+    runCount = 0;
+  };
+  for (const GlMeshChunk& chunk : mesh.chunks) {
+    if (!keep(chunk)) {
+      flush();
+      continue;
+    }
+    if (runCount == 0) runFirst = chunk.first;
+    runCount += chunk.count;
+  }
+  flush();
+}
 
 struct GlText {
   GLuint texture = 0;

@@ -4,7 +4,6 @@
 // Casters are drawn from both sides with a slope bias, depth only.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/gl/GlRendererImpl.h"
@@ -45,26 +44,11 @@ float largestScale(const glm::mat4& world) {
 void GlRenderer::Impl::drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world,
                                        float boxRadius, const ClipRect& area) {
   const float scale = largestScale(world);
-  glBindVertexArray(mesh.chunkVao);
-  GLsizei runFirst = 0;
-  GLsizei runCount = 0;
-  auto flush = [&] {
-    if (runCount > 0)
-      glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(static_cast<std::size_t>(runFirst) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
-    runCount = 0;
-  };
-  for (const GlMeshChunk& chunk : mesh.chunks) {
+  drawChunksWhere(mesh, [&](const GlMeshChunk& chunk) {
     const glm::vec4 clip = lightFromModel * glm::vec4(chunk.centre, 1.0f);
     const float radius = chunk.radius * scale;
-    if (!reachesShadowBox(clip, radius, boxRadius) || !area.overlapsSphere(glm::vec2(clip), radius / boxRadius)) {
-      flush();
-      continue;
-    }
-    if (runCount == 0) runFirst = chunk.first;
-    runCount += chunk.count;
-  }
-  flush();
+    return reachesShadowBox(clip, radius, boxRadius) && area.overlapsSphere(glm::vec2(clip), radius / boxRadius);
+  });
 }
 
 void GlRenderer::Impl::drawCaster(const MeshItem& item, const glm::mat4& lightViewProj, float boxRadius,

@@ -30,15 +30,21 @@ MeshRef blockRow(int blocks, float spacing) {
   return row;
 }
 
+// No fog and no sky: the background is black.
+RenderSettings& blackStage(Scene& scene) {
+  RenderSettings& settings = RenderSettings::of(scene);
+  settings.fog = false;
+  settings.skybox = nullptr;
+  settings.fogColor = {0.0f, 0.0f, 0.0f};
+  return settings;
+}
+
 TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow) {
   OffscreenGame game;
   game.platform.screen().width = 320;
   game.platform.screen().height = 180;
   game.engine.registerScene("row", [](Scene& scene) {
-    RenderSettings& settings = RenderSettings::of(scene);
-    settings.fog = false;
-    settings.skybox = nullptr;
-    settings.fogColor = {0.0f, 0.0f, 0.0f};
+    blackStage(scene);
     scene.createObject("Camera").addComponent<Camera>();
     GameObject& sun = scene.createObject("Sun");
     sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(0.35f, -0.1f, -1.0f)), glm::vec3(0, 1, 0));
@@ -71,11 +77,7 @@ TEST(GlShadowChunks, TheViewStillDrawsTheChunkItSeesOfAGiantMesh) {
   game.platform.screen().width = 320;
   game.platform.screen().height = 180;
   game.engine.registerScene("row", [](Scene& scene) {
-    RenderSettings& settings = RenderSettings::of(scene);
-    settings.fog = false;
-    settings.skybox = nullptr;
-    settings.fogColor = {0.0f, 0.0f, 0.0f};
-    settings.ambientIntensity = 1.0f;
+    blackStage(scene).ambientIntensity = 1.0f;
     GameObject& camera = scene.createObject("Camera");
     camera.addComponent<Camera>();
     // Block 35 of 41 stands at x = 15000: the camera looks down -z at it from 60 in front,
