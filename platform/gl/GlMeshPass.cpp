@@ -21,6 +21,7 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   litViewProj = view.viewProj;
+  litEye = view.eye;
   litShadowTaps = shadowFrame.on ? (view.sun.hardShadows ? 1 : preset.shadowFilterTaps) : 0;
   const float ambient = settings.ambientIntensity;
   lit.beginView([&view, &settings, shadowFrame, ambient](GlProgram& p) {
@@ -45,9 +46,9 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
   glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::Impl::drawMesh(const MeshItem& item) {
+GLsizei GlRenderer::Impl::drawMesh(const MeshItem& item, bool nearFirst) {
   const GlMesh* m = resources.mesh(item.renderer->mesh);
-  if (m == nullptr || m->indexCount == 0) return;
+  if (m == nullptr || m->indexCount == 0) return 0;
   const Material& mat = item.renderer->material;
   LitFeatures features;
   features.unlit = mat.unlit;
@@ -64,20 +65,20 @@ void GlRenderer::Impl::drawMesh(const MeshItem& item) {
   program.set("uGloss", mat.glossiness);
   program.set("uEmission", mat.emission);
   glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
-  if (!m->chunks.empty()) {
-    drawChunksInView(*m, litViewProj * item.world);
-    return;
-  }
+  if (!m->chunks.empty()) return drawChunksInView(*m, item.world, nearFirst);
   glBindVertexArray(m->vao);
   glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+  return m->indexCount;
 }
 
 // A large mesh's chunks outside the view would be clipped away whole: only the others are drawn,
-// neighbours in one call. The vertex work a software rasterizer does on the main thread for
+// opaque ones near first. The vertex work a software rasterizer does on the main thread for
 // every triangle it is given is most of what a large course costs it.
-void GlRenderer::Impl::drawChunksInView(const GlMesh& mesh, const glm::mat4& clipFromModel) {
-  const FrustumPlanes frustum = frustumOf(clipFromModel);
-  drawChunksWhere(mesh, [&](const GlMeshChunk& chunk) { return frustum.reaches(chunk.centre, chunk.radius); });
+GLsizei GlRenderer::Impl::drawChunksInView(const GlMesh& mesh, const glm::mat4& world, bool nearFirst) {
+  const FrustumPlanes frustum = frustumOf(litViewProj * world);
+  const auto inView = [&](const GlMeshChunk& chunk) { return frustum.reaches(chunk.centre, chunk.radius); };
+  if (nearFirst) return drawChunksNearFirst(mesh, glm::vec3(glm::inverse(world) * glm::vec4(litEye, 1.0f)), inView);
+  return drawChunksWhere(mesh, inView);
 }
 
 void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {
@@ -85,7 +86,16 @@ void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // the mirrored projection turns front faces clockwise
-  for (const MeshItem& item : items) drawMesh(item);
+  // A software rasterizer starts shading only when the triangles are handed over: handing them
+  // over every kFlushIndices lets its threads shade the first while the rest are set up.
+  constexpr GLsizei kFlushIndices = 45000;
+  GLsizei sinceFlush = 0;
+  for (const MeshItem& item : items) {
+    sinceFlush += drawMesh(item, true);
+    if (sinceFlush < kFlushIndices) continue;
+    glFlush();
+    sinceFlush = 0;
+  }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
 }
@@ -98,7 +108,7 @@ void GlRenderer::Impl::drawBlended(const std::vector<MeshItem>& items) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const MeshItem& item : items) drawMesh(item);
+  for (const MeshItem& item : items) drawMesh(item, false);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
 }

@@ -76,8 +76,9 @@ struct GlRenderer::Impl {
   void updateSkyGradient(const SkyMaterial& skyMaterial, float haze);
   void drawBlended(const std::vector<MeshItem>& items);
   void drawEffects(const GlView& view, const RenderSettings& settings, const std::vector<EffectItem>& effects);
-  void drawMesh(const MeshItem& item);
-  void drawChunksInView(const GlMesh& mesh, const glm::mat4& clipFromModel);
+  // Both return the number of indices drawn.
+  GLsizei drawMesh(const MeshItem& item, bool nearFirst);
+  GLsizei drawChunksInView(const GlMesh& mesh, const glm::mat4& world, bool nearFirst);
   // Bloom and colour correction from the main camera's post effects, into the final target.
   void drawPost(Scene* scene, int width, int height);
   // The composite for this case, compiled the first time it is needed.
@@ -99,6 +100,7 @@ struct GlRenderer::Impl {
   GlResources resources;
   GlLitVariants lit;
   glm::mat4 litViewProj{1.0f};  // this view's, for the chunks of large meshes
+  glm::vec3 litEye{0.0f};
   int litShadowTaps = 0;  // this view's shadow filter taps for meshes that receive shadows; 0 without shadows
   GlProgram shadow, sky, effect, ui, flat, bright, blur;
   std::array<GlProgram, 8> composites;

@@ -4,6 +4,7 @@
 // sprites, particles, trails, 3D text and the UI.
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -42,16 +43,23 @@ struct GlMesh {
   std::vector<GlMeshChunk> chunks;
 };
 
-// Draws the chunks of `mesh` that `keep` accepts, each run of neighbours in one call.
+// A chunk range to draw: offset and count in the chunked index buffer.
+inline void drawChunkRange(GLsizei first, GLsizei count) {
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
+}
+
+// Draws the chunks of `mesh` that `keep` accepts, each run of neighbours in one call. Returns
+// the number of indices drawn.
 template <class Keep>
-void drawChunksWhere(const GlMesh& mesh, Keep&& keep) {
+GLsizei drawChunksWhere(const GlMesh& mesh, Keep&& keep) {
   glBindVertexArray(mesh.chunkVao);
   GLsizei runFirst = 0;
   GLsizei runCount = 0;
+  GLsizei drawn = 0;
   auto flush = [&] {
-    if (runCount > 0)
-      glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(static_cast<std::size_t>(runFirst) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
+    if (runCount > 0) drawChunkRange(runFirst, runCount);
+    drawn += runCount;
     runCount = 0;
   };
   for (const GlMeshChunk& chunk : mesh.chunks) {
@@ -63,6 +71,53 @@ void drawChunksWhere(const GlMesh& mesh, Keep&& keep) {
     runCount += chunk.count;
   }
   flush();
+  return drawn;
+}
+
+// Runs of at most kNearFirstRun neighbouring chunks that `keep` accepts, the run nearest to
+// `eye` (in the mesh's own space) first, equally near ones in index order.
+inline constexpr int kNearFirstRun = 6;
+
+struct GlChunkRun {
+  float distance;  // from the eye to the nearest of its chunks' bounds
+  GLsizei first;
+  GLsizei count;
+};
+
+template <class Keep>
+std::vector<GlChunkRun> nearFirstRuns(const std::vector<GlMeshChunk>& chunks, const glm::vec3& eye, Keep&& keep) {
+  std::vector<GlChunkRun> runs;
+  int length = 0;
+  for (const GlMeshChunk& chunk : chunks) {
+    if (!keep(chunk)) {
+      length = 0;
+      continue;
+    }
+    const float distance = glm::length(chunk.centre - eye) - chunk.radius;
+    if (length > 0 && length < kNearFirstRun) {
+      runs.back().count += chunk.count;
+      runs.back().distance = std::min(runs.back().distance, distance);
+      ++length;
+      continue;
+    }
+    runs.push_back({distance, chunk.first, chunk.count});
+    length = 1;
+  }
+  std::stable_sort(runs.begin(), runs.end(), [](const GlChunkRun& a, const GlChunkRun& b) { return a.distance < b.distance; });
+  return runs;
+}
+
+// As drawChunksWhere, near runs first: the depth test then turns away most hidden surfaces
+// before they are shaded, where far chunks drawn first would be shaded and then drawn over.
+template <class Keep>
+GLsizei drawChunksNearFirst(const GlMesh& mesh, const glm::vec3& eye, Keep&& keep) {
+  glBindVertexArray(mesh.chunkVao);
+  GLsizei drawn = 0;
+  for (const GlChunkRun& run : nearFirstRuns(mesh.chunks, eye, keep)) {
+    drawChunkRange(run.first, run.count);
+    drawn += run.count;
+  }
+  return drawn;
 }
 
 struct GlText {
