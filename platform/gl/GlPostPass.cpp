@@ -1,5 +1,6 @@
 // Post effects from the main camera, read every frame from its object: bloom from a quarter-size
-// copy of the bright parts blurred once each way, then the composite into the final target
+// copy of the bright parts blurred both ways in one pass (a software rasterizer pays for every
+// pass it waits on), then the composite into the final target
 // or the window (the scene scaled up to the screen, plus the bloom, then colour correction and
 // vignette).
 #include <stdexcept>
@@ -59,12 +60,8 @@ void GlRenderer::Impl::drawPost(Scene* scene, int width, int height) {
     blur.use();
     blur.set("uSource", 0);
     glBindFramebuffer(GL_FRAMEBUFFER, bloomB.fbo);
-    blur.set("uStep", glm::vec2(1.0f / static_cast<float>(bloomA.width), 0.0f));
+    blur.set("uTexel", glm::vec2(1.0f / static_cast<float>(bloomA.width), 1.0f / static_cast<float>(bloomA.height)));
     glBindTexture(GL_TEXTURE_2D, bloomA.color);
-    fullscreen();
-    glBindFramebuffer(GL_FRAMEBUFFER, bloomA.fbo);
-    blur.set("uStep", glm::vec2(0.0f, 1.0f / static_cast<float>(bloomA.height)));
-    glBindTexture(GL_TEXTURE_2D, bloomB.color);
     fullscreen();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, outputFbo());
@@ -83,7 +80,7 @@ void GlRenderer::Impl::drawPost(Scene* scene, int width, int height) {
     composite.set("uVignette", grade->vignette);
   }
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, bloom ? bloomA.color : resources.white());
+  glBindTexture(GL_TEXTURE_2D, bloom ? bloomB.color : resources.white());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sceneTarget.color);
   fullscreen();

@@ -258,14 +258,21 @@ void main() {
 }
 )";
 
+// The bloom's blur, both ways in one pass: five bilinear taps each way (nine texels of the
+// quarter-size copy), their weights multiplied, the product of the horizontal and vertical blur.
 inline constexpr const char* kBlurFragment = R"(
 in vec2 vUv; in vec2 vNdc;
 out vec4 fragColor;
-uniform sampler2D uSource; uniform vec2 uStep;
+uniform sampler2D uSource; uniform vec2 uTexel;
+const float kOffset[5] = float[5](-3.231, -1.385, 0.0, 1.385, 3.231);
+const float kWeight[5] = float[5](0.070, 0.316, 0.227, 0.316, 0.070);
 void main() {
-  vec3 c = texture(uSource, vUv).rgb * 0.227;
-  c += (texture(uSource, vUv + uStep * 1.385).rgb + texture(uSource, vUv - uStep * 1.385).rgb) * 0.316;
-  c += (texture(uSource, vUv + uStep * 3.231).rgb + texture(uSource, vUv - uStep * 3.231).rgb) * 0.070;
+  vec3 c = vec3(0.0);
+  for (int y = 0; y < 5; y++) {
+    vec3 row = vec3(0.0);
+    for (int x = 0; x < 5; x++) row += texture(uSource, vUv + vec2(kOffset[x], kOffset[y]) * uTexel).rgb * kWeight[x];
+    c += row * kWeight[y];
+  }
   fragColor = vec4(c, 1.0);
 }
 )";
