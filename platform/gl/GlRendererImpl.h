@@ -100,7 +100,7 @@ struct GlRenderer::Impl {
   GlResources resources;
   GlLitVariants lit;
   glm::mat4 litViewProj{1.0f};  // this view's, for the chunks of large meshes
-  glm::vec3 litEye{0.0f};
+  glm::vec3 litEye{0.0f};  // and its eye, for the order those chunks are drawn in
   int litShadowTaps = 0;  // this view's shadow filter taps for meshes that receive shadows; 0 without shadows
   GlProgram shadow, sky, effect, ui, flat, bright, blur;
   std::array<GlProgram, 8> composites;

@@ -258,8 +258,9 @@ void main() {
 }
 )";
 
-// The bloom's blur, both ways in one pass: five bilinear taps each way (nine texels of the
-// quarter-size copy), their weights multiplied, the product of the horizontal and vertical blur.
+// The bloom's blur, both ways in one pass: five bilinear taps each way, 25 in all, each weighted
+// by the product of its two one-way weights, which sums what blurring one way and then the other
+// would, without a pass in between.
 inline constexpr const char* kBlurFragment = R"(
 in vec2 vUv; in vec2 vNdc;
 out vec4 fragColor;
