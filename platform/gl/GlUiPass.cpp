@@ -67,15 +67,18 @@ void GlRenderer::Impl::uiRounded(float x, float y, float w, float h, GLuint text
 }
 
 void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int height, bool overFade) {
-  std::vector<GameObject*> canvases;
+  struct Canvas {
+    const UiCanvas* canvas;
+    GameObject* root;
+  };
+  std::vector<Canvas> canvases;
   scene.forEachObject([&](GameObject& object) {
     const auto* canvas = object.getComponent<UiCanvas>();
-    if (canvas != nullptr && canvas->overScreenFade == overFade && object.activeInHierarchy()) canvases.push_back(&object);
+    if (canvas != nullptr && canvas->overScreenFade == overFade && object.activeInHierarchy())
+      canvases.push_back({canvas, &object});
   });
   if (canvases.empty()) return;
-  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return a->getComponent<UiCanvas>()->sortOrder < b->getComponent<UiCanvas>()->sortOrder;
-  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas& a, const Canvas& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
   beginUi(width, height);
 
   auto drawText = [&](const UiText& text, const UiRect& rect, float scale, float alpha) {
@@ -125,8 +128,9 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
     }
   };
 
-  for (GameObject* root : canvases) {
-    const float scale = root->getComponent<UiCanvas>()->scaleFactor(width, height);
+  for (const Canvas& canvas : canvases) {
+    GameObject* root = canvas.root;
+    const float scale = canvas.canvas->scaleFactor(width, height);
     auto walk = [&](auto&& self, GameObject& object) -> void {
       if (!object.activeSelf()) return;
       const float alpha = CanvasGroup::effectiveAlpha(object);
