@@ -9,7 +9,7 @@ namespace rb {
 namespace {
 
 std::string twoDigits(int value) {
-  char text[8];
+  char text[16];  // room for any int
   std::snprintf(text, sizeof text, "%02d", value);
   return text;
 }
