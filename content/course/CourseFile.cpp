@@ -7,6 +7,7 @@
 
 #include "content/course/Course.h"
 #include "content/course/CoursePath.h"
+#include "content/course/HexColour.h"
 #include "content/course/JsonLines.h"
 #include "content/course/PlacedKinds.h"
 
@@ -70,13 +71,8 @@ class Reader {
   }
 
   glm::vec3 color(const json& value, const std::string& pointer) const {
-    if (value.is_string()) {
-      const std::string text = value.get<std::string>();
-      if (text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-        const unsigned rgb = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
-        return glm::vec3((rgb >> 16) & 255u, (rgb >> 8) & 255u, rgb & 255u) / 255.0f;
-      }
-    }
+    if (value.is_string())
+      if (const auto colour = parseHexColour(value.get<std::string>())) return *colour;
     fail(pointer, "expected a colour \"#rrggbb\", got " + value.dump());
   }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/course/LookPart.h"
 #include "content/course/PickupSpin.h"
 #include "content/course/Shapes.h"
 #include "platform/core/GameObject.h"
@@ -15,13 +16,10 @@ namespace {
 
 GameObject& part(GameObject& parent, std::string name, MeshRef mesh, const glm::vec3& at, const glm::vec4& color,
                  float alpha = 1.0f) {
-  GameObject& child = parent.createChild(std::move(name));
-  child.transform().position = at;
   Material material;
   material.color = color;
   material.alpha = alpha;
-  child.addComponent<MeshRenderer>(std::move(mesh), material);
-  return child;
+  return addLookPart(parent, std::move(name), std::move(mesh), at, material);
 }
 
 glm::vec4 rgba(const glm::vec3& c) { return {c, 1.0f}; }

@@ -10,6 +10,8 @@
 
 #include "audio/SceneSounds.h"
 #include "content/course/CourseScene.h"
+#include "content/course/HexColour.h"
+#include "content/course/LookPart.h"
 #include "content/course/Shapes.h"
 #include "content/finale/LastSceneStage.h"
 #include "content/ui/Widgets.h"
@@ -38,9 +40,9 @@ constexpr float kDegreesPerRadian = 57.29578f;
 
 glm::vec4 colourOf(const json& text) {
   const std::string hex = text.get<std::string>();
-  if (hex.size() != 7 || hex[0] != '#') throw std::runtime_error("expected a colour \"#rrggbb\", got \"" + hex + "\"");
-  const auto channel = [&](int at) { return static_cast<float>(std::stoi(hex.substr(static_cast<std::size_t>(at), 2), nullptr, 16)) / 255.0f; };
-  return {channel(1), channel(3), channel(5), 1.0f};
+  const auto colour = parseHexColour(hex);
+  if (!colour) throw std::runtime_error(lastSceneFile().string() + ": expected a colour \"#rrggbb\", got \"" + hex + "\"");
+  return {*colour, 1.0f};
 }
 
 glm::vec3 vec3Of(const json& values) { return {values.at(0).get<float>(), values.at(1).get<float>(), values.at(2).get<float>()}; }
@@ -54,17 +56,6 @@ json readLayout() {
   } catch (const json::exception& e) {
     throw std::runtime_error(file.string() + ": " + e.what());
   }
-}
-
-GameObject& part(GameObject& parent, const std::string& name, MeshRef mesh, glm::vec3 at, glm::vec4 colour,
-                 const char* texture = "") {
-  GameObject& object = parent.createChild(name);
-  object.transform().position = at;
-  Material material;
-  material.color = colour;
-  material.texture = texture;
-  object.addComponent<MeshRenderer>(std::move(mesh), material);
-  return object;
 }
 
 // The terrace past the finish: a stone floor over the end of the track, a low rim open where the
@@ -81,28 +72,26 @@ void buildTerrace(GameObject& root, const json& layout, const CourseLook& look, 
   const glm::vec4 pole{look.color("gate", {0.6f, 0.45f, 0.1f}), 1.0f};
   const glm::vec4 rock{look.color("rock", {0.35f, 0.37f, 0.42f}), 1.0f};
   GameObject& terrace = root.createChild("Terrace");
-  part(terrace, "floor", shapes::box({width, thickness, length}, floor), {0.0f, -0.5f * thickness, from - 0.5f * length},
-       glm::vec4(1.0f));
+  addLookPart(terrace, "floor", shapes::box({width, thickness, length}, floor), {0.0f, -0.5f * thickness, from - 0.5f * length});
   const float rimHeight = layout.at("rim").at("height").get<float>();
   const float rimWidth = layout.at("rim").at("width").get<float>();
   const float farZ = from - length;
-  part(terrace, "rim_far", shapes::box({width, rimHeight, rimWidth}, wall), {0.0f, 0.5f * rimHeight, farZ}, glm::vec4(1.0f));
+  addLookPart(terrace, "rim_far", shapes::box({width, rimHeight, rimWidth}, wall), {0.0f, 0.5f * rimHeight, farZ});
   for (float side : {-1.0f, 1.0f}) {
     const std::string name = side < 0.0f ? "right" : "left";
-    part(terrace, "rim_" + name, shapes::box({rimWidth, rimHeight, length}, wall),
-         {side * 0.5f * width, 0.5f * rimHeight, from - 0.5f * length}, glm::vec4(1.0f));
+    addLookPart(terrace, "rim_" + name, shapes::box({rimWidth, rimHeight, length}, wall),
+                {side * 0.5f * width, 0.5f * rimHeight, from - 0.5f * length});
     // The near side is open over the track's width: the ball rolls in from the finish.
     const float piece = 0.5f * (width - trackWidth);
-    part(terrace, "rim_near_" + name, shapes::box({piece, rimHeight, rimWidth}, wall),
-         {side * (0.5f * width - 0.5f * piece), 0.5f * rimHeight, from}, glm::vec4(1.0f));
+    addLookPart(terrace, "rim_near_" + name, shapes::box({piece, rimHeight, rimWidth}, wall),
+                {side * (0.5f * width - 0.5f * piece), 0.5f * rimHeight, from});
   }
   const float flagHeight = layout.at("flagHeight").get<float>();
   int index = 0;
   for (const json& at : layout.at("flags")) {
     const glm::vec3 base{at.at(0).get<float>(), 0.0f, at.at(1).get<float>()};
-    GameObject& flag = part(terrace, "flag_" + std::to_string(index++), shapes::cylinder(3.0f, flagHeight, 8, pole), base,
-                            glm::vec4(1.0f));
-    part(flag, "cloth", shapes::box({70.0f, 40.0f, 2.0f}, gold), {36.0f, flagHeight - 24.0f, 0.0f}, glm::vec4(1.0f));
+    GameObject& flag = addLookPart(terrace, "flag_" + std::to_string(index++), shapes::cylinder(3.0f, flagHeight, 8, pole), base);
+    addLookPart(flag, "cloth", shapes::box({70.0f, 40.0f, 2.0f}, gold), {36.0f, flagHeight - 24.0f, 0.0f});
   }
   // The ball's resting place: a ring of gold tiles.
   const glm::vec3 markAt{layout.at("mark").at(0).get<float>(), 0.0f, layout.at("mark").at(1).get<float>()};
@@ -112,8 +101,8 @@ void buildTerrace(GameObject& root, const json& layout, const CourseLook& look, 
   constexpr float kMarkRadius = 64.0f;
   for (int i = 0; i < kTiles; ++i) {
     const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kTiles);
-    GameObject& tile = part(mark, "tile_" + std::to_string(i), shapes::box({13.0f, 2.5f, 5.0f}, gold),
-                            {kMarkRadius * std::cos(angle), 1.25f, kMarkRadius * std::sin(angle)}, glm::vec4(1.0f));
+    GameObject& tile = addLookPart(mark, "tile_" + std::to_string(i), shapes::box({13.0f, 2.5f, 5.0f}, gold),
+                                   {kMarkRadius * std::cos(angle), 1.25f, kMarkRadius * std::sin(angle)});
     tile.transform().rotation = glm::angleAxis(-angle + glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
   }
   // The summit cairn: stones piled up, a pennant on top.
@@ -121,16 +110,19 @@ void buildTerrace(GameObject& root, const json& layout, const CourseLook& look, 
   GameObject& cairn = terrace.createChild("cairn");
   cairn.transform().position = cairnAt;
   const float stones[][2] = {{48.0f, 30.0f}, {34.0f, 82.0f}, {22.0f, 120.0f}};
+  Material stoneMaterial;
+  stoneMaterial.color = rock;
+  stoneMaterial.texture = "rock";
   for (std::size_t i = 0; i < 3; ++i)
-    part(cairn, "stone_" + std::to_string(i), geometry::rock(stones[i][0], 19 + static_cast<std::uint32_t>(i)),
-         {0.0f, stones[i][1], 0.0f}, rock, "rock");
-  GameObject& pennant = part(cairn, "pole", shapes::cylinder(2.0f, 90.0f, 8, pole), {0.0f, 135.0f, 0.0f}, glm::vec4(1.0f));
-  part(pennant, "pennant", shapes::box({44.0f, 26.0f, 2.0f}, gold), {23.0f, 74.0f, 0.0f}, glm::vec4(1.0f));
+    addLookPart(cairn, "stone_" + std::to_string(i), geometry::rock(stones[i][0], 19 + static_cast<std::uint32_t>(i)),
+                {0.0f, stones[i][1], 0.0f}, stoneMaterial);
+  GameObject& pennant = addLookPart(cairn, "pole", shapes::cylinder(2.0f, 90.0f, 8, pole), {0.0f, 135.0f, 0.0f});
+  addLookPart(pennant, "pennant", shapes::box({44.0f, 26.0f, 2.0f}, gold), {23.0f, 74.0f, 0.0f});
   index = 0;
   for (const json& at : layout.at("torches")) {
-    GameObject& torch = part(terrace, "torch_" + std::to_string(index++), shapes::cylinder(6.0f, 56.0f, 10, wall),
-                             {at.at(0).get<float>(), 0.0f, at.at(1).get<float>()}, glm::vec4(1.0f));
-    part(torch, "bowl", shapes::cylinder(11.0f, 6.0f, 12, gold), {0.0f, 56.0f, 0.0f}, glm::vec4(1.0f));
+    GameObject& torch = addLookPart(terrace, "torch_" + std::to_string(index++), shapes::cylinder(6.0f, 56.0f, 10, wall),
+                                    {at.at(0).get<float>(), 0.0f, at.at(1).get<float>()});
+    addLookPart(torch, "bowl", shapes::cylinder(11.0f, 6.0f, 12, gold), {0.0f, 56.0f, 0.0f});
   }
 }
 

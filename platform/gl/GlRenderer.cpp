@@ -238,9 +238,10 @@ void GlRenderer::renderFrame(Engine& engine) {
   g.drawPost(scene, width, height);
   g.timer.mark("post");
   if (scene != nullptr) {
-    g.drawUi(engine, *scene, width, height, false);
+    const std::vector<Impl::CanvasRoot> canvases = Impl::activeCanvases(*scene);
+    g.drawUi(canvases, width, height, false);
     g.drawFade(*scene, width, height);
-    g.drawUi(engine, *scene, width, height, true);
+    g.drawUi(canvases, width, height, true);
   }
   g.drawOverlay(width, height);
   g.timer.mark("ui");

@@ -24,8 +24,10 @@ namespace rb {
 
 class Camera;
 class Engine;
+class GameObject;
 class RenderSettings;
 class Scene;
+class UiCanvas;
 struct GlView;
 struct QualityPreset;
 struct SkyMaterial;
@@ -83,7 +85,14 @@ struct GlRenderer::Impl {
   void drawPost(Scene* scene, int width, int height);
   // The composite for this case, compiled the first time it is needed.
   GlProgram& compositeFor(bool sameSize, bool bloom, bool grade);
-  void drawUi(Engine& engine, Scene& scene, int width, int height, bool overFade);
+  // The scene's active UI canvases, by sort order: found once a frame for both UI passes.
+  struct CanvasRoot {
+    const UiCanvas* canvas;
+    GameObject* root;
+  };
+  static std::vector<CanvasRoot> activeCanvases(Scene& scene);
+  // The canvases drawn over the screen fade, or those under it.
+  void drawUi(const std::vector<CanvasRoot>& canvases, int width, int height, bool overFade);
   void drawFade(Scene& scene, int width, int height);
   void drawOverlay(int width, int height);
   void fullscreen() const;

@@ -66,19 +66,20 @@ void GlRenderer::Impl::uiRounded(float x, float y, float w, float h, GLuint text
              {us[col + 1], us[row + 1]});
 }
 
-void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int height, bool overFade) {
-  struct Canvas {
-    const UiCanvas* canvas;
-    GameObject* root;
-  };
-  std::vector<Canvas> canvases;
+std::vector<GlRenderer::Impl::CanvasRoot> GlRenderer::Impl::activeCanvases(Scene& scene) {
+  std::vector<CanvasRoot> canvases;
   scene.forEachObject([&](GameObject& object) {
     const auto* canvas = object.getComponent<UiCanvas>();
-    if (canvas != nullptr && canvas->overScreenFade == overFade && object.activeInHierarchy())
-      canvases.push_back({canvas, &object});
+    if (canvas != nullptr && object.activeInHierarchy()) canvases.push_back({canvas, &object});
   });
-  if (canvases.empty()) return;
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas& a, const Canvas& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const CanvasRoot& a, const CanvasRoot& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+  return canvases;
+}
+
+void GlRenderer::Impl::drawUi(const std::vector<CanvasRoot>& canvases, int width, int height, bool overFade) {
+  if (std::none_of(canvases.begin(), canvases.end(), [&](const CanvasRoot& c) { return c.canvas->overScreenFade == overFade; }))
+    return;
   beginUi(width, height);
 
   auto drawText = [&](const UiText& text, const UiRect& rect, float scale, float alpha) {
@@ -128,7 +129,8 @@ void GlRenderer::Impl::drawUi(Engine& /*engine*/, Scene& scene, int width, int h
     }
   };
 
-  for (const Canvas& canvas : canvases) {
+  for (const CanvasRoot& canvas : canvases) {
+    if (canvas.canvas->overScreenFade != overFade) continue;
     GameObject* root = canvas.root;
     const float scale = canvas.canvas->scaleFactor(width, height);
     auto walk = [&](auto&& self, GameObject& object) -> void {
