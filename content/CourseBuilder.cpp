@@ -192,16 +192,21 @@ class Build {
       if (!built(i)) continue;
       append(*mesh, *shapes::sphere(r, 4, rock, shape), at);
     }
+    auto mountains = std::make_shared<Mesh>();
     for (int i = 0; i < counts.mountains; ++i) {
       const glm::vec3 at = spot(width + 1500.0f, width + 9000.0f, sPos, out, side);
       const float h = rng.range(3000.0f, 9000.0f);
       const float r = h * rng.range(0.8f, 1.3f);
-      append(*mesh, *shapes::cone(r, h, 12, mountain, -400.0f), at);
-      append(*mesh, *shapes::cone(r * 0.3f, h * 0.3f, 12, snow, h * 0.7f - 400.0f), at);
+      append(*mountains, *shapes::cone(r, h, 12, mountain, -400.0f), at);
+      append(*mountains, *shapes::cone(r * 0.3f, h * 0.3f, 12, snow, h * 0.7f - 400.0f), at);
     }
     shrinkToFit(*mesh);
-    GameObject& object = scene_.createObject("scenery");
-    object.addComponent<MeshRenderer>(mesh, Material{});
+    scene_.createObject("scenery").addComponent<MeshRenderer>(mesh, Material{});
+    if (mountains->positions.empty()) return;
+    // A mountain's slopes can reach over the track: seen from under them they are back faces and
+    // not drawn, so the shadow they would cast there comes from nothing the player sees.
+    shrinkToFit(*mountains);
+    scene_.createObject("mountains").addComponent<MeshRenderer>(mountains, Material{}).castShadows = false;
   }
 
   void layGameOverZones() {

@@ -8,7 +8,8 @@
 //                     its light is put into the scene's RenderSettings as the course is built
 //   "track"           the track surface (shared vertices, vertex colours), MeshCollider
 //   "wall_left", "wall_right"   side walls with MeshColliders; "track_end" closes the run-out
-//   "terrain_left", "terrain_right", "scenery"   looks only (trees, rocks, mountains)
+//   "terrain_left", "terrain_right", "scenery"   looks only (trees and rocks)
+//   "mountains"                                   looks only, casting no shadow
 //   "game_over"       children "game_over_zone_N" [GameOver]: trigger boxes under the course
 //   "start_place"     where the ball starts (on the track, one ball radius up)
 //   "start_gate"      with children "light_1", "light_2", "light_3" (the countdown lights)

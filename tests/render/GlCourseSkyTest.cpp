@@ -12,6 +12,8 @@
 #include "content/course/Course.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 
 namespace rb {
 namespace {
@@ -33,15 +35,16 @@ class GlCourseSky : public ::testing::Test {
     game.platform.screen().width = kWidth;
     game.platform.screen().height = kHeight;
   }
-  // The race scene from `height` above its start, looking the way `direction` points.
-  Image view(const std::string& level, const glm::vec3& direction, float height = 400.0f) {
+  // The race scene from `height` above its start (or another of its objects), looking the way
+  // `direction` points.
+  Image view(const std::string& level, const glm::vec3& direction, float height = 400.0f, const char* over = "start_place") {
     EXPECT_TRUE(game.engine.loadScene(level));
     game.frames(3);
     Scene& scene = game.engine.currentScene();
     for (Camera* camera : Camera::allEnabled(scene)) camera->setEnabled(false);
     if (GameObject* canvas = scene.find("RaceCanvas")) canvas->setActive(false);
     GameObject& probe = scene.createObject("SkyProbe");
-    probe.transform().position = scene.find("start_place")->worldPosition() + glm::vec3(0.0f, height, 0.0f);
+    probe.transform().position = scene.find(over)->worldPosition() + glm::vec3(0.0f, height, 0.0f);
     probe.transform().rotation = glm::quatLookAt(glm::normalize(direction), glm::vec3(0, 1, 0));
     probe.addComponent<Camera>();
     game.frames(1);
@@ -76,6 +79,23 @@ TEST_F(GlCourseSky, TheSunStandsWhereTheCourseSaysItShines) {
   const Image away = view(dusk, glm::vec3(-towardsSun.x, towardsSun.y, -towardsSun.z), kAboveMountains);
   const glm::vec3 noDisc = test::meanColour(away, kWidth / 2 - 2, kHeight / 2 - 2, kWidth / 2 + 2, kHeight / 2 + 2);
   EXPECT_LT(noDisc.r + noDisc.g + noDisc.b, disc.r + disc.g + disc.b - 150.0f);
+}
+
+// Under the last stage's high sun the end of its course, where the finale's terrace is built,
+// lies in no shadow of the mountains beside it: their slopes can reach over the track, unseen
+// from under them, and must not shade it.
+TEST_F(GlCourseSky, NoUnseenMountainShadesTheLastFinish) {
+  view("level_19", glm::vec3(0.0f, -1.0f, -0.4f), 300.0f, "track_end");
+  Scene& scene = game.engine.currentScene();
+  game.platform.quality().setLevel(2);  // the preset with shadows (no stored settings: the lowest)
+  game.frames(1);
+  const glm::vec3 shaded = test::meanColour(game.shot("level_19_end.png"), 0, 0, kWidth, kHeight);
+  // The race has no light object: its sun is the scene's default one.
+  ASSERT_EQ(scene.findComponent<Light>(), nullptr);
+  RenderSettings::of(scene).defaultSunShadows = false;
+  game.frames(1);
+  const glm::vec3 lit = test::meanColour(game.shot("level_19_end_unshadowed.png"), 0, 0, kWidth, kHeight);
+  EXPECT_GT(shaded.r + shaded.g + shaded.b, 0.95f * (lit.r + lit.g + lit.b));
 }
 
 }  // namespace
