@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlShadowBox.h"
 #include "platform/gl/GlView.h"
 #include "platform/render/FrustumPlanes.h"
 #include "platform/render/GraphicsQuality.h"
@@ -23,8 +24,12 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
   litViewProj = view.viewProj;
   litEye = view.eye;
   litShadowTaps = shadowFrame.on ? (view.sun.hardShadows ? 1 : preset.shadowFilterTaps) : 0;
+  litLightViewProj = shadowFrame.lightViewProj;
+  litShadowRadius = std::max(view.shadowRadius, 1e-3f);
+  litNormalBias = shadowFrame.on ? 3.0f * 2.0f * view.shadowRadius * shadowFrame.texel : 0.0f;
   const float ambient = settings.ambientIntensity;
-  lit.beginView([&view, &settings, shadowFrame, ambient](GlProgram& p) {
+  const float normalBias = litNormalBias;
+  lit.beginView([&view, &settings, shadowFrame, ambient, normalBias](GlProgram& p) {
     p.set("uViewProj", view.viewProj);
     p.set("uLightViewProj", shadowFrame.lightViewProj);
     p.set("uLightDir", view.sun.direction);
@@ -37,7 +42,7 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
     p.set("uEye", view.eye);
     p.set("uShadowStrength", view.sun.shadowStrength);
     p.set("uShadowTexel", shadowFrame.texel);
-    p.set("uNormalBias", shadowFrame.on ? 3.0f * 2.0f * view.shadowRadius * shadowFrame.texel : 0.0f);
+    p.set("uNormalBias", normalBias);
     p.set("uTex", 0);
     p.set("uShadowMap", 1);
   });
@@ -46,39 +51,71 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
   glActiveTexture(GL_TEXTURE0);
 }
 
-GLsizei GlRenderer::Impl::drawMesh(const MeshItem& item, bool nearFirst) {
-  const GlMesh* m = resources.mesh(item.renderer->mesh);
-  if (m == nullptr || m->indexCount == 0) return 0;
+LitFeatures GlRenderer::Impl::litFeaturesOf(const MeshItem& item) const {
   const Material& mat = item.renderer->material;
   LitFeatures features;
   features.unlit = mat.unlit;
   features.shadowTaps = !mat.unlit && item.renderer->receiveShadows ? litShadowTaps : 0;
   features.broad = mat.texture.empty() && !mat.unlit;
   features.gloss = !mat.unlit && mat.glossiness > 0.3f;
+  return features;
+}
+
+void GlRenderer::Impl::useLit(const LitFeatures& features, const MeshItem& item, const GlMesh& mesh) {
+  const Material& mat = item.renderer->material;
   GlProgram& program = lit.use(features);
   program.set("uModel", item.world);
   program.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(item.world))));
   program.set("uColor", mat.color);
   program.set("uAlpha", mat.alpha);
-  program.set("uUseUv", m->hasUv && !mat.texture.empty() ? 1.0f : 0.0f);
+  program.set("uUseUv", mesh.hasUv && !mat.texture.empty() ? 1.0f : 0.0f);
   program.set("uTexScale", mat.textureScale);
   program.set("uGloss", mat.glossiness);
   program.set("uEmission", mat.emission);
+}
+
+bool GlRenderer::Impl::mayBeShadowedAt(const glm::mat4& lightFromModel, const glm::vec3& centre, float radius) const {
+  return mayBeShadowed(lightFromModel * glm::vec4(centre, 1.0f), radius + litNormalBias, litShadowRadius);
+}
+
+// What lies wholly beside the shadow box, or beyond it, the lit shader shows in full sun, but
+// only after working out its shadow lookups (a software rasterizer pays for both sides of a
+// branch): it is drawn with the variant that has none, which gives the same pixels.
+GLsizei GlRenderer::Impl::drawMesh(const MeshItem& item, bool nearFirst) {
+  const GlMesh* m = resources.mesh(item.renderer->mesh);
+  if (m == nullptr || m->indexCount == 0) return 0;
+  const Material& mat = item.renderer->material;
+  LitFeatures features = litFeaturesOf(item);
   glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
-  if (!m->chunks.empty()) return drawChunksInView(*m, item.world, nearFirst);
+  if (!m->chunks.empty()) {
+    if (features.shadowTaps > 0 && nearFirst) return drawChunksInLight(*m, item, features);
+    useLit(features, item, *m);
+    return drawChunksInView(*m, item.world, nearFirst, [](const GlMeshChunk&) { return true; });
+  }
+  BoundingSphere bounds;
+  if (features.shadowTaps > 0 && item.renderer->worldBounds(bounds) &&
+      !mayBeShadowedAt(litLightViewProj, bounds.centre, bounds.radius))
+    features.shadowTaps = 0;
+  useLit(features, item, *m);
   glBindVertexArray(m->vao);
   glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
   return m->indexCount;
 }
 
-// A large mesh's chunks outside the view would be clipped away whole: only the others are drawn,
-// opaque ones near first. The vertex work a software rasterizer does on the main thread for
-// every triangle it is given is most of what a large course costs it.
-GLsizei GlRenderer::Impl::drawChunksInView(const GlMesh& mesh, const glm::mat4& world, bool nearFirst) {
-  const FrustumPlanes frustum = frustumOf(litViewProj * world);
-  const auto inView = [&](const GlMeshChunk& chunk) { return frustum.reaches(chunk.centre, chunk.radius); };
-  if (nearFirst) return drawChunksNearFirst(mesh, glm::vec3(glm::inverse(world) * glm::vec4(litEye, 1.0f)), inView);
-  return drawChunksWhere(mesh, inView);
+// A large opaque mesh: first its chunks the shadow box can reach, near first, then the others
+// without the shadow lookups.
+GLsizei GlRenderer::Impl::drawChunksInLight(const GlMesh& mesh, const MeshItem& item, LitFeatures features) {
+  const glm::mat4 lightFromModel = litLightViewProj * item.world;
+  const float scale = largestScale(item.world);
+  const auto shaded = [&](const GlMeshChunk& chunk) {
+    return mayBeShadowedAt(lightFromModel, chunk.centre, chunk.radius * scale);
+  };
+  useLit(features, item, mesh);
+  GLsizei drawn = drawChunksInView(mesh, item.world, true, shaded);
+  features.shadowTaps = 0;
+  useLit(features, item, mesh);
+  drawn += drawChunksInView(mesh, item.world, true, [&](const GlMeshChunk& chunk) { return !shaded(chunk); });
+  return drawn;
 }
 
 void GlRenderer::Impl::drawOpaque(const std::vector<MeshItem>& items) {

@@ -19,6 +19,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlResources.h"
 #include "platform/gl/GlShadowCache.h"
+#include "platform/render/FrustumPlanes.h"
 
 namespace rb {
 
@@ -80,7 +81,22 @@ struct GlRenderer::Impl {
   void drawEffects(const GlView& view, const RenderSettings& settings, const std::vector<EffectItem>& effects);
   // Both return the number of indices drawn.
   GLsizei drawMesh(const MeshItem& item, bool nearFirst);
-  GLsizei drawChunksInView(const GlMesh& mesh, const glm::mat4& world, bool nearFirst);
+  GLsizei drawChunksInLight(const GlMesh& mesh, const MeshItem& item, LitFeatures features);
+  // A large mesh's chunks outside the view would be clipped away whole: only the others (that
+  // `keep` also takes) are drawn, opaque ones near first. The vertex work a software rasterizer
+  // does on the main thread for every triangle it is given is most of what a large course costs it.
+  template <class Keep>
+  GLsizei drawChunksInView(const GlMesh& mesh, const glm::mat4& world, bool nearFirst, Keep&& keep) {
+    const FrustumPlanes frustum = frustumOf(litViewProj * world);
+    const auto inView = [&](const GlMeshChunk& chunk) { return frustum.reaches(chunk.centre, chunk.radius) && keep(chunk); };
+    if (nearFirst) return drawChunksNearFirst(mesh, glm::vec3(glm::inverse(world) * glm::vec4(litEye, 1.0f)), inView);
+    return drawChunksWhere(mesh, inView);
+  }
+  LitFeatures litFeaturesOf(const MeshItem& item) const;
+  // The lit variant in use with one mesh's own uniforms.
+  void useLit(const LitFeatures& features, const MeshItem& item, const GlMesh& mesh);
+  // Whether a sphere in a mesh's own space can be in the shadow map's shadow.
+  bool mayBeShadowedAt(const glm::mat4& lightFromModel, const glm::vec3& centre, float radius) const;
   // Bloom and colour correction from the main camera's post effects, into the final target.
   void drawPost(Scene* scene, int width, int height);
   // The composite for this case, compiled the first time it is needed.
@@ -111,6 +127,9 @@ struct GlRenderer::Impl {
   glm::mat4 litViewProj{1.0f};  // this view's, for the chunks of large meshes
   glm::vec3 litEye{0.0f};  // and its eye, for the order those chunks are drawn in
   int litShadowTaps = 0;  // this view's shadow filter taps for meshes that receive shadows; 0 without shadows
+  glm::mat4 litLightViewProj{1.0f};  // and its shadow box: the light's clip space,
+  float litShadowRadius = 1.0f;  // its radius
+  float litNormalBias = 0.0f;  // and how far the shadow lookups move along a surface's normal
   GlProgram shadow, sky, effect, ui, flat, bright, blur;
   std::array<GlProgram, 8> composites;
   std::array<bool, 8> compositeBuilt{};

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlShadowBox.h"
 #include "platform/gl/GlView.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -22,19 +23,6 @@ glm::mat4 lightViewProjection(const GlView& view) {
   const glm::vec3 centre = shadowGridPoint(view.shadowCentre, rotation, radius);
   const glm::mat4 lightView = glm::translate(glm::mat4(1.0f), -centre - glm::vec3(0.0f, 0.0f, radius * 3.0f)) * rotation;
   return glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 6.0f) * lightView;
-}
-
-// Whether a sphere (in world units) around a point in the light's clip space reaches into the
-// shadow box: its clip box is the radius wide across and six radii deep.
-bool reachesShadowBox(const glm::vec4& clip, float radius, float boxRadius) {
-  const float across = radius / boxRadius;
-  const float deep = radius / (3.0f * boxRadius);
-  return std::abs(clip.x) <= 1.0f + across && std::abs(clip.y) <= 1.0f + across && std::abs(clip.z) <= 1.0f + deep;
-}
-
-// How much a model matrix stretches lengths at most.
-float largestScale(const glm::mat4& world) {
-  return std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
 }
 
 }  // namespace

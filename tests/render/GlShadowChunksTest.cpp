@@ -16,10 +16,11 @@ namespace {
 
 using test::OffscreenGame;
 
-// A row of small blocks in one mesh, `spacing` apart along x and centred on the origin.
-MeshRef blockRow(int blocks, float spacing) {
+// A row of blocks (small ones unless told) in one mesh, `spacing` apart along x and centred on
+// the origin.
+MeshRef blockRow(int blocks, float spacing, glm::vec3 size = {8.0f, 8.0f, 8.0f}) {
   auto row = std::make_shared<Mesh>();
-  const MeshRef block = geometry::box({8.0f, 8.0f, 8.0f});
+  const MeshRef block = geometry::box(size);
   for (int i = 0; i < blocks; ++i) {
     const glm::vec3 at{(static_cast<float>(i) - static_cast<float>(blocks - 1) * 0.5f) * spacing, 0.0f, 0.0f};
     const auto base = static_cast<std::uint32_t>(row->positions.size());
@@ -68,6 +69,38 @@ TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow) 
   game.engine.currentScene().find("Row")->getComponent<MeshRenderer>()->castShadows = false;
   const double unshadowed = brightness();
   EXPECT_LT(shadowed, unshadowed - 0.5) << "the middle block's shadow is on the wall";
+}
+
+// The far chunks of a giant mesh are drawn without the shadow lookups: the chunk inside the
+// shadow box still receives the shadow that falls on it.
+TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillReceivesItsShadow) {
+  OffscreenGame game;
+  game.platform.screen().width = 320;
+  game.platform.screen().height = 180;
+  game.engine.registerScene("walls", [](Scene& scene) {
+    blackStage(scene);
+    scene.createObject("Camera").addComponent<Camera>();
+    GameObject& sun = scene.createObject("Sun");
+    sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(0.35f, -0.1f, -1.0f)), glm::vec3(0, 1, 0));
+    sun.addComponent<Light>().shadowStrength = 1.0f;
+    // 41 walls over 40 km in one mesh, the middle one behind the box.
+    GameObject& walls = scene.createObject("Walls");
+    walls.transform().position = {0.0f, 0.0f, -80.0f};
+    walls.addComponent<MeshRenderer>(blockRow(41, 1000.0f, {200.0f, 120.0f, 2.0f}), Material{});
+    GameObject& box = scene.createObject("Box");
+    box.transform().position = {0.0f, 0.0f, -50.0f};
+    box.addComponent<MeshRenderer>(geometry::box({12.0f, 12.0f, 12.0f}), Material{});
+  });
+  ASSERT_TRUE(game.engine.loadScene("walls"));
+  game.frames(2);
+  auto brightness = [&] {
+    const glm::vec3 c = test::meanColour(game.shot(), 0, 0, 320, 180);
+    return c.r + c.g + c.b;
+  };
+  const double shadowed = brightness();
+  game.engine.currentScene().find("Box")->getComponent<MeshRenderer>()->castShadows = false;
+  const double unshadowed = brightness();
+  EXPECT_LT(shadowed, unshadowed - 0.5) << "the box's shadow is on the middle wall";
 }
 
 // Blocks of one giant mesh, 1 km apart, seen from beside one block far from the mesh's centre:
