@@ -80,20 +80,23 @@ bool GlRenderer::Impl::mayBeShadowedAt(const glm::mat4& lightFromModel, const gl
 
 // What lies wholly beside the shadow box, or beyond it, the lit shader shows in full sun, but
 // only after working out its shadow lookups (a software rasterizer pays for both sides of a
-// branch): it is drawn with the variant that has none, which gives the same pixels.
+// branch): with a filter of several taps it is drawn with the variant that has none, which
+// gives the same pixels. For a single tap the saving is smaller than what another variant
+// holds of the driver's memory (about a megabyte each).
 GLsizei GlRenderer::Impl::drawMesh(const MeshItem& item, bool nearFirst) {
   const GlMesh* m = resources.mesh(item.renderer->mesh);
   if (m == nullptr || m->indexCount == 0) return 0;
   const Material& mat = item.renderer->material;
   LitFeatures features = litFeaturesOf(item);
+  const bool lightsApart = features.shadowTaps > 1;
   glBindTexture(GL_TEXTURE_2D, resources.texture(mat.texture.empty() ? "detail" : mat.texture));
   if (!m->chunks.empty()) {
-    if (features.shadowTaps > 0 && nearFirst) return drawChunksInLight(*m, item, features);
+    if (lightsApart && nearFirst) return drawChunksInLight(*m, item, features);
     useLit(features, item, *m);
     return drawChunksInView(*m, item.world, nearFirst, [](const GlMeshChunk&) { return true; });
   }
   BoundingSphere bounds;
-  if (features.shadowTaps > 0 && item.renderer->worldBounds(bounds) &&
+  if (lightsApart && item.renderer->worldBounds(bounds) &&
       !mayBeShadowedAt(litLightViewProj, bounds.centre, bounds.radius))
     features.shadowTaps = 0;
   useLit(features, item, *m);

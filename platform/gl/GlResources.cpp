@@ -88,8 +88,6 @@ void release(GlMesh& m) {
   glDeleteVertexArrays(1, &m.vao);
   glDeleteBuffers(1, &m.vbo);
   glDeleteBuffers(1, &m.ibo);
-  if (m.chunkVao != 0) glDeleteVertexArrays(1, &m.chunkVao);
-  if (m.chunkIbo != 0) glDeleteBuffers(1, &m.chunkIbo);
 }
 
 // Meshes whose bounds reach further than this (in their own units) are chunked for the shadow
@@ -206,21 +204,13 @@ const GlMesh* GlResources::mesh(const MeshRef& source) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
   vertexLayout(sizeof(MeshVertex), offsetof(MeshVertex, position), offsetof(MeshVertex, normal),
                offsetof(MeshVertex, color), offsetof(MeshVertex, uv), true);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+  // A chunked mesh keeps only its sorted indices: drawn whole, it draws the same triangles.
   std::vector<std::uint32_t> sorted;
   m.chunks = chunkTriangles(vertices, indices, sorted);
-  if (!m.chunks.empty()) {
-    glGenVertexArrays(1, &m.chunkVao);
-    glGenBuffers(1, &m.chunkIbo);
-    glBindVertexArray(m.chunkVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    vertexLayout(sizeof(MeshVertex), offsetof(MeshVertex, position), offsetof(MeshVertex, normal),
-                 offsetof(MeshVertex, color), offsetof(MeshVertex, uv), true);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.chunkIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted.size() * sizeof(std::uint32_t)), sorted.data(),
-                 GL_STATIC_DRAW);
-  }
+  const std::vector<std::uint32_t>& drawn = m.chunks.empty() ? indices : sorted;
+  m.indexCount = static_cast<GLsizei>(drawn.size());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.size() * sizeof(std::uint32_t)), drawn.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   return &meshes_.emplace(source.get(), std::move(m)).first->second;
 }

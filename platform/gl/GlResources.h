@@ -36,14 +36,12 @@ struct GlMesh {
   bool hasUv = false;
   std::weak_ptr<const Mesh> source;
   // A mesh too large for one bounding sphere to leave the shadow box or the view (a course,
-  // the scenery) also has its triangles sorted into chunks on a grid, drawn through chunkVao, so
-  // the shadow pass and the lit view draw only the chunks they reach.
-  GLuint chunkVao = 0;
-  GLuint chunkIbo = 0;
+  // the scenery) has its triangles sorted into chunks on a grid, each one range of its index
+  // buffer, so the shadow pass and the lit view draw only the chunks they reach.
   std::vector<GlMeshChunk> chunks;
 };
 
-// A chunk range to draw: offset and count in the chunked index buffer.
+// A chunk range to draw: offset and count in the mesh's index buffer.
 inline void drawChunkRange(GLsizei first, GLsizei count) {
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));  // NOLINT: GL's offset convention
@@ -53,7 +51,7 @@ inline void drawChunkRange(GLsizei first, GLsizei count) {
 // the number of indices drawn.
 template <class Keep>
 GLsizei drawChunksWhere(const GlMesh& mesh, Keep&& keep) {
-  glBindVertexArray(mesh.chunkVao);
+  glBindVertexArray(mesh.vao);
   GLsizei runFirst = 0;
   GLsizei runCount = 0;
   GLsizei drawn = 0;
@@ -111,7 +109,7 @@ std::vector<GlChunkRun> nearFirstRuns(const std::vector<GlMeshChunk>& chunks, co
 // before they are shaded, where far chunks drawn first would be shaded and then drawn over.
 template <class Keep>
 GLsizei drawChunksNearFirst(const GlMesh& mesh, const glm::vec3& eye, Keep&& keep) {
-  glBindVertexArray(mesh.chunkVao);
+  glBindVertexArray(mesh.vao);
   GLsizei drawn = 0;
   for (const GlChunkRun& run : nearFirstRuns(mesh.chunks, eye, keep)) {
     drawChunkRange(run.first, run.count);
