@@ -17,15 +17,7 @@ namespace {
 using test::OffscreenGame;
 
 void buildStage(Scene& scene) {
-  RenderSettings& settings = RenderSettings::of(scene);
-  settings.fog = false;
-  settings.skybox = nullptr;
-  settings.fogColor = {0.0f, 0.0f, 0.0f};  // the background
-  scene.createObject("Camera").addComponent<Camera>();
-  GameObject& sun = scene.createObject("Sun");
-  // From behind the camera, a little from the side, so the box's shadow falls beside it.
-  sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(0.35f, -0.1f, -1.0f)), glm::vec3(0, 1, 0));
-  sun.addComponent<Light>().shadowStrength = 1.0f;
+  test::sunlitStage(scene);  // the sun a little from the side: the box's shadow falls beside it
   GameObject& wall = scene.createObject("Wall");
   wall.transform().position = {0.0f, 0.0f, -80.0f};
   wall.addComponent<MeshRenderer>(geometry::box({200.0f, 120.0f, 2.0f}), Material{});
@@ -41,10 +33,7 @@ class GlLitVariants : public ::testing::Test {
     game.platform.screen().height = 180;
   }
   Scene& scene() { return game.engine.currentScene(); }
-  double brightness() {
-    const glm::vec3 c = test::meanColour(game.shot(), 0, 0, 320, 180);
-    return c.r + c.g + c.b;
-  }
+  double brightness() { return game.brightness(); }
   OffscreenGame game;
 };
 

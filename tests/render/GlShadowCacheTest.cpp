@@ -150,14 +150,7 @@ TEST(ShadowCacheTexels, AClipRectCoversItsTexels) {
 
 // A lit yard: a wall and a pillar that stand, a block that moves across in front of the wall.
 void buildYard(Scene& scene) {
-  RenderSettings& settings = RenderSettings::of(scene);
-  settings.fog = false;
-  settings.skybox = nullptr;
-  settings.fogColor = {0.0f, 0.0f, 0.0f};
-  scene.createObject("Camera").addComponent<Camera>();
-  GameObject& sun = scene.createObject("Sun");
-  sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(0.35f, -0.1f, -1.0f)), glm::vec3(0, 1, 0));
-  sun.addComponent<Light>().shadowStrength = 1.0f;
+  test::sunlitStage(scene);
   GameObject& wall = scene.createObject("Wall");
   wall.transform().position = {0.0f, 0.0f, -80.0f};
   wall.addComponent<MeshRenderer>(geometry::box({200.0f, 120.0f, 2.0f}), Material{});

@@ -1,7 +1,9 @@
 // A mesh too large for one bounding sphere (a course, the scenery) is drawn in chunks: the
 // shadow pass leaves out those outside the shadow box and the view those outside the frustum,
-// and what is inside still casts its shadow and shows.
+// and what is inside still casts its shadow, receives the shadows on it and shows.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "Offscreen.h"
 #include "platform/core/Scene.h"
@@ -14,7 +16,9 @@
 namespace rb {
 namespace {
 
+using test::blackStage;
 using test::OffscreenGame;
+using test::sunlitStage;
 
 // A row of blocks (small ones unless told) in one mesh, `spacing` apart along x and centred on
 // the origin.
@@ -31,25 +35,31 @@ MeshRef blockRow(int blocks, float spacing, glm::vec3 size = {8.0f, 8.0f, 8.0f})
   return row;
 }
 
-// No fog and no sky: the background is black.
-RenderSettings& blackStage(Scene& scene) {
-  RenderSettings& settings = RenderSettings::of(scene);
-  settings.fog = false;
-  settings.skybox = nullptr;
-  settings.fogColor = {0.0f, 0.0f, 0.0f};
-  return settings;
-}
-
-TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow) {
+// A 320x180 frame of a scene, and how much darker it is with a shadow than without.
+class GlShadowChunks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.platform.screen().width = 320;
+    game.platform.screen().height = 180;
+  }
+  // Draws the scene, then again with `caster` casting no shadow: how much brighter that is.
+  double shadeOf(const std::string& scene, Engine::SceneBuilder build, const char* caster) {
+    game.engine.registerScene(scene, std::move(build));
+    if (!game.engine.loadScene(scene)) {
+      ADD_FAILURE() << "the scene " << scene << " does not load";
+      return 0.0;
+    }
+    game.frames(2);
+    const double shadowed = game.brightness();
+    game.engine.currentScene().find(caster)->getComponent<MeshRenderer>()->castShadows = false;
+    return game.brightness() - shadowed;
+  }
   OffscreenGame game;
-  game.platform.screen().width = 320;
-  game.platform.screen().height = 180;
-  game.engine.registerScene("row", [](Scene& scene) {
-    blackStage(scene);
-    scene.createObject("Camera").addComponent<Camera>();
-    GameObject& sun = scene.createObject("Sun");
-    sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(0.35f, -0.1f, -1.0f)), glm::vec3(0, 1, 0));
-    sun.addComponent<Light>().shadowStrength = 1.0f;
+};
+
+TEST_F(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow) {
+  const double shade = shadeOf("row", [](Scene& scene) {
+    sunlitStage(scene);
     GameObject& wall = scene.createObject("Wall");
     wall.transform().position = {0.0f, 0.0f, -80.0f};
     wall.addComponent<MeshRenderer>(geometry::box({200.0f, 120.0f, 2.0f}), Material{});
@@ -58,31 +68,15 @@ TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow) 
     GameObject& row = scene.createObject("Row");
     row.transform().position = {0.0f, 0.0f, -50.0f};
     row.addComponent<MeshRenderer>(blockRow(41, 1000.0f), Material{});
-  });
-  ASSERT_TRUE(game.engine.loadScene("row"));
-  game.frames(2);
-  auto brightness = [&] {
-    const glm::vec3 c = test::meanColour(game.shot(), 0, 0, 320, 180);
-    return c.r + c.g + c.b;
-  };
-  const double shadowed = brightness();
-  game.engine.currentScene().find("Row")->getComponent<MeshRenderer>()->castShadows = false;
-  const double unshadowed = brightness();
-  EXPECT_LT(shadowed, unshadowed - 0.5) << "the middle block's shadow is on the wall";
+  }, "Row");
+  EXPECT_GT(shade, 0.5) << "the middle block's shadow is on the wall";
 }
 
 // The far chunks of a giant mesh are drawn without the shadow lookups: the chunk inside the
 // shadow box still receives the shadow that falls on it.
-TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillReceivesItsShadow) {
-  OffscreenGame game;
-  game.platform.screen().width = 320;
-  game.platform.screen().height = 180;
-  game.engine.registerScene("walls", [](Scene& scene) {
-    blackStage(scene);
-    scene.createObject("Camera").addComponent<Camera>();
-    GameObject& sun = scene.createObject("Sun");
-    sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(0.35f, -0.1f, -1.0f)), glm::vec3(0, 1, 0));
-    sun.addComponent<Light>().shadowStrength = 1.0f;
+TEST_F(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillReceivesItsShadow) {
+  const double shade = shadeOf("walls", [](Scene& scene) {
+    sunlitStage(scene);
     // 41 walls over 40 km in one mesh, the middle one behind the box.
     GameObject& walls = scene.createObject("Walls");
     walls.transform().position = {0.0f, 0.0f, -80.0f};
@@ -90,25 +84,13 @@ TEST(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillReceivesItsShado
     GameObject& box = scene.createObject("Box");
     box.transform().position = {0.0f, 0.0f, -50.0f};
     box.addComponent<MeshRenderer>(geometry::box({12.0f, 12.0f, 12.0f}), Material{});
-  });
-  ASSERT_TRUE(game.engine.loadScene("walls"));
-  game.frames(2);
-  auto brightness = [&] {
-    const glm::vec3 c = test::meanColour(game.shot(), 0, 0, 320, 180);
-    return c.r + c.g + c.b;
-  };
-  const double shadowed = brightness();
-  game.engine.currentScene().find("Box")->getComponent<MeshRenderer>()->castShadows = false;
-  const double unshadowed = brightness();
-  EXPECT_LT(shadowed, unshadowed - 0.5) << "the box's shadow is on the middle wall";
+  }, "Box");
+  EXPECT_GT(shade, 0.5) << "the box's shadow is on the middle wall";
 }
 
 // Blocks of one giant mesh, 1 km apart, seen from beside one block far from the mesh's centre:
 // the block ahead shows at the frame's left edge, though the mesh's centre is 15 km away.
-TEST(GlShadowChunks, TheViewStillDrawsTheChunkItSeesOfAGiantMesh) {
-  OffscreenGame game;
-  game.platform.screen().width = 320;
-  game.platform.screen().height = 180;
+TEST_F(GlShadowChunks, TheViewStillDrawsTheChunkItSeesOfAGiantMesh) {
   game.engine.registerScene("row", [](Scene& scene) {
     blackStage(scene).ambientIntensity = 1.0f;
     GameObject& camera = scene.createObject("Camera");

@@ -3,7 +3,35 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+
 namespace rb::test {
+
+double OffscreenGame::brightness() {
+  const Image image = shot();
+  const glm::vec3 c = meanColour(image, 0, 0, image.width, image.height);
+  return c.r + c.g + c.b;
+}
+
+RenderSettings& blackStage(Scene& scene) {
+  RenderSettings& settings = RenderSettings::of(scene);
+  settings.fog = false;
+  settings.skybox = nullptr;
+  settings.fogColor = {0.0f, 0.0f, 0.0f};
+  return settings;
+}
+
+void sunlitStage(Scene& scene) {
+  blackStage(scene);
+  scene.createObject("Camera").addComponent<Camera>();
+  GameObject& sun = scene.createObject("Sun");
+  sun.transform().rotation = glm::quatLookAt(glm::normalize(glm::vec3(0.35f, -0.1f, -1.0f)), glm::vec3(0, 1, 0));
+  sun.addComponent<Light>().shadowStrength = 1.0f;
+}
 
 std::size_t distinctColours(const Image& image) {
   std::unordered_set<std::uint32_t> seen;

@@ -7,6 +7,11 @@
 #include "platform/render/Image.h"
 #include "platform/window/GamePlatform.h"
 
+namespace rb {
+class Scene;
+struct RenderSettings;
+}  // namespace rb
+
 namespace rb::test {
 
 struct OffscreenGame {
@@ -32,7 +37,15 @@ struct OffscreenGame {
     if (!readPng(path, image)) throw std::runtime_error("not a PNG: " + path);
     return image;
   }
+  // The current frame's mean colour, its three channels added (0..765).
+  double brightness();
 };
+
+// A stage for lighting tests: no fog and no sky, so the background is black.
+RenderSettings& blackStage(Scene& scene);
+// The shadow tests' stage: a black stage, a camera at the origin looking down -z and a sun from
+// behind it, a little from the side, casting shadows at full strength.
+void sunlitStage(Scene& scene);
 
 // How many distinct colours an image has (coarse, 5 bits a channel).
 std::size_t distinctColours(const Image& image);
