@@ -42,6 +42,7 @@ void GlRenderer::Impl::beginLit(const GlView& view, const RenderSettings& settin
     p.set("uEye", view.eye);
     p.set("uShadowStrength", view.sun.shadowStrength);
     p.set("uShadowTexel", shadowFrame.texel);
+    p.set("uShadowPlace", shadowFrame.lookup);
     p.set("uNormalBias", normalBias);
     p.set("uTex", 0);
     p.set("uShadowMap", 1);

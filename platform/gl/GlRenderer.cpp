@@ -71,6 +71,7 @@ GlRenderer::Impl::Impl(Log& logRef, std::vector<std::filesystem::path> fontDirs)
     : log(logRef), resources(std::move(fontDirs)), lit(versionHeader()) {
   const std::string header = versionHeader();
   shaderHeader = header;
+  depthClamp = header.find(" es") == std::string::npos || epoxy_has_gl_extension("GL_EXT_depth_clamp");
   std::string error;
   auto build = [&](GlProgram& p, const char* vs, const char* fs, const char* name) {
     if (!p.build(header, vs, fs, error)) throw std::runtime_error(std::string("shader ") + name + ": " + error);
@@ -129,8 +130,10 @@ void GlRenderer::Impl::ensureShadowMap(int size) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // The map wraps around (GlShadowPlacement); the lit shader fades shadows out before the box's
+  // edges, where the filter would reach across to its other side.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &shadowMap.fbo);

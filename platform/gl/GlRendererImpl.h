@@ -45,7 +45,8 @@ struct GlTarget {
 // What the shadow pass leaves for the lit meshes.
 struct GlShadowFrame {
   bool on = false;
-  glm::mat4 lightViewProj{1.0f};
+  glm::mat4 lightViewProj{1.0f};  // the box's (GlShadowPlacement::box)
+  glm::vec4 lookup{0.0f, 0.0f, 1.0f, 0.0f};  // and where its texels lie in the map
   float texel = 0.0f;  // one texel of the shadow map, in its 0..1 coordinates
   bool redrawn = false;  // drawn whole this frame, not kept
 };
@@ -68,8 +69,9 @@ struct GlRenderer::Impl {
 
   // The view's passes, in the order they draw.
   GlShadowFrame drawShadowMap(const GlView& view, const std::vector<MeshItem>& casters, int mapSize, int width, int height);
-  // One caster's depth, only where it reaches into `area` of the map.
-  void drawCaster(const MeshItem& item, const glm::mat4& lightViewProj, float boxRadius, const ClipRect& area);
+  void drawStaticsInto(const TexelRect& plane, const ShadowPlacement& placement, const std::vector<const MeshItem*>& statics);
+  // One caster's depth, only where it reaches into `area` of the box.
+  void drawCaster(const MeshItem& item, const ShadowPlacement& placement, const ClipRect& area);
   void drawChunksInBox(const GlMesh& mesh, const glm::mat4& lightFromModel, const glm::mat4& world, float boxRadius,
                        const ClipRect& area);
   void beginLit(const GlView& view, const RenderSettings& settings, const QualityPreset& preset, const GlShadowFrame& shadowFrame);
@@ -146,6 +148,9 @@ struct GlRenderer::Impl {
   int lastWidth = 0;
   int lastHeight = 0;
   bool intoWindow = false;
+  // Casters nearer the sun than the shadow map's range get its nearest depth; where a phone's GL
+  // cannot, they are cut off at that range and cast no shadow.
+  bool depthClamp = false;
   bool hasFrame = false;  // the last frame is kept in finalTarget
   std::vector<std::string> overlay;
   long long frame = 0;

@@ -38,6 +38,7 @@ uniform vec4 uColor; uniform float uAlpha; uniform sampler2D uTex; uniform float
 uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbSky; uniform vec3 uAmbEq; uniform vec3 uAmbGround;
 uniform vec3 uFogColor; uniform vec3 uEye;
 uniform sampler2DShadow uShadowMap; uniform float uShadowStrength; uniform float uShadowTexel;
+uniform vec4 uShadowPlace;  // xy: the box's texels' shift in the wrapped map; zw: box depth to map depth
 uniform float uGloss; uniform vec3 uEmission;
 
 float shadowFactor() {
@@ -45,21 +46,24 @@ float shadowFactor() {
   return 1.0;
 #else
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float z = p.z - 0.0008;
+  // Beside the box, beyond its far side, or nearer the sun than its near side: in full sun.
+  float zBox = p.z - 0.0008;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0 || zBox < 0.0) return 1.0;
+  float z = zBox * uShadowPlace.z + uShadowPlace.w;
+  vec2 m = p.xy + uShadowPlace.xy;
   float s = 0.0;
 #if SHADOW_TAPS >= 9
   for (int y = -1; y <= 1; y++)
-    for (int x = -1; x <= 1; x++) s += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, z));
+    for (int x = -1; x <= 1; x++) s += texture(uShadowMap, vec3(m + vec2(float(x), float(y)) * uShadowTexel * 1.25, z));
   s /= 9.0;
 #elif SHADOW_TAPS >= 4
-  s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.6) * uShadowTexel, z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.6, -0.6) * uShadowTexel, z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(-0.6, 0.6) * uShadowTexel, z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.6) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(m + vec2(-0.6, -0.6) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(m + vec2(0.6, -0.6) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(m + vec2(-0.6, 0.6) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(m + vec2(0.6, 0.6) * uShadowTexel, z));
   s *= 0.25;
 #else
-  s = texture(uShadowMap, vec3(p.xy, z));
+  s = texture(uShadowMap, vec3(m, z));
 #endif
   vec2 e = min(p.xy, 1.0 - p.xy);
   return mix(1.0, s, smoothstep(0.0, 0.06, min(e.x, e.y)));

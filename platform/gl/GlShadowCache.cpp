@@ -17,6 +17,9 @@ bool sameMesh(const std::weak_ptr<const Mesh>& known, const MeshRef& mesh) {
   return !known.owner_before(mesh) && !mesh.owner_before(known);
 }
 
+// Texels far beyond any map: a caster without bounds may reach every one.
+constexpr int kEverywhere = 1 << 28;
+
 TexelRect hull(const std::vector<TexelRect>& rects) {
   TexelRect all = rects.front();
   for (const TexelRect& r : rects) {
@@ -28,6 +31,35 @@ TexelRect hull(const std::vector<TexelRect>& rects) {
   return all;
 }
 
+// The texels of the plane a caster's bounding sphere covers, a texel wider on every side for
+// rounding. They do not depend on where the box is.
+TexelRect texelsOf(const MeshItem& item, const ShadowPlacement& placement) {
+  BoundingSphere bounds;
+  if (!item.renderer->worldBounds(bounds)) return {-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
+  const glm::vec4 clip = placement.box * glm::vec4(bounds.centre, 1.0f);
+  const float radius = bounds.radius / placement.radius;
+  const float size = static_cast<float>(placement.mapSize);
+  auto texel = [&](float ndc, float bias, int origin) {
+    const float t = std::clamp((ndc * 0.5f + 0.5f) * size + bias, -2.0f * size, 3.0f * size);
+    return origin + static_cast<int>(bias < 0.0f ? std::floor(t) : std::ceil(t));
+  };
+  return {texel(clip.x - radius, -1.0f, placement.origin.x), texel(clip.y - radius, -1.0f, placement.origin.y),
+          texel(clip.x + radius, 1.0f, placement.origin.x), texel(clip.y + radius, 1.0f, placement.origin.y)};
+}
+
+// What a step of the box from `was` to `now` brings into it: up to two strips of the plane.
+void addNewStrips(const TexelRect& was, const TexelRect& now, std::vector<TexelRect>& out) {
+  const TexelRect kept = was.intersect(now);
+  if (kept.empty()) {
+    out.push_back(now);
+    return;
+  }
+  if (now.x0 < kept.x0) out.push_back({now.x0, now.y0, kept.x0, now.y1});
+  if (now.x1 > kept.x1) out.push_back({kept.x1, now.y0, now.x1, now.y1});
+  if (now.y0 < kept.y0) out.push_back({kept.x0, now.y0, kept.x1, kept.y0});
+  if (now.y1 > kept.y1) out.push_back({kept.x0, kept.y1, kept.x1, now.y1});
+}
+
 }  // namespace
 
 void GlShadowCache::reset() { valid_ = false; }
@@ -35,12 +67,6 @@ void GlShadowCache::reset() { valid_ = false; }
 void GlShadowCache::setEnabled(bool on) {
   enabled_ = on;
   if (!on) valid_ = false;
-}
-
-ClipRect GlShadowCache::clipRectOf(const TexelRect& texels, int mapSize) {
-  const float size = static_cast<float>(mapSize);
-  return {glm::vec2(static_cast<float>(texels.x0), static_cast<float>(texels.y0)) / size * 2.0f - 1.0f,
-          glm::vec2(static_cast<float>(texels.x1), static_cast<float>(texels.y1)) / size * 2.0f - 1.0f};
 }
 
 bool GlShadowCache::isStatic(const MeshItem& item) {
@@ -55,62 +81,59 @@ bool GlShadowCache::isStatic(const MeshItem& item) {
   return renderer->isStatic || track.stillFrames >= kSettleFrames;
 }
 
-bool GlShadowCache::sameStatics(const std::vector<const MeshItem*>& statics) const {
-  if (statics.size() != statics_.size()) return false;
-  for (std::size_t i = 0; i < statics.size(); ++i) {
-    const StaticEntry& known = statics_[i];
-    const MeshItem& item = *statics[i];
-    if (known.renderer != item.renderer || known.world != item.world || !sameMesh(known.mesh, item.renderer->mesh))
-      return false;
+void GlShadowCache::addChangedStatics(const std::vector<const MeshItem*>& statics, const ShadowPlacement& placement,
+                                      std::vector<TexelRect>& out) const {
+  std::size_t known = 0;
+  for (const MeshItem* item : statics) {
+    const auto was = statics_.find(item->renderer);
+    if (was != statics_.end()) {
+      ++known;
+      if (was->second.world == item->world && sameMesh(was->second.mesh, item->renderer->mesh)) continue;
+      out.push_back(was->second.texels);
+    }
+    out.push_back(texelsOf(*item, placement));
   }
-  return true;
+  if (known == statics_.size()) return;
+  // Some have gone: where they were is drawn again without them.
+  for (const auto& [renderer, entry] : statics_) {
+    const bool stays = std::any_of(statics.begin(), statics.end(), [r = renderer](const MeshItem* i) { return i->renderer == r; });
+    if (!stays) out.push_back(entry.texels);
+  }
 }
 
-// The texels a caster's bounding sphere covers, a texel wider on every side for rounding.
-TexelRect GlShadowCache::texelsOf(const MeshItem& item, const glm::mat4& lightViewProj, float boxRadius,
-                                  int mapSize) const {
-  BoundingSphere bounds;
-  if (!item.renderer->worldBounds(bounds)) return {0, 0, mapSize, mapSize};
-  const glm::vec4 clip = lightViewProj * glm::vec4(bounds.centre, 1.0f);
-  const float radius = bounds.radius / boxRadius;
-  const float size = static_cast<float>(mapSize);
-  auto texel = [&](float ndc, float bias) {
-    const float t = (ndc * 0.5f + 0.5f) * size + bias;
-    return static_cast<int>(std::clamp(bias < 0.0f ? std::floor(t) : std::ceil(t), 0.0f, size));
-  };
-  return {texel(clip.x - radius, -1.0f), texel(clip.y - radius, -1.0f), texel(clip.x + radius, 1.0f),
-          texel(clip.y + radius, 1.0f)};
-}
-
-GlShadowCache::Plan GlShadowCache::plan(const std::vector<MeshItem>& casters, const glm::mat4& lightViewProj,
-                                        float boxRadius, int mapSize) {
+GlShadowCache::Plan GlShadowCache::plan(const std::vector<MeshItem>& casters, const ShadowPlacement& placement) {
   Plan plan;
   ++frame_;
   for (const MeshItem& item : casters) (isStatic(item) ? plan.statics : plan.dynamics).push_back(&item);
   // Renderers that are no caster this frame start again as moving ones when they come back.
   std::erase_if(tracks_, [&](const auto& track) { return track.second.seenInFrame != frame_; });
 
+  const TexelRect box = placement.boxOnPlane();
   std::vector<TexelRect> dynamicTexels;
   for (const MeshItem* item : plan.dynamics) {
-    const TexelRect texels = texelsOf(*item, lightViewProj, boxRadius, mapSize);
-    if (!texels.empty()) dynamicTexels.push_back(texels);
+    const TexelRect texels = texelsOf(*item, placement);
+    dynamicTexels.push_back(texels);
+    plan.dynamicTexels.push_back(texels.intersect(box));
   }
-  const bool reuse = enabled_ && valid_ && mapSize == mapSize_ && lightViewProj == lightViewProj_ && sameStatics(plan.statics);
-  if (reuse) {
-    plan.repair = dynamicTexels_;
+  if (enabled_ && valid_ && placement.sameMap(placement_)) {
+    std::vector<TexelRect> changed = dynamicTexels_;
+    addChangedStatics(plan.statics, placement, changed);
+    for (const TexelRect& r : changed)
+      if (const TexelRect in = r.intersect(box); !in.empty()) plan.repair.push_back(in);
     if (plan.repair.size() > kMostRepairRects) plan.repair = {hull(plan.repair)};
+    addNewStrips(placement_.boxOnPlane(), box, plan.repair);
     long long area = 0;
     for (const TexelRect& r : plan.repair) area += r.area();
     // Past half the map, drawing it all costs no more.
-    plan.redrawAll = area * 2 > static_cast<long long>(mapSize) * mapSize;
+    plan.redrawAll = area * 2 > static_cast<long long>(placement.mapSize) * placement.mapSize;
     if (plan.redrawAll) plan.repair.clear();
   }
 
   valid_ = enabled_;
-  lightViewProj_ = lightViewProj;
-  mapSize_ = mapSize;
+  placement_ = placement;
   statics_.clear();
-  for (const MeshItem* item : plan.statics) statics_.push_back({item->renderer, item->renderer->mesh, item->world});
+  for (const MeshItem* item : plan.statics)
+    statics_[item->renderer] = {item->renderer->mesh, item->world, texelsOf(*item, placement)};
   dynamicTexels_ = std::move(dynamicTexels);
   return plan;
 }

@@ -34,7 +34,8 @@ struct GlView {
   GlSun sun;
   // The part of the view nearest the camera that the shadow map covers. Its centre moves in
   // steps of 1/kShadowBoxSteps of the box on a grid fixed in the light's frame, so the map stays
-  // the same, and can be kept, while the camera moves within a step.
+  // the same, and can be kept, while the camera moves within a step, and most of it is kept
+  // across one (GlShadowPlacement).
   glm::vec3 shadowCentre{0.0f};
   float shadowRadius = 0.0f;
 

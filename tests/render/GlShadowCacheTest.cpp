@@ -1,7 +1,7 @@
 // The kept shadow map: what it draws again each frame (nothing while all stands still, where a
-// moving caster was, everything when the box, the map or a static caster changes), and, drawn
-// through the real renderer, a frame after many kept ones is the picture a fresh renderer draws
-// of the same moment.
+// moving caster was, the strip a step of the box brings in, everything when the sun, the map or
+// a static caster over most of it changes), and, drawn through the real renderer, a frame after
+// many kept ones is the picture a fresh renderer draws of the same moment.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,9 +23,11 @@ namespace {
 constexpr int kMapSize = 1024;
 constexpr float kBoxRadius = 100.0f;
 
-glm::mat4 lightBox(glm::vec3 centre) {
-  const glm::mat4 view = glm::lookAt(centre + glm::vec3(0.0f, 300.0f, 0.0f), centre, glm::vec3(0, 0, 1));
-  return glm::ortho(-kBoxRadius, kBoxRadius, -kBoxRadius, kBoxRadius, 0.0f, 6.0f * kBoxRadius) * view;
+constexpr float kStep = 2.0f * kBoxRadius / 16.0f;  // the box's step: 64 texels of the map
+const glm::vec3 kSunDown{0.0f, -1.0f, 0.0f};
+
+ShadowPlacement lightBox(glm::vec3 centre, int mapSize = kMapSize, glm::vec3 sun = kSunDown) {
+  return placeShadowBox(sun, centre, kBoxRadius, mapSize);
 }
 
 class ShadowCachePlans : public ::testing::Test {
@@ -47,10 +49,10 @@ class ShadowCachePlans : public ::testing::Test {
     return list;
   }
   // One frame of the shadow pass's planning; the ball moves `ballStep` along x first.
-  GlShadowCache::Plan frame(float ballStep = 0.0f, glm::mat4 box = lightBox({}), int mapSize = kMapSize) {
+  GlShadowCache::Plan frame(float ballStep = 0.0f, const ShadowPlacement& box = lightBox({})) {
     renderer("Ball").gameObject().transform().position.x += ballStep;
     items = casters();
-    return cache.plan(items, box, kBoxRadius, mapSize);
+    return cache.plan(items, box);
   }
   // Frames until both casters have settled.
   void settle() {
@@ -81,7 +83,7 @@ TEST_F(ShadowCachePlans, AMovingCasterIsRepairedWhereItWasAndTheRestKept) {
   EXPECT_EQ(first.dynamics.front()->renderer, &renderer("Ball"));
   ASSERT_EQ(first.repair.size(), 1u);
   // The ball is 4 wide: about 20 texels of a 200-unit box on a 1024 map, around the centre.
-  const TexelRect was = first.repair.front();
+  const TexelRect was = first.repair.front().shifted(-lightBox({}).origin);
   EXPECT_GT(was.x1 - was.x0, 20);
   EXPECT_LT(was.x1 - was.x0, 60);
   EXPECT_GT(was.x0, kMapSize / 2 - 60);
@@ -108,10 +110,14 @@ TEST_F(ShadowCachePlans, ChangesThatTouchTheKeptMapDrawItAll) {
       {"a static caster is hidden", [](ShadowCachePlans& t) {
          t.items = t.casters();
          t.items.erase(t.items.begin());
-         return t.cache.plan(t.items, lightBox({}), kBoxRadius, kMapSize);
+         return t.cache.plan(t.items, lightBox({}));
        }},
-      {"the box moves", [](ShadowCachePlans& t) { return t.frame(0.0f, lightBox({12.5f, 0.0f, 0.0f})); }},
-      {"the map has another size", [](ShadowCachePlans& t) { return t.frame(0.0f, lightBox({}), kMapSize * 2); }},
+      {"the box jumps over half its width", [](ShadowCachePlans& t) { return t.frame(0.0f, lightBox({9 * kStep, 0, 0})); }},
+      {"the box leaves the map's range of depth", [](ShadowCachePlans& t) { return t.frame(0.0f, lightBox({0, -8 * kStep, 0})); }},
+      {"the sun turns", [](ShadowCachePlans& t) {
+         return t.frame(0.0f, lightBox({}, kMapSize, glm::normalize(glm::vec3(0.1f, -1.0f, 0.0f))));
+       }},
+      {"the map has another size", [](ShadowCachePlans& t) { return t.frame(0.0f, lightBox({}, kMapSize * 2)); }},
       {"the map was forgotten", [](ShadowCachePlans& t) {
          t.cache.reset();
          return t.frame();
@@ -124,6 +130,37 @@ TEST_F(ShadowCachePlans, ChangesThatTouchTheKeptMapDrawItAll) {
   }
 }
 
+TEST_F(ShadowCachePlans, ABoxStepDrawsOnlyTheStripItBringsIn) {
+  struct Case {
+    const char* what;
+    glm::vec3 centre;
+    TexelRect strip;  // in the texels of the box it stepped to
+  };
+  const Case cases[] = {
+      {"across, one step", {kStep, 0, 0}, {kMapSize - 64, 0, kMapSize, kMapSize}},
+      {"across, two steps back", {-2 * kStep, 0, 0}, {0, 0, 128, kMapSize}},
+      {"along the light, within the map's depth", {0, -kStep, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    settle();
+    const GlShadowCache::Plan stepped = frame(0.0f, lightBox(c.centre));
+    ASSERT_FALSE(stepped.redrawAll) << c.what;
+    const glm::ivec2 origin = lightBox(c.centre).origin;
+    if (c.strip.empty()) {
+      EXPECT_TRUE(stepped.repair.empty()) << c.what << ": the depths drawn stay right";
+    } else {
+      ASSERT_EQ(stepped.repair.size(), 1u) << c.what;
+      const TexelRect strip = stepped.repair.front().shifted(-origin);
+      // Across one axis of the light's frame: which one the world's x is depends on the sun.
+      const bool same = strip == c.strip || strip == TexelRect{c.strip.y0, c.strip.x0, c.strip.y1, c.strip.x1} ||
+                        strip == TexelRect{c.strip.y0, kMapSize - c.strip.x1, c.strip.y1, kMapSize - c.strip.x0} ||
+                        strip == TexelRect{kMapSize - c.strip.x1, c.strip.y0, kMapSize - c.strip.x0, c.strip.y1};
+      EXPECT_TRUE(same) << c.what << ": " << strip.x0 << " " << strip.y0 << " " << strip.x1 << " " << strip.y1;
+    }
+    EXPECT_TRUE(frame(0.0f, lightBox({})).repair.size() <= 1u) << c.what << ": and back";
+  }
+}
+
 TEST_F(ShadowCachePlans, ACasterMarkedStaticIsKeptAtOnceAndOneThatStopsIsKeptOnceSettled) {
   renderer("Ground").isStatic = true;
   frame(1.0f);
@@ -132,13 +169,19 @@ TEST_F(ShadowCachePlans, ACasterMarkedStaticIsKeptAtOnceAndOneThatStopsIsKeptOnc
   ASSERT_EQ(moving.statics.size(), 1u);
   EXPECT_EQ(moving.statics.front()->renderer, &renderer("Ground"));
   int redraws = 0;
-  for (int i = 0; i < 2 * GlShadowCache::kSettleFrames; ++i) redraws += frame().redrawAll ? 1 : 0;
-  EXPECT_EQ(redraws, 1) << "the ball joins the kept map once, when it has settled";
+  int repairs = 0;
+  for (int i = 0; i < 2 * GlShadowCache::kSettleFrames; ++i) {
+    const GlShadowCache::Plan plan = frame();
+    redraws += plan.redrawAll ? 1 : 0;
+    repairs += plan.repair.empty() ? 0 : 1;
+  }
+  EXPECT_EQ(redraws, 0);
+  EXPECT_EQ(repairs, GlShadowCache::kSettleFrames) << "the ball's texels, until it joins the kept map";
   EXPECT_EQ(frame().statics.size(), 2u);
 }
 
 TEST(ShadowCacheTexels, AClipRectCoversItsTexels) {
-  const ClipRect area = GlShadowCache::clipRectOf({256, 512, 768, 1024}, kMapSize);
+  const ClipRect area = ClipRect::of({256, 512, 768, 1024}, kMapSize);
   EXPECT_FLOAT_EQ(area.lo.x, -0.5f);
   EXPECT_FLOAT_EQ(area.lo.y, 0.0f);
   EXPECT_FLOAT_EQ(area.hi.x, 0.5f);
@@ -162,6 +205,13 @@ void buildYard(Scene& scene) {
 
 glm::vec3 blockAt(int step) { return {-30.0f + 1.5f * static_cast<float>(step), 5.0f, -50.0f}; }
 
+bool openYard(test::OffscreenGame& game) {
+  game.platform.screen().width = 320;
+  game.platform.screen().height = 180;
+  game.engine.registerScene("yard", buildYard);
+  return game.engine.loadScene("yard");
+}
+
 Image yardShot(test::OffscreenGame& game, int step) {
   game.engine.currentScene().find("Block")->transform().position = blockAt(step);
   game.frames(1);
@@ -170,20 +220,14 @@ Image yardShot(test::OffscreenGame& game, int step) {
 
 TEST(ShadowCacheImages, AFrameAfterManyKeptOnesIsTheFrameAFreshRendererDraws) {
   constexpr int kSteps = GlShadowCache::kSettleFrames + 12;
-  auto open = [](test::OffscreenGame& game) {
-    game.platform.screen().width = 320;
-    game.platform.screen().height = 180;
-    game.engine.registerScene("yard", buildYard);
-    return game.engine.loadScene("yard");
-  };
   Image fresh;
   {
     test::OffscreenGame game;
-    ASSERT_TRUE(open(game));
+    ASSERT_TRUE(openYard(game));
     fresh = yardShot(game, kSteps);
   }
   test::OffscreenGame game;
-  ASSERT_TRUE(open(game));
+  ASSERT_TRUE(openYard(game));
   Image early;
   Image kept;
   for (int step = 0; step <= kSteps; ++step) {
@@ -193,6 +237,58 @@ TEST(ShadowCacheImages, AFrameAfterManyKeptOnesIsTheFrameAFreshRendererDraws) {
   EXPECT_GT(test::difference(early, kept), 0.05) << "the block and its shadow moved across the wall";
   ASSERT_EQ(kept.width, fresh.width);
   ASSERT_EQ(kept.height, fresh.height);
+  EXPECT_TRUE(kept.pixels == fresh.pixels) << "mean difference " << test::difference(kept, fresh);
+}
+
+// A fence of posts, unevenly spaced, before a wall, both far longer than the shadow box is
+// wide: each one mesh, so they stay among the casters wherever the box goes, and texels of the
+// map that wrap onto the same place hold other posts.
+void buildFence(Scene& scene) {
+  test::sunlitStage(scene);
+  // Square to the fence: the camera goes along it across the sun, so the map's depths stay.
+  scene.find("Sun")->transform().rotation =
+      glm::quatLookAt(glm::normalize(glm::vec3(0.0f, -0.3f, -1.0f)), glm::vec3(0.0f, 1.0f, 0.0f));
+  scene.createObject("Wall").addComponent<MeshRenderer>(geometry::box({16000.0f, 120.0f, 2.0f}), Material{}).gameObject()
+      .transform().position = {0.0f, 0.0f, -80.0f};
+  Mesh posts;
+  const MeshRef post = geometry::box({6.0f, 40.0f, 6.0f});
+  for (int k = -300; k <= 300; ++k) {
+    const float x = 25.0f * static_cast<float>(k) + 9.0f * static_cast<float>((k * k) % 7);
+    geometry::append(posts, *post, glm::translate(glm::mat4(1.0f), {x, 0.0f, -55.0f}));
+  }
+  scene.createObject("Fence").addComponent<MeshRenderer>(std::make_shared<const Mesh>(std::move(posts)), Material{});
+}
+
+// The camera goes far along the fence, less than a step of the box a frame: the posts it comes
+// to are drawn into the map in the strips each step brings in, over texels that held others.
+Image fenceFrom(test::OffscreenGame& game, float along) {
+  game.engine.currentScene().find("Camera")->transform().position = {along, 0.0f, 0.0f};
+  game.frames(1);
+  return game.shot();
+}
+
+TEST(ShadowCacheImages, AFrameAfterTheBoxSteppedAcrossTheMapIsTheFrameAFreshRendererDraws) {
+  constexpr float kAway = 3600.0f;   // beyond the box's width at any quality
+  constexpr float kStride = 150.0f;  // under a step of the box at the default quality
+  auto open = [](test::OffscreenGame& game) {
+    game.platform.screen().width = 320;
+    game.platform.screen().height = 180;
+    game.engine.registerScene("fence", buildFence);
+    return game.engine.loadScene("fence");
+  };
+  Image fresh;
+  {
+    test::OffscreenGame game;
+    ASSERT_TRUE(open(game));
+    fresh = fenceFrom(game, kAway);
+  }
+  test::OffscreenGame game;
+  ASSERT_TRUE(open(game));
+  for (int i = 0; i <= GlShadowCache::kSettleFrames; ++i) fenceFrom(game, 0.0f);
+  Image kept;
+  for (float along = 0.0f; along <= kAway; along += kStride) kept = fenceFrom(game, along);
+  ASSERT_EQ(kept.width, fresh.width);
+  EXPECT_GT(test::distinctColours(fresh), 8u) << "the fence and its shadows are in view";
   EXPECT_TRUE(kept.pixels == fresh.pixels) << "mean difference " << test::difference(kept, fresh);
 }
 

@@ -72,6 +72,22 @@ TEST_F(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow
   EXPECT_GT(shade, 0.5) << "the middle block's shadow is on the wall";
 }
 
+// A mountain range far off towards the sun, beyond the near side of any shadow box: its shadow
+// still falls on what the box holds.
+TEST_F(GlShadowChunks, AGiantMeshBetweenTheSunAndTheShadowBoxStillCastsItsShadow) {
+  const double shade = shadeOf("range", [](Scene& scene) {
+    sunlitStage(scene);
+    GameObject& wall = scene.createObject("Wall");
+    wall.transform().position = {0.0f, 0.0f, -80.0f};
+    wall.addComponent<MeshRenderer>(geometry::box({200.0f, 120.0f, 2.0f}), Material{});
+    // Over 40 km long and 4 km high, 9 km behind the camera, where the sun comes from.
+    GameObject& range = scene.createObject("Range");
+    range.transform().position = {0.0f, 0.0f, 9000.0f};
+    range.addComponent<MeshRenderer>(blockRow(41, 1000.0f, {1000.0f, 4000.0f, 10.0f}), Material{});
+  }, "Range");
+  EXPECT_GT(shade, 0.5) << "the range's shadow is on the wall";
+}
+
 // The far chunks of a giant mesh are drawn without the shadow lookups: the chunk inside the
 // shadow box still receives the shadow that falls on it.
 TEST_F(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillReceivesItsShadow) {

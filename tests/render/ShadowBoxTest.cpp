@@ -1,6 +1,7 @@
 // Which spheres the shadow map can shade: a surface is drawn without the shadow lookups only
 // when the lit shader would find every point of it beside the shadow box or beyond its far side
-// (and so in full sun), and casters count while they reach into the box.
+// (and so in full sun), and casters count while they reach into the box or stand between it and
+// the sun.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,7 +70,9 @@ TEST(ShadowBox, ACasterCountsWhileItReachesIntoTheBox) {
   EXPECT_TRUE(reachesShadowBox({0.9f, 0.0f, 0.0f, 1.0f}, 1.0f, kBox));
   EXPECT_TRUE(reachesShadowBox({1.1f, 0.0f, 0.0f, 1.0f}, 10.0f, kBox));
   EXPECT_FALSE(reachesShadowBox({1.3f, 0.0f, 0.0f, 1.0f}, 10.0f, kBox));
-  EXPECT_FALSE(reachesShadowBox({0.0f, 0.0f, -1.2f, 1.0f}, 10.0f, kBox)) << "behind the sun's side of the box";
+  EXPECT_TRUE(reachesShadowBox({0.0f, 0.0f, -3.0f, 1.0f}, 10.0f, kBox)) << "between the sun and the box, it shades it";
+  EXPECT_TRUE(reachesShadowBox({0.0f, 0.0f, 1.04f, 1.0f}, 10.0f, kBox)) << "reaching back from beyond the far side";
+  EXPECT_FALSE(reachesShadowBox({0.0f, 0.0f, 1.2f, 1.0f}, 10.0f, kBox)) << "beyond the far side";
 }
 
 }  // namespace
