@@ -5,20 +5,27 @@
 namespace rb {
 
 GameObject::GameObject(Scene& scene, std::string name, GameObject* parent)
-    : scene_(&scene), parent_(parent), name_(std::move(name)), id_(scene.nextObjectId()) {}
+    : scene_(&scene),
+      parent_(parent),
+      name_(std::move(name)),
+      id_(scene.nextObjectId()),
+      ancestorsActive_(parent == nullptr || parent->activeInHierarchy()) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void GameObject::refreshAncestorsActive() {
+  for (auto& child : children_) {
+    child->ancestorsActive_ = activeInHierarchy();
+    child->refreshAncestorsActive();
+  }
 }
 
 void GameObject::setActive(bool active) {
   if (active == active_) return;
   const bool wasActive = activeInHierarchy();
   active_ = active;
+  // Before the hooks below run: they may ask any object of the subtree.
+  refreshAncestorsActive();
   scene_->structureChanged();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) propagateActivation(nowActive);
@@ -45,10 +52,19 @@ void GameObject::propagateActivation(bool nowActive) {
     if (child->active_) child->propagateActivation(nowActive);
 }
 
-glm::mat4 GameObject::worldMatrix() const {
+const glm::mat4& GameObject::cachedWorld() const {
+  const glm::mat4* parentWorld = parent_ ? &parent_->cachedWorld() : nullptr;
+  const std::uint64_t parentStamp = parent_ ? parent_->worldStamp_ : 0;
+  if (worldStamp_ != 0 && parentStamp == parentStampUsed_ && transform_ == worldFrom_) return world_;
   const glm::mat4 local = transform_.localMatrix();
-  return parent_ ? parent_->worldMatrix() * local : local;
+  world_ = parentWorld ? *parentWorld * local : local;
+  worldFrom_ = transform_;
+  parentStampUsed_ = parentStamp;
+  ++worldStamp_;
+  return world_;
 }
+
+glm::mat4 GameObject::worldMatrix() const { return cachedWorld(); }
 
 glm::vec3 GameObject::worldPosition() const { return glm::vec3(worldMatrix()[3]); }
 

@@ -29,7 +29,7 @@ class GameObject {
   std::uint64_t id() const { return id_; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return active_ && ancestorsActive_; }
   void setActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -81,6 +81,10 @@ class GameObject {
   friend class Scene;
   void attach(std::unique_ptr<Component> component);
   void propagateActivation(bool nowActive);
+  // The objects below learn whether all above them are active.
+  void refreshAncestorsActive();
+  // Worked out again only when this transform or one above it changed since the last call.
+  const glm::mat4& cachedWorld() const;
 
   Scene* scene_;
   GameObject* parent_;
@@ -89,8 +93,15 @@ class GameObject {
   int layer_ = 0;
   std::uint64_t id_;
   bool active_ = true;
+  bool ancestorsActive_ = true;
   bool pendingDestroy_ = false;
   Transform transform_;
+  // The world matrix as last worked out: from this transform and the parent's matrix of that
+  // stamp. Each new matrix gets a new stamp, so the objects below see that theirs is stale.
+  mutable Transform worldFrom_;
+  mutable glm::mat4 world_{1.0f};
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable std::uint64_t parentStampUsed_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

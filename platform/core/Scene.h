@@ -98,11 +98,16 @@ void Scene::forEachObject(Visit&& visit) const {
 
 template <class T>
 T* Scene::findComponent() const {
-  T* found = nullptr;
-  forEachObject([&](GameObject& object) {
-    if (found == nullptr) found = object.getComponent<T>();
-  });
-  return found;
+  // Depth first like forEachObject, stopping at the first found.
+  auto walk = [](auto&& self, const GameObject& object) -> T* {
+    if (T* found = object.getComponent<T>()) return found;
+    for (const auto& child : object.children())
+      if (T* found = self(self, *child)) return found;
+    return nullptr;
+  };
+  for (const auto& root : roots_)
+    if (T* found = walk(walk, *root)) return found;
+  return nullptr;
 }
 
 template <class T, class... Args>

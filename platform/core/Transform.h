@@ -11,6 +11,7 @@ struct Transform {
   glm::vec3 scale{1.0f};
 
   glm::mat4 localMatrix() const;
+  bool operator==(const Transform&) const = default;
 };
 
 }  // namespace rb

@@ -23,7 +23,7 @@ void collectMesh(const GlView& view, MeshRenderer& mr, bool drawn, GlDrawLists& 
   if (view.sun.shadows && mr.castShadows && mr.material.alpha > 0.5f &&
       glm::length(b.centre - view.shadowCentre) < view.shadowRadius + b.radius)
     out.casters.push_back({&mr, world, d});
-  if (!drawn || !mr.isVisible() || !view.camera->seesSphere(b.centre, b.radius)) return;
+  if (!drawn || !mr.isVisible() || !view.cameraFrustum.reaches(b.centre, b.radius)) return;
   const float alpha = mr.material.alpha * mr.material.color.a;
   if (alpha <= 0.0f) return;
   // Sprite textures cut their shape out with their alpha: those surfaces blend.
@@ -34,7 +34,7 @@ void collectMesh(const GlView& view, MeshRenderer& mr, bool drawn, GlDrawLists& 
 void collectEffect(const GlView& view, const RenderList::Entry& entry, bool drawn, GlDrawLists& out) {
   const Renderer& r = *entry.renderer;
   BoundingSphere b;
-  if (!drawn || !r.isVisible() || !r.worldBounds(b) || !view.camera->seesSphere(b.centre, b.radius)) return;
+  if (!drawn || !r.isVisible() || !r.worldBounds(b) || !view.cameraFrustum.reaches(b.centre, b.radius)) return;
   out.effects.push_back({entry.item, glm::length(b.centre - view.eye)});
 }
 

@@ -54,6 +54,7 @@ GlView GlView::of(Camera& camera, bool worldView, const QualityPreset& preset, c
   v.farClip = std::min(camera.farClip, preset.drawDistance);
   v.projection = camera.projection(v.farClip);
   v.viewProj = v.projection * v.view;
+  v.cameraFrustum = camera.frustum();
   const glm::mat4 cameraWorld = camera.gameObject().worldMatrix();
   v.eye = glm::vec3(cameraWorld[3]);
   v.forward = -glm::normalize(glm::vec3(cameraWorld[2]));

@@ -3,6 +3,8 @@
 // and axes, the fog, the sun and the box its shadow map covers. Made once per camera per frame.
 #include <glm/glm.hpp>
 
+#include "platform/render/FrustumPlanes.h"
+
 namespace rb {
 
 class Camera;
@@ -26,6 +28,7 @@ struct GlView {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
   glm::mat4 viewProj{1.0f};
+  FrustumPlanes cameraFrustum;  // the camera's own, to its far clip (what it sees, Camera::seesSphere)
   glm::vec3 eye{0.0f};
   glm::vec3 forward{0.0f, 0.0f, -1.0f};
   glm::vec3 right{1.0f, 0.0f, 0.0f};  // drawn toward the right of the screen

@@ -31,9 +31,9 @@ Ray Camera::screenPointToRay(glm::vec2 normalized) const {
   return Ray{glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
-bool Camera::seesSphere(const glm::vec3& centre, float radius) const {
-  return frustumOf(projection() * view()).reaches(centre, radius);
-}
+FrustumPlanes Camera::frustum() const { return frustumOf(projection() * view()); }
+
+bool Camera::seesSphere(const glm::vec3& centre, float radius) const { return frustum().reaches(centre, radius); }
 
 void Camera::onEnable() {
   if (!registration_.listed()) registration_ = SceneRegistry<Camera>::of(scene()).add(*this);

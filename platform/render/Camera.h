@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ray.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/render/FrustumPlanes.h"
 
 namespace rb {
 
@@ -37,6 +38,8 @@ class Camera : public Component {
   glm::vec3 screenRight() const;
   // A ray from the camera through a screen point given in 0..1 (x right, y down).
   Ray screenPointToRay(glm::vec2 normalized) const;
+  // The view frustum as the camera stands now; for many spheres, take it once.
+  FrustumPlanes frustum() const;
   // True when a sphere lies at least partly inside the view frustum.
   bool seesSphere(const glm::vec3& centre, float radius) const;
 

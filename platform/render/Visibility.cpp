@@ -28,14 +28,20 @@ float visibleDistance(const RenderSettings& settings, const QualityPreset& prese
 
 namespace {
 
-bool seenByAny(const Renderer& r, const std::vector<Camera*>& cameras, float maxDistance) {
+// A camera as this pass sees it, worked out once for all renderers.
+struct CameraView {
+  const Camera* camera;
+  glm::vec3 eye;
+  FrustumPlanes frustum;
+};
+
+bool seenByAny(const Renderer& r, const std::vector<CameraView>& cameras, float maxDistance) {
   BoundingSphere bounds;
   if (!r.isShown() || !r.worldBounds(bounds)) return false;
   const int layer = r.gameObject().layer();
-  for (const Camera* camera : cameras) {
-    if (!camera->drawsLayer(layer)) continue;
-    const glm::vec3 eye = camera->gameObject().worldPosition();
-    if (glm::length(bounds.centre - eye) - bounds.radius <= maxDistance && camera->seesSphere(bounds.centre, bounds.radius))
+  for (const CameraView& view : cameras) {
+    if (!view.camera->drawsLayer(layer)) continue;
+    if (glm::length(bounds.centre - view.eye) - bounds.radius <= maxDistance && view.frustum.reaches(bounds.centre, bounds.radius))
       return true;
   }
   return false;
@@ -44,9 +50,11 @@ bool seenByAny(const Renderer& r, const std::vector<Camera*>& cameras, float max
 }  // namespace
 
 int updateVisibility(Scene& scene, float screenAspect, float maxDistance) {
-  const std::vector<Camera*> cameras = Camera::allEnabled(scene);
-  for (Camera* camera : cameras)
+  std::vector<CameraView> cameras;
+  for (Camera* camera : Camera::allEnabled(scene)) {
     if (screenAspect > 0.0f) camera->aspect = screenAspect;
+    cameras.push_back({camera, camera->gameObject().worldPosition(), camera->frustum()});
+  }
   RenderList& list = RenderList::of(scene);
   // A copy: a visibility hook may switch renderers on or off. When one does, the pass goes on
   // with the list as it is now, from the renderer it had reached, so a renderer switched on

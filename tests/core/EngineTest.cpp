@@ -187,5 +187,35 @@ TEST_F(EngineTest, ObjectsByTagAndPath) {
   EXPECT_EQ(button.path(), "Canvas/Panel/Play");
 }
 
+// World matrices and activity are kept between changes: each one made anywhere above an object
+// shows in it at once, a child made under an inactive object included.
+TEST_F(EngineTest, AChangeAboveAnObjectShowsInItsWorldMatrixAndActivityAtOnce) {
+  engine.loadScene("one");
+  GameObject& top = engine.currentScene().createObject("Top");
+  GameObject& middle = top.createChild("Middle");
+  GameObject& leaf = middle.createChild("Leaf");
+  leaf.transform().position = {1.0f, 0.0f, 0.0f};
+  EXPECT_EQ(leaf.worldPosition(), glm::vec3(1.0f, 0.0f, 0.0f));
+  top.transform().position = {0.0f, 5.0f, 0.0f};
+  EXPECT_EQ(leaf.worldPosition(), glm::vec3(1.0f, 5.0f, 0.0f)) << "the grandparent moved";
+  middle.transform().scale = glm::vec3(2.0f);
+  EXPECT_EQ(leaf.worldPosition(), glm::vec3(2.0f, 5.0f, 0.0f)) << "the parent grew";
+  top.transform().rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+  const glm::vec3 turned = leaf.worldPosition();
+  EXPECT_NEAR(turned.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(turned.y, 7.0f, 1e-5f) << "the grandparent turned";
+  EXPECT_EQ(leaf.worldMatrix(), top.worldMatrix() * middle.transform().localMatrix() * leaf.transform().localMatrix());
+
+  top.setActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  GameObject& late = leaf.createChild("Late");
+  EXPECT_FALSE(late.activeInHierarchy()) << "made under an inactive object";
+  middle.setActive(false);
+  top.setActive(true);
+  EXPECT_FALSE(late.activeInHierarchy()) << "the parent is still off";
+  middle.setActive(true);
+  EXPECT_TRUE(late.activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace rb::test
