@@ -60,6 +60,10 @@ bool GlProgram::build(const std::string& header, const char* vertex, const char*
     error = log.data();
     return false;
   }
+  // Mesa keeps its GLSL built-in functions, megabytes of them, from one compile to the next;
+  // letting them go after each program costs a few milliseconds at the next compile and keeps
+  // them out of the game's peak memory.
+  glReleaseShaderCompiler();
   return true;
 }
 
