@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <glm/gtc/packing.hpp>
 #include <limits>
 
 #include "platform/render/GlyphSprites.h"
@@ -14,12 +16,16 @@ namespace {
 
 constexpr int kGlyphSpritePixels = 64;  // glyph sprites are scaled into their rects
 
+// 32 bytes a vertex where floats would take 48: the normal in 10 bits an axis and the colour in
+// half floats (tints may go past 1), finer than a pixel's shade either way. The driver keeps a
+// copy of every course and scenery mesh, and a software rasterizer reads each vertex it draws.
 struct MeshVertex {
   glm::vec3 position;
-  glm::vec3 normal;
-  glm::vec4 color;
+  std::uint32_t normal;  // GL_INT_2_10_10_10_REV, normalized
+  glm::u16vec4 color;    // half floats
   glm::vec2 uv;
 };
+static_assert(sizeof(MeshVertex) == 32);
 
 // Texts change often (clocks, counters) and are drawn near their own size: no mipmaps for them.
 // Minified textures take the nearest mip level rather than blending two: half the texel reads on
@@ -38,18 +44,28 @@ GLuint uploadTexture(const Image& image, bool repeat, bool mipmaps = true) {
   return id;
 }
 
-void vertexLayout(GLsizei stride, std::size_t pos, std::size_t normal, std::size_t color, std::size_t uv, bool hasNormal) {
+// Batched quads and effects: position, colour and uv, all floats.
+void batchVertexLayout(GLsizei stride, std::size_t pos, std::size_t color, std::size_t uv) {
   auto offset = [](std::size_t o) { return reinterpret_cast<const void*>(o); };  // NOLINT: GL's offset convention
   glEnableVertexAttribArray(kAttrPosition);
   glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, stride, offset(pos));
-  if (hasNormal) {
-    glEnableVertexAttribArray(kAttrNormal);
-    glVertexAttribPointer(kAttrNormal, 3, GL_FLOAT, GL_FALSE, stride, offset(normal));
-  }
   glEnableVertexAttribArray(kAttrColor);
   glVertexAttribPointer(kAttrColor, 4, GL_FLOAT, GL_FALSE, stride, offset(color));
   glEnableVertexAttribArray(kAttrUv);
   glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, stride, offset(uv));
+}
+
+void meshVertexLayout() {
+  auto offset = [](std::size_t o) { return reinterpret_cast<const void*>(o); };  // NOLINT: GL's offset convention
+  constexpr GLsizei kStride = sizeof(MeshVertex);
+  glEnableVertexAttribArray(kAttrPosition);
+  glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, kStride, offset(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(kAttrNormal);
+  glVertexAttribPointer(kAttrNormal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, kStride, offset(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(kAttrColor);
+  glVertexAttribPointer(kAttrColor, 4, GL_HALF_FLOAT, GL_FALSE, kStride, offset(offsetof(MeshVertex, color)));
+  glEnableVertexAttribArray(kAttrUv);
+  glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, kStride, offset(offsetof(MeshVertex, uv)));
 }
 
 // Builds the vertex stream of a mesh. Without normals every triangle gets its own three
@@ -59,8 +75,9 @@ void buildVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::vec
   auto vertexAt = [&](std::uint32_t i, const glm::vec3& normal) {
     MeshVertex v;
     v.position = mesh.positions[i];
-    v.normal = normal;
-    v.color = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
+    v.normal = glm::packSnorm3x10_1x2(glm::vec4(normal, 0.0f));
+    const glm::uint64 color = glm::packHalf4x16(i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f));
+    std::memcpy(&v.color, &color, sizeof color);
     v.uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
     return v;
   };
@@ -166,8 +183,8 @@ GlResources::GlResources(std::vector<std::filesystem::path> fontDirs) : fonts_(s
   glGenBuffers(1, &batchVbo_);
   glBindVertexArray(batchVao_);
   glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-  vertexLayout(sizeof(BatchVertex), offsetof(BatchVertex, position), 0, offsetof(BatchVertex, color),
-               offsetof(BatchVertex, uv), false);
+  batchVertexLayout(sizeof(BatchVertex), offsetof(BatchVertex, position), offsetof(BatchVertex, color),
+                    offsetof(BatchVertex, uv));
   glVertexAttrib3f(kAttrNormal, 0.0f, 1.0f, 0.0f);
   glBindVertexArray(0);
 }
@@ -202,8 +219,7 @@ const GlMesh* GlResources::mesh(const MeshRef& source) {
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
-  vertexLayout(sizeof(MeshVertex), offsetof(MeshVertex, position), offsetof(MeshVertex, normal),
-               offsetof(MeshVertex, color), offsetof(MeshVertex, uv), true);
+  meshVertexLayout();
   // A chunked mesh keeps only its sorted indices: drawn whole, it draws the same triangles.
   std::vector<std::uint32_t> sorted;
   m.chunks = chunkTriangles(vertices, indices, sorted);
