@@ -5,6 +5,7 @@
 // bias, depth only.
 #include <algorithm>
 #include <cmath>
+
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/gl/GlShadowBox.h"
 #include "platform/gl/GlView.h"
@@ -41,11 +42,19 @@ void GlRenderer::Impl::drawCaster(const MeshItem& item, const ShadowPlacement& p
   glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
+namespace {
+
+void scissorTo(const TexelRect& texels) {
+  glScissor(texels.x0, texels.y0, texels.x1 - texels.x0, texels.y1 - texels.y0);
+}
+
+}  // namespace
+
 // Each piece of the map is cleared and drawn from the static casters that reach into it.
 void GlRenderer::Impl::drawStaticsInto(const TexelRect& plane, const ShadowPlacement& placement,
                                        const std::vector<const MeshItem*>& statics) {
   for (const ShadowMapPiece& piece : placement.piecesOf(plane)) {
-    glScissor(piece.texels.x0, piece.texels.y0, piece.texels.x1 - piece.texels.x0, piece.texels.y1 - piece.texels.y0);
+    scissorTo(piece.texels);
     glClear(GL_DEPTH_BUFFER_BIT);
     shadow.set("uLightViewProj", piece.draw);
     for (const MeshItem* item : statics) drawCaster(*item, placement, piece.area);
@@ -88,7 +97,7 @@ GlShadowFrame GlRenderer::Impl::drawShadowMap(const GlView& view, const std::vec
   }
   for (std::size_t i = 0; i < plan.dynamics.size(); ++i) {
     for (const ShadowMapPiece& piece : placement.piecesOf(plan.dynamicTexels[i])) {
-      glScissor(piece.texels.x0, piece.texels.y0, piece.texels.x1 - piece.texels.x0, piece.texels.y1 - piece.texels.y0);
+      scissorTo(piece.texels);
       shadow.set("uLightViewProj", piece.draw);
       drawCaster(*plan.dynamics[i], placement, piece.area);
     }

@@ -3,8 +3,9 @@
 // in the sun's frame and wrapped around at the map's size: a texel keeps its place in the map
 // while the box moves across in its whole steps, so a step draws only the strip that comes into
 // the box, and the lit shader finds the box's texels shifted by the wrap. The map's depth runs
-// over eight radii on a grid of two, which holds the box's six while the box moves up to two
-// radii towards or away from the sun: such a step keeps the depths already drawn.
+// over eight radii from a near side on a grid two radii apart, the first above the box's own:
+// it holds the box's six until the box crosses to the next, so most steps towards or away from
+// the sun keep the depths already drawn.
 #include <glm/glm.hpp>
 #include <vector>
 
