@@ -59,6 +59,26 @@ bool readStore(GameApp& app, std::string_view scene) {
   return SavingManager::plainRecordCount() > 0 || app.engine().loadScene(scene);
 }
 
+// The player's own graphics settings, put back in the store however the benchmark ends: a run
+// that stops short (a closed window, or a terminate or interrupt signal, which the window hears
+// as a close) must not leave the player with the quality it was measuring.
+class PlayerSettings {
+ public:
+  PlayerSettings()
+      : quality_(Records::getText(key::settings::quality)), shadows_(Records::getText(key::settings::shadows)) {}
+  PlayerSettings(const PlayerSettings&) = delete;
+  PlayerSettings& operator=(const PlayerSettings&) = delete;
+  ~PlayerSettings() {
+    Records::setText(key::settings::quality, quality_);
+    Records::setText(key::settings::shadows, shadows_);
+    SavingManager::saveData();
+  }
+
+ private:
+  std::string quality_;
+  std::string shadows_;
+};
+
 bool released() { return start_place::Instance() != nullptr && start_place::Instance()->released(); }
 
 // Times frames of one run.
@@ -116,10 +136,11 @@ std::string runScene(GameApp& app, FrameClock& clock) {
   return {};
 }
 
+// Each line as soon as its quality is measured, also into a pipe or a file.
 void print(std::ostream& out, std::string_view scene, int level, const FrameTimeSummary& s, const QualityRun& run) {
   out << std::fixed << std::setprecision(1) << "benchmark " << scene << " quality " << level << ": " << s.frames
       << " frames, median " << s.median << " ms, p99 " << s.p99 << " ms, worst " << s.worst << " ms, cpu "
-      << run.cpuMillisPerFrame << " ms a frame (main thread " << run.mainThreadMillisPerFrame << ")\n";
+      << run.cpuMillisPerFrame << " ms a frame (main thread " << run.mainThreadMillisPerFrame << ")" << std::endl;
 }
 
 }  // namespace
@@ -143,6 +164,28 @@ QualityRun measureQuality(GameApp& app, std::string_view scene, int level, doubl
   return run;
 }
 
+// Each quality in turn, printed as it is measured; false when one stopped short.
+bool measureEveryQuality(GameApp& app, std::string_view scene, double seconds, std::ostream& out,
+                         std::vector<FrameTimeRun>& runs) {
+  const PlayerSettings playerSettings;
+  GamePlatform& platform = app.platform();
+  const TimedFrame windowFrame = [&](Ticks interval) {
+    if (!platform.pumpEvents()) return false;
+    app.engine().frame(interval);
+    return true;
+  };
+  for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
+    QualityRun run = measureQuality(app, scene, level, seconds, windowFrame);
+    if (!run.failed.empty()) {
+      std::cerr << "ridgeball: the benchmark of " << scene << " at quality " << level << " stopped: " << run.failed << '\n';
+      return false;
+    }
+    print(out, scene, level, summarizeFrameTimes(run.millis), run);
+    runs.push_back({"quality " + std::to_string(level), std::move(run.millis)});
+  }
+  return true;
+}
+
 int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
   if (!app.engine().hasScene(scene)) {
     std::cerr << "ridgeball: there is no scene \"" << scene << "\" to benchmark\n";
@@ -158,28 +201,9 @@ int runBenchmark(GameApp& app, std::string_view scene, std::ostream& out) {
     return 1;
   }
   const double seconds = app.options().seconds.value_or(kDefaultBenchmarkSeconds);
-  // The player's own choice comes back afterwards.
   readStore(app, scene);
-  const std::string quality = Records::getText(key::settings::quality);
-  const std::string shadows = Records::getText(key::settings::shadows);
-  const TimedFrame windowFrame = [&](Ticks interval) {
-    if (!platform.pumpEvents()) return false;
-    app.engine().frame(interval);
-    return true;
-  };
   std::vector<FrameTimeRun> runs;
-  for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
-    QualityRun run = measureQuality(app, scene, level, seconds, windowFrame);
-    if (!run.failed.empty()) {
-      std::cerr << "ridgeball: the benchmark of " << scene << " at quality " << level << " stopped: " << run.failed << '\n';
-      return 1;
-    }
-    print(out, scene, level, summarizeFrameTimes(run.millis), run);
-    runs.push_back({"quality " + std::to_string(level), std::move(run.millis)});
-  }
-  Records::setText(key::settings::quality, quality);
-  Records::setText(key::settings::shadows, shadows);
-  SavingManager::saveData();
+  if (!measureEveryQuality(app, scene, seconds, out, runs)) return 1;
   const std::filesystem::path picture = app.dataDir() / ("benchmark-" + std::string(scene) + ".png");
   if (!writePng(frameTimeHistogram(runs), picture.string(), error)) {
     std::cerr << "ridgeball: the frame-time histogram could not be written: " << error << '\n';
