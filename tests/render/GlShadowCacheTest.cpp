@@ -136,26 +136,22 @@ TEST_F(ShadowCachePlans, ABoxStepDrawsOnlyTheStripItBringsIn) {
     glm::vec3 centre;
     TexelRect strip;  // in the texels of the box it stepped to
   };
+  // The sun straight down, the light's frame turned so: its x runs along the world's -x.
   const Case cases[] = {
-      {"across, one step", {kStep, 0, 0}, {kMapSize - 64, 0, kMapSize, kMapSize}},
-      {"across, two steps back", {-2 * kStep, 0, 0}, {0, 0, 128, kMapSize}},
+      {"across, one step", {kStep, 0, 0}, {0, 0, 64, kMapSize}},
+      {"across, two steps back", {-2 * kStep, 0, 0}, {kMapSize - 128, 0, kMapSize, kMapSize}},
       {"along the light, within the map's depth", {0, -kStep, 0}, {}},
   };
   for (const Case& c : cases) {
     settle();
     const GlShadowCache::Plan stepped = frame(0.0f, lightBox(c.centre));
     ASSERT_FALSE(stepped.redrawAll) << c.what;
-    const glm::ivec2 origin = lightBox(c.centre).origin;
     if (c.strip.empty()) {
       EXPECT_TRUE(stepped.repair.empty()) << c.what << ": the depths drawn stay right";
     } else {
       ASSERT_EQ(stepped.repair.size(), 1u) << c.what;
-      const TexelRect strip = stepped.repair.front().shifted(-origin);
-      // Across one axis of the light's frame: which one the world's x is depends on the sun.
-      const bool same = strip == c.strip || strip == TexelRect{c.strip.y0, c.strip.x0, c.strip.y1, c.strip.x1} ||
-                        strip == TexelRect{c.strip.y0, kMapSize - c.strip.x1, c.strip.y1, kMapSize - c.strip.x0} ||
-                        strip == TexelRect{kMapSize - c.strip.x1, c.strip.y0, kMapSize - c.strip.x0, c.strip.y1};
-      EXPECT_TRUE(same) << c.what << ": " << strip.x0 << " " << strip.y0 << " " << strip.x1 << " " << strip.y1;
+      const TexelRect strip = stepped.repair.front().shifted(-lightBox(c.centre).origin);
+      EXPECT_EQ(strip, c.strip) << c.what << ": " << strip.x0 << " " << strip.y0 << " " << strip.x1 << " " << strip.y1;
     }
     EXPECT_TRUE(frame(0.0f, lightBox({})).repair.size() <= 1u) << c.what << ": and back";
   }
