@@ -39,9 +39,10 @@ TexelRect texelsOf(const MeshItem& item, const ShadowPlacement& placement) {
   const glm::vec4 clip = placement.box * glm::vec4(bounds.centre, 1.0f);
   const float radius = bounds.radius / placement.radius;
   const float size = static_cast<float>(placement.mapSize);
+  const auto everywhere = static_cast<float>(kEverywhere);
   auto texel = [&](float ndc, float bias, int origin) {
-    const float t = std::clamp((ndc * 0.5f + 0.5f) * size + bias, -2.0f * size, 3.0f * size);
-    return origin + static_cast<int>(bias < 0.0f ? std::floor(t) : std::ceil(t));
+    const float t = (ndc * 0.5f + 0.5f) * size + bias + static_cast<float>(origin);
+    return static_cast<int>(std::clamp(bias < 0.0f ? std::floor(t) : std::ceil(t), -everywhere, everywhere));
   };
   return {texel(clip.x - radius, -1.0f, placement.origin.x), texel(clip.y - radius, -1.0f, placement.origin.y),
           texel(clip.x + radius, 1.0f, placement.origin.x), texel(clip.y + radius, 1.0f, placement.origin.y)};
@@ -81,24 +82,29 @@ bool GlShadowCache::isStatic(const MeshItem& item) {
   return renderer->isStatic || track.stillFrames >= kSettleFrames;
 }
 
-void GlShadowCache::addChangedStatics(const std::vector<const MeshItem*>& statics, const ShadowPlacement& placement,
-                                      std::vector<TexelRect>& out) const {
-  std::size_t known = 0;
+GlShadowCache::Statics GlShadowCache::staticsNow(const std::vector<const MeshItem*>& statics,
+                                                const ShadowPlacement& placement) const {
+  Statics now;
   for (const MeshItem* item : statics) {
     const auto was = statics_.find(item->renderer);
-    if (was != statics_.end()) {
-      ++known;
-      if (was->second.world == item->world && sameMesh(was->second.mesh, item->renderer->mesh)) continue;
-      out.push_back(was->second.texels);
-    }
-    out.push_back(texelsOf(*item, placement));
+    // Where a caster lies on the plane does not depend on the box: an unchanged one keeps its texels.
+    const bool kept = was != statics_.end() && was->second.world == item->world &&
+                      sameMesh(was->second.mesh, item->renderer->mesh);
+    now[item->renderer] = kept ? was->second : StaticEntry{item->renderer->mesh, item->world, texelsOf(*item, placement)};
   }
-  if (known == statics_.size()) return;
-  // Some have gone: where they were is drawn again without them.
-  for (const auto& [renderer, entry] : statics_) {
-    const bool stays = std::any_of(statics.begin(), statics.end(), [r = renderer](const MeshItem* i) { return i->renderer == r; });
-    if (!stays) out.push_back(entry.texels);
+  return now;
+}
+
+void GlShadowCache::addChangedStatics(const Statics& now, std::vector<TexelRect>& out) const {
+  for (const auto& [renderer, entry] : now) {
+    const auto was = statics_.find(renderer);
+    if (was != statics_.end() && was->second.world == entry.world && sameMesh(was->second.mesh, renderer->mesh)) continue;
+    if (was != statics_.end()) out.push_back(was->second.texels);
+    out.push_back(entry.texels);
   }
+  // Those that have gone: where they were is drawn again without them.
+  for (const auto& [renderer, entry] : statics_)
+    if (!now.contains(renderer)) out.push_back(entry.texels);
 }
 
 GlShadowCache::Plan GlShadowCache::plan(const std::vector<MeshItem>& casters, const ShadowPlacement& placement) {
@@ -115,9 +121,10 @@ GlShadowCache::Plan GlShadowCache::plan(const std::vector<MeshItem>& casters, co
     dynamicTexels.push_back(texels);
     plan.dynamicTexels.push_back(texels.intersect(box));
   }
+  Statics statics = staticsNow(plan.statics, placement);
   if (enabled_ && valid_ && placement.sameMap(placement_)) {
     std::vector<TexelRect> changed = dynamicTexels_;
-    addChangedStatics(plan.statics, placement, changed);
+    addChangedStatics(statics, changed);
     for (const TexelRect& r : changed)
       if (const TexelRect in = r.intersect(box); !in.empty()) plan.repair.push_back(in);
     if (plan.repair.size() > kMostRepairRects) plan.repair = {hull(plan.repair)};
@@ -131,9 +138,7 @@ GlShadowCache::Plan GlShadowCache::plan(const std::vector<MeshItem>& casters, co
 
   valid_ = enabled_;
   placement_ = placement;
-  statics_.clear();
-  for (const MeshItem* item : plan.statics)
-    statics_[item->renderer] = {item->renderer->mesh, item->world, texelsOf(*item, placement)};
+  statics_ = std::move(statics);
   dynamicTexels_ = std::move(dynamicTexels);
   return plan;
 }

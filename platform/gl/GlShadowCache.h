@@ -54,16 +54,19 @@ class GlShadowCache {
     TexelRect texels;
   };
 
+  using Statics = std::unordered_map<const MeshRenderer*, StaticEntry>;
+
   bool isStatic(const MeshItem& item);
+  // This frame's static casters with their texels.
+  Statics staticsNow(const std::vector<const MeshItem*>& statics, const ShadowPlacement& placement) const;
   // The static casters' texels that changed since the last frame: where one was and where it is.
-  void addChangedStatics(const std::vector<const MeshItem*>& statics, const ShadowPlacement& placement,
-                         std::vector<TexelRect>& out) const;
+  void addChangedStatics(const Statics& now, std::vector<TexelRect>& out) const;
 
   long long frame_ = 0;
   bool enabled_ = true;
   bool valid_ = false;
   ShadowPlacement placement_;
-  std::unordered_map<const MeshRenderer*, StaticEntry> statics_;
+  Statics statics_;
   std::vector<TexelRect> dynamicTexels_;  // where the last frame drew its dynamic casters
   std::unordered_map<const MeshRenderer*, Track> tracks_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "HeadlessGame.h"
 #include "Offscreen.h"
@@ -201,12 +202,15 @@ void buildYard(Scene& scene) {
 
 glm::vec3 blockAt(int step) { return {-30.0f + 1.5f * static_cast<float>(step), 5.0f, -50.0f}; }
 
-bool openYard(test::OffscreenGame& game) {
+// A scene in a 320x180 frame.
+bool openScene(test::OffscreenGame& game, const std::string& name, Engine::SceneBuilder build) {
   game.platform.screen().width = 320;
   game.platform.screen().height = 180;
-  game.engine.registerScene("yard", buildYard);
-  return game.engine.loadScene("yard");
+  game.engine.registerScene(name, std::move(build));
+  return game.engine.loadScene(name);
 }
+
+bool openYard(test::OffscreenGame& game) { return openScene(game, "yard", buildYard); }
 
 Image yardShot(test::OffscreenGame& game, int step) {
   game.engine.currentScene().find("Block")->transform().position = blockAt(step);
@@ -266,20 +270,14 @@ Image fenceFrom(test::OffscreenGame& game, float along) {
 TEST(ShadowCacheImages, AFrameAfterTheBoxSteppedAcrossTheMapIsTheFrameAFreshRendererDraws) {
   constexpr float kAway = 3600.0f;   // beyond the box's width at any quality
   constexpr float kStride = 150.0f;  // under a step of the box at the default quality
-  auto open = [](test::OffscreenGame& game) {
-    game.platform.screen().width = 320;
-    game.platform.screen().height = 180;
-    game.engine.registerScene("fence", buildFence);
-    return game.engine.loadScene("fence");
-  };
   Image fresh;
   {
     test::OffscreenGame game;
-    ASSERT_TRUE(open(game));
+    ASSERT_TRUE(openScene(game, "fence", buildFence));
     fresh = fenceFrom(game, kAway);
   }
   test::OffscreenGame game;
-  ASSERT_TRUE(open(game));
+  ASSERT_TRUE(openScene(game, "fence", buildFence));
   for (int i = 0; i <= GlShadowCache::kSettleFrames; ++i) fenceFrom(game, 0.0f);
   Image kept;
   for (float along = 0.0f; along <= kAway; along += kStride) kept = fenceFrom(game, along);

@@ -54,38 +54,34 @@ class GlShadowChunks : public ::testing::Test {
     game.engine.currentScene().find(caster)->getComponent<MeshRenderer>()->castShadows = false;
     return game.brightness() - shadowed;
   }
+  // The shadow stage with a wall before the camera and one caster at `at`: how much the caster
+  // darkens the frame.
+  double shadeOnWall(const std::string& scene, glm::vec3 at, MeshRef caster) {
+    return shadeOf(scene, [at, caster](Scene& s) {
+      sunlitStage(s);
+      GameObject& wall = s.createObject("Wall");
+      wall.transform().position = {0.0f, 0.0f, -80.0f};
+      wall.addComponent<MeshRenderer>(geometry::box({200.0f, 120.0f, 2.0f}), Material{});
+      GameObject& object = s.createObject("Caster");
+      object.transform().position = at;
+      object.addComponent<MeshRenderer>(caster, Material{});
+    }, "Caster");
+  }
   OffscreenGame game;
 };
 
 TEST_F(GlShadowChunks, TheChunkOfAGiantMeshInsideTheShadowBoxStillCastsItsShadow) {
-  const double shade = shadeOf("row", [](Scene& scene) {
-    sunlitStage(scene);
-    GameObject& wall = scene.createObject("Wall");
-    wall.transform().position = {0.0f, 0.0f, -80.0f};
-    wall.addComponent<MeshRenderer>(geometry::box({200.0f, 120.0f, 2.0f}), Material{});
-    // 41 blocks over 40 km: most of the row lies far outside any shadow box, the middle block
-    // stands between the sun and the wall.
-    GameObject& row = scene.createObject("Row");
-    row.transform().position = {0.0f, 0.0f, -50.0f};
-    row.addComponent<MeshRenderer>(blockRow(41, 1000.0f), Material{});
-  }, "Row");
-  EXPECT_GT(shade, 0.5) << "the middle block's shadow is on the wall";
+  // 41 blocks over 40 km: most of the row lies far outside any shadow box, the middle block
+  // stands between the sun and the wall.
+  EXPECT_GT(shadeOnWall("row", {0.0f, 0.0f, -50.0f}, blockRow(41, 1000.0f)), 0.5) << "the middle block's shadow";
 }
 
 // A mountain range far off towards the sun, beyond the near side of any shadow box: its shadow
 // still falls on what the box holds.
 TEST_F(GlShadowChunks, AGiantMeshBetweenTheSunAndTheShadowBoxStillCastsItsShadow) {
-  const double shade = shadeOf("range", [](Scene& scene) {
-    sunlitStage(scene);
-    GameObject& wall = scene.createObject("Wall");
-    wall.transform().position = {0.0f, 0.0f, -80.0f};
-    wall.addComponent<MeshRenderer>(geometry::box({200.0f, 120.0f, 2.0f}), Material{});
-    // Over 40 km long and 4 km high, 9 km behind the camera, where the sun comes from.
-    GameObject& range = scene.createObject("Range");
-    range.transform().position = {0.0f, 0.0f, 9000.0f};
-    range.addComponent<MeshRenderer>(blockRow(41, 1000.0f, {1000.0f, 4000.0f, 10.0f}), Material{});
-  }, "Range");
-  EXPECT_GT(shade, 0.5) << "the range's shadow is on the wall";
+  // Over 40 km long and 4 km high, 9 km behind the camera, where the sun comes from.
+  EXPECT_GT(shadeOnWall("range", {0.0f, 0.0f, 9000.0f}, blockRow(41, 1000.0f, {1000.0f, 4000.0f, 10.0f})), 0.5)
+      << "the range's shadow";
 }
 
 // The far chunks of a giant mesh are drawn without the shadow lookups: the chunk inside the
